@@ -1,0 +1,16 @@
+# Every target of ours calls grinwick_target_defaults() so that warnings,
+# sanitizers and the include root are the same everywhere.
+add_library(grinwick_options INTERFACE)
+target_compile_options(grinwick_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(GRINWICK_WERROR)
+  target_compile_options(grinwick_options INTERFACE -Werror)
+endif()
+if(GRINWICK_SANITIZE)
+  target_compile_options(grinwick_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(grinwick_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(grinwick_target_defaults target)
+  target_link_libraries(${target} PUBLIC grinwick_options)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
