@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Rgba.h"
+#include "platform/core/Vec3.h"
+#include "platform/tween/Ease.h"
+
+namespace engine {
+
+// One running tween. Tweens belong to a scene object: they die with it, and a
+// tween whose object was destroyed never calls back. Create them with the
+// static operations and configure them right away through the returned
+// reference (it stays valid until the tween ends; keep the Id for later).
+//
+//     Tween::Move(obj, target, 1.0f).SetEase(Ease::EaseOutBack).SetDelay(0.5f).OnComplete([this] { ... });
+class Tween {
+public:
+    using Id = std::uint64_t;
+    enum class Kind { Move, MoveLocal, Scale, Rotate, Value, ValueVec3, Color, Volume };
+
+    // --- Starting tweens (the start value is read when the delay has passed) ---
+    static Tween& Move(GameObject* object, const Vec3& to, float time);       // world position
+    static Tween& MoveLocal(GameObject* object, const Vec3& to, float time);  // local position
+    static Tween& Scale(GameObject* object, const Vec3& to, float time);      // local scale
+    static Tween& RotateZ(GameObject* object, float toDegrees, float time);   // local z rotation
+    static Tween& Rotate(GameObject* object, const Vec3& toEuler, float time); // local Euler angles
+    static Tween& Value(GameObject* object, float from, float to, float time);
+    static Tween& Value(GameObject* object, const Vec3& from, const Vec3& to, float time);
+    // The colour of the object's first ColorTarget component (a sprite, a bone animation).
+    static Tween& Color(GameObject* object, const Rgba& to, float time);
+    // The volume of the object's first VolumeTarget component (an audio source).
+    static Tween& Volume(GameObject* object, float to, float time);
+
+    // --- Controlling an object's tweens ---
+    // Ends every tween of the object without calling back.
+    static void Stop(GameObject* object);
+    static void Stop(Id id);
+    static void Pause(GameObject* object);
+    static void Resume(GameObject* object);
+    static bool IsTweening(GameObject* object);
+    static bool IsRunning(Id id);
+
+    // --- Configuration ---
+    Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
+    Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+    // Units per second (degrees per second for rotations); the time becomes distance / speed.
+    Tween& SetSpeed(float speed) { speed_ = speed; return *this; }
+    // Runs there and back `cycles` times (-1: for ever); the ease applies to each leg.
+    Tween& SetLoopPingPong(int cycles = -1) { pingPong_ = true; cycles_ = cycles; return *this; }
+    // Runs in real time, unaffected by the time scale.
+    Tween& SetIgnoreTimeScale(bool ignore = true) { realTime_ = ignore; return *this; }
+    Tween& SetFrom(float from) { fromValue_ = from; hasFrom_ = true; return *this; }
+    Tween& SetFrom(const Vec3& from) { from_ = from; hasFrom_ = true; return *this; }
+    Tween& OnStart(std::function<void()> f) { onStart_ = std::move(f); return *this; }
+    // Value tweens pass their value; the others pass the eased progress 0..1.
+    Tween& OnUpdate(std::function<void(float)> f) { onUpdate_ = std::move(f); return *this; }
+    Tween& OnUpdateVec3(std::function<void(const Vec3&)> f) { onUpdateVec3_ = std::move(f); return *this; }
+    Tween& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
+
+    Id GetId() const { return id_; }
+    Kind GetKind() const { return kind_; }
+    GameObject* Owner() const { return owner_.Get(); }
+    float Duration() const { return time_; }
+    bool Paused() const { return paused_; }
+
+    Tween(Kind kind, GameObject* owner, float time, Id id);
+
+private:
+    friend class TweenSystem;
+
+    // Advances by the frame's time; returns false once the tween is over.
+    bool Advance(float gameDelta, float realDelta);
+    void Begin();
+    void Apply(float eased);
+    float Distance() const;
+    bool OwnerAlive() const { return owner_.Get() != nullptr; }
+
+    Kind kind_;
+    Ref<GameObject> owner_;
+    Id id_;
+    float time_;
+    float delay_ = 0.0f;
+    float speed_ = 0.0f;
+    Ease ease_ = kDefaultEase;
+    bool pingPong_ = false;
+    int cycles_ = 0;
+    bool realTime_ = false;
+    bool paused_ = false;
+    bool started_ = false;
+    bool dead_ = false;
+    bool forward_ = true;
+    int legsDone_ = 0;
+    float elapsed_ = 0.0f;
+
+    bool hasFrom_ = false;
+    Vec3 from_;
+    Vec3 to_;
+    float fromValue_ = 0.0f;
+    float toValue_ = 0.0f;
+    Rgba fromColor_;
+    Rgba toColor_;
+
+    std::function<void()> onStart_;
+    std::function<void(float)> onUpdate_;
+    std::function<void(const Vec3&)> onUpdateVec3_;
+    std::function<void()> onComplete_;
+};
+
+}  // namespace engine
