@@ -1,0 +1,25 @@
+# Bakes every atlas folder under assets/art/ (one holding an atlas.json) into
+# ${GRINWICK_ASSET_DIR}: Images/Atlas/<atlas>.png, Images/Atlas/<atlas>@2x.png
+# and Atlases/<atlas>.json. One command per atlas, so Ninja bakes atlases in
+# parallel and bakes again only an atlas whose SVGs, settings or baker changed.
+# The globs are re-checked at build time: a new SVG or a new atlas folder is
+# picked up without configuring by hand.
+set(GRINWICK_ART_DIR ${PROJECT_SOURCE_DIR}/assets/art)
+
+file(GLOB grinwick_atlas_settings CONFIGURE_DEPENDS ${GRINWICK_ART_DIR}/*/atlas.json)
+foreach(settings IN LISTS grinwick_atlas_settings)
+  get_filename_component(folder ${settings} DIRECTORY)
+  get_filename_component(atlas ${folder} NAME)
+  file(GLOB svgs CONFIGURE_DEPENDS ${folder}/*.svg)
+  set(outputs
+    ${GRINWICK_ASSET_DIR}/Images/Atlas/${atlas}.png
+    ${GRINWICK_ASSET_DIR}/Images/Atlas/${atlas}@2x.png
+    ${GRINWICK_ASSET_DIR}/Atlases/${atlas}.json)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND $<TARGET_FILE:atlas_baker> ${folder} ${GRINWICK_ASSET_DIR}
+    DEPENDS ${svgs} ${settings} atlas_baker
+    COMMENT "Baking atlas ${atlas}"
+    VERBATIM)
+  list(APPEND GRINWICK_ASSET_OUTPUTS ${outputs})
+endforeach()

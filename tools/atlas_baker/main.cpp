@@ -1,0 +1,88 @@
+// atlas_baker: bakes one folder of SVG textures into a texture atlas, or draws
+// contact sheets of baked atlases for review.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AtlasBaker.h"
+#include "BakeError.h"
+#include "ContactSheet.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  atlas_baker [--jobs N] [--verbose] <atlas folder> <asset dir>\n"
+    "      bakes assets/art/<atlas>/ (its *.svg and atlas.json) into\n"
+    "      <asset dir>/Images/Atlas/<atlas>.png, <atlas>@2x.png and <asset dir>/Atlases/<atlas>.json\n"
+    "  atlas_baker --contact-sheet <asset dir> <out dir> [atlas ...]\n"
+    "      writes <out dir>/<atlas>.png for every baked atlas, or the ones named\n";
+
+int Usage() {
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    bool contactSheet = false;
+    bool verbose = false;
+    unsigned jobs = 0;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--contact-sheet") {
+            contactSheet = true;
+        } else if (args[i] == "--verbose") {
+            verbose = true;
+        } else if (args[i] == "--jobs" && i + 1 < args.size()) {
+            const int value = std::atoi(std::string(args[++i]).c_str());
+            if (value < 1) {
+                return Usage();
+            }
+            jobs = static_cast<unsigned>(value);
+        } else if (args[i] == "--help" || args[i] == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (args[i].starts_with("--")) {
+            return Usage();
+        } else {
+            positional.emplace_back(args[i]);
+        }
+    }
+
+    try {
+        if (contactSheet) {
+            if (positional.size() < 2) {
+                return Usage();
+            }
+            const std::vector<std::string> names(positional.begin() + 2, positional.end());
+            for (const auto& file : baker::ContactSheet::WriteAll(positional[0], positional[1], names)) {
+                std::printf("%s\n", file.c_str());
+            }
+            return 0;
+        }
+        if (positional.size() != 2) {
+            return Usage();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const baker::AtlasDescription atlas = baker::AtlasBaker::Bake(positional[0], positional[1], jobs);
+        if (verbose) {
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::printf("%s: %zu textures, %d x %d (@2x %d x %d), %.2f s\n", atlas.name.c_str(),
+                        atlas.textures.size(), atlas.imageSize.width, atlas.imageSize.height,
+                        2 * atlas.imageSize.width, 2 * atlas.imageSize.height, seconds);
+        }
+        return 0;
+    } catch (const baker::BakeError& error) {
+        std::fprintf(stderr, "atlas_baker: error: %s\n", error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "atlas_baker: error: %s\n", error.what());
+        return 1;
+    }
+}
