@@ -1,0 +1,297 @@
+#include "platform/input/Input.h"
+
+#include <array>
+#include <deque>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kKeyCount = static_cast<int>(Key::Count);
+
+// A button or key: whether it is held, and which edge (if any) it reported this frame.
+struct Switch {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+
+    bool EdgeThisFrame() const { return down || up; }
+
+    // Returns whether the change is an edge; pressing a held switch or releasing a free one is not.
+    bool Apply(bool press) {
+        if (held == press) return false;
+        held = press;
+        (press ? down : up) = true;
+        return true;
+    }
+};
+
+struct MouseEvent {
+    Vec2 px;
+    int button = -1;  // -1 for a plain move
+    bool press = false;
+};
+
+enum class FingerAction { Down, Move, Up, Cancel };
+
+struct FingerEvent {
+    FingerAction action;
+    std::int64_t deviceId;
+    Vec2 px;
+};
+
+struct InputState {
+    DeviceKind device = DeviceKind::Desktop;
+
+    // Touches in the order their fingers went down, and the device finger id of each at the same index. At most
+    // one touch per device id: a new touch of a finger waits until the previous one has left the list.
+    std::vector<Touch> touches;
+    std::vector<std::int64_t> deviceIds;
+    // Finger events that must wait for a later frame, in arrival order.
+    std::vector<FingerEvent> waitingFingers;
+
+    Vec2 mouse;
+    std::array<Switch, Input::kMouseButtonCount> buttons;
+    // True once any button has had an edge this frame; from then on mouse events wait.
+    bool mouseEdge = false;
+    std::deque<MouseEvent> waitingMouse;
+
+    std::array<Switch, kKeyCount> keys;
+    std::array<std::deque<bool>, kKeyCount> waitingKeys;
+    bool alt = false;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+bool ValidButton(int button) { return button >= 0 && button < Input::kMouseButtonCount; }
+bool ValidKey(Key key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < kKeyCount; }
+
+bool IsOver(TouchStage stage) { return stage == TouchStage::Ended || stage == TouchStage::Canceled; }
+
+int FindTouch(const InputState& s, std::int64_t deviceId) {
+    for (std::size_t i = 0; i < s.deviceIds.size(); ++i) {
+        if (s.deviceIds[i] == deviceId) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Ids of touches that end this frame stay taken until they leave the list, so no two touches of one frame ever
+// share a fingerId.
+int LowestFreeFingerId(const InputState& s) {
+    for (int id = 0;; ++id) {
+        bool taken = false;
+        for (const Touch& t : s.touches) taken = taken || t.fingerId == id;
+        if (!taken) return id;
+    }
+}
+
+// Applies the event to this frame's touches; returns false when it has to wait for the next frame instead.
+bool TryApplyFinger(InputState& s, const FingerEvent& e) {
+    const int index = FindTouch(s, e.deviceId);
+    if (index < 0) {
+        if (e.action == FingerAction::Down) {
+            s.touches.push_back(Touch{LowestFreeFingerId(s), TouchStage::Began, e.px, Vec2{}});
+            s.deviceIds.push_back(e.deviceId);
+        }
+        return true;  // anything but a down is for a finger that is not down: ignored
+    }
+    Touch& t = s.touches[static_cast<std::size_t>(index)];
+    if (IsOver(t.stage)) {
+        // The finger's touch ends this frame: a new down starts a new touch next frame; anything else is stray.
+        return e.action != FingerAction::Down;
+    }
+    if (t.stage == TouchStage::Began) return false;  // Began is reported alone
+    switch (e.action) {
+        case FingerAction::Down:
+        case FingerAction::Move:
+            if (e.px != t.position) {
+                t.deltaPosition += e.px - t.position;
+                t.position = e.px;
+                t.stage = TouchStage::Moved;
+            }
+            break;
+        case FingerAction::Up:
+            t.deltaPosition += e.px - t.position;
+            t.position = e.px;
+            t.stage = TouchStage::Ended;
+            break;
+        case FingerAction::Cancel:
+            t.stage = TouchStage::Canceled;
+            break;
+    }
+    return true;
+}
+
+void FeedFinger(InputState& s, const FingerEvent& e) {
+    // Once one event of a finger waits, the later ones wait behind it so the finger's story keeps its order.
+    for (const FingerEvent& waiting : s.waitingFingers) {
+        if (waiting.deviceId == e.deviceId) {
+            s.waitingFingers.push_back(e);
+            return;
+        }
+    }
+    if (!TryApplyFinger(s, e)) s.waitingFingers.push_back(e);
+}
+
+// Returns whether the event gave a button an edge.
+bool ApplyMouse(InputState& s, const MouseEvent& e) {
+    s.mouse = e.px;
+    if (!ValidButton(e.button)) return false;
+    return s.buttons[static_cast<std::size_t>(e.button)].Apply(e.press);
+}
+
+void FeedMouse(InputState& s, const MouseEvent& e) {
+    if (s.mouseEdge || !s.waitingMouse.empty()) {
+        s.waitingMouse.push_back(e);
+        return;
+    }
+    s.mouseEdge = ApplyMouse(s, e);
+}
+
+const Switch* ButtonOrNull(int button) {
+    return ValidButton(button) ? &State().buttons[static_cast<std::size_t>(button)] : nullptr;
+}
+
+const Switch* KeyOrNull(Key key) {
+    return ValidKey(key) ? &State().keys[static_cast<std::size_t>(key)] : nullptr;
+}
+
+}  // namespace
+
+int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    const std::vector<Touch>& touches = State().touches;
+    if (index < 0 || index >= static_cast<int>(touches.size())) {
+        Log::Error("Input::GetTouch: no touch " + std::to_string(index) + " (there are " +
+                   std::to_string(touches.size()) + ")");
+        return Touch{-1, TouchStage::Canceled, Vec2{}, Vec2{}};
+    }
+    return touches[static_cast<std::size_t>(index)];
+}
+
+const std::vector<Touch>& Input::Touches() { return State().touches; }
+
+Vec2 Input::MousePosition() { return State().mouse; }
+
+bool Input::GetMouseButtonDown(int button) {
+    const Switch* b = ButtonOrNull(button);
+    return b != nullptr && b->down;
+}
+
+bool Input::GetMouseButton(int button) {
+    const Switch* b = ButtonOrNull(button);
+    return b != nullptr && b->held;
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    const Switch* b = ButtonOrNull(button);
+    return b != nullptr && b->up;
+}
+
+bool Input::GetKeyDown(Key key) {
+    const Switch* k = KeyOrNull(key);
+    return k != nullptr && k->down;
+}
+
+bool Input::GetKey(Key key) {
+    const Switch* k = KeyOrNull(key);
+    return k != nullptr && k->held;
+}
+
+bool Input::GetKeyUp(Key key) {
+    const Switch* k = KeyOrNull(key);
+    return k != nullptr && k->up;
+}
+
+bool Input::AltHeld() { return State().alt; }
+
+DeviceKind Input::Device() { return State().device; }
+void Input::SetDevice(DeviceKind kind) { State().device = kind; }
+
+// 1. Drop the touches that ended last frame; the rest become Stationary with no delta.
+// 2. Clear the edges of buttons and keys.
+// 3. Replay waiting finger events through the normal feed, so those that still cannot apply wait again, in order.
+// 4. Replay waiting mouse events up to and including the first one that makes an edge.
+// 5. Replay each key's waiting events up to and including its first edge.
+void Input::BeginFrame() {
+    InputState& s = State();
+
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.touches.size(); ++i) {
+        if (IsOver(s.touches[i].stage)) continue;
+        s.touches[kept] = s.touches[i];
+        s.touches[kept].stage = TouchStage::Stationary;
+        s.touches[kept].deltaPosition = Vec2{};
+        s.deviceIds[kept] = s.deviceIds[i];
+        ++kept;
+    }
+    s.touches.resize(kept);
+    s.deviceIds.resize(kept);
+
+    for (Switch& b : s.buttons) b.down = b.up = false;
+    for (Switch& k : s.keys) k.down = k.up = false;
+    s.mouseEdge = false;
+
+    std::vector<FingerEvent> fingers;
+    fingers.swap(s.waitingFingers);
+    for (const FingerEvent& e : fingers) FeedFinger(s, e);
+
+    while (!s.mouseEdge && !s.waitingMouse.empty()) {
+        s.mouseEdge = ApplyMouse(s, s.waitingMouse.front());
+        s.waitingMouse.pop_front();
+    }
+
+    for (std::size_t i = 0; i < s.keys.size(); ++i) {
+        std::deque<bool>& waiting = s.waitingKeys[i];
+        while (!s.keys[i].EdgeThisFrame() && !waiting.empty()) {
+            s.keys[i].Apply(waiting.front());
+            waiting.pop_front();
+        }
+    }
+}
+
+void Input::FeedMouseMove(Vec2 px) { FeedMouse(State(), MouseEvent{px, -1, false}); }
+
+void Input::FeedMouseButton(int button, bool down, Vec2 px) {
+    // An untracked button still tells where the pointer is, so it travels as a move.
+    FeedMouse(State(), MouseEvent{px, ValidButton(button) ? button : -1, down});
+}
+
+void Input::FeedFingerDown(std::int64_t deviceFingerId, Vec2 px) {
+    FeedFinger(State(), FingerEvent{FingerAction::Down, deviceFingerId, px});
+}
+
+void Input::FeedFingerMove(std::int64_t deviceFingerId, Vec2 px) {
+    FeedFinger(State(), FingerEvent{FingerAction::Move, deviceFingerId, px});
+}
+
+void Input::FeedFingerUp(std::int64_t deviceFingerId, Vec2 px) {
+    FeedFinger(State(), FingerEvent{FingerAction::Up, deviceFingerId, px});
+}
+
+void Input::FeedFingerCancel(std::int64_t deviceFingerId) {
+    FeedFinger(State(), FingerEvent{FingerAction::Cancel, deviceFingerId, Vec2{}});
+}
+
+void Input::FeedKey(Key key, bool down) {
+    if (!ValidKey(key)) return;
+    InputState& s = State();
+    const auto i = static_cast<std::size_t>(key);
+    if (s.keys[i].EdgeThisFrame() || !s.waitingKeys[i].empty()) {
+        s.waitingKeys[i].push_back(down);
+        return;
+    }
+    s.keys[i].Apply(down);
+}
+
+void Input::FeedAlt(bool held) { State().alt = held; }
+
+void Input::Reset() { State() = InputState{}; }
+
+}  // namespace engine
