@@ -8,6 +8,11 @@
 #include "platform/tween/TweenSystem.h"
 
 namespace engine {
+namespace {
+// Frame times summed in floats fall a hair short of round numbers (60 x 1/60 < 1);
+// a tween within this much of its end has ended.
+constexpr float kTimeEpsilon = 1e-4f;
+}  // namespace
 
 Tween::Tween(Kind kind, GameObject* owner, float time, Id id) : kind_(kind), owner_(owner), id_(id), time_(time) {}
 
@@ -169,11 +174,11 @@ bool Tween::Advance(float gameDelta, float realDelta) {
     if (paused_) return true;
     float dt = realTime_ ? realDelta : gameDelta;
     if (!started_) {
-        if (delay_ > dt) {
+        if (delay_ > dt + kTimeEpsilon) {
             delay_ -= dt;
             return true;
         }
-        dt -= delay_;  // the part of the frame after the delay counts
+        dt = std::max(0.0f, dt - delay_);  // the part of the frame after the delay counts
         delay_ = 0.0f;
         Begin();
         if (onStart_) {
@@ -184,7 +189,7 @@ bool Tween::Advance(float gameDelta, float realDelta) {
     elapsed_ += dt;
     // Runs at most a few legs per frame: a zero-time ping-pong would otherwise spin.
     for (int guard = 0; guard < 4; ++guard) {
-        const float ratio = time_ > 0.0f ? std::min(elapsed_ / time_, 1.0f) : 1.0f;
+        const float ratio = time_ > kTimeEpsilon && elapsed_ < time_ - kTimeEpsilon ? elapsed_ / time_ : 1.0f;
         const float eased = EaseValue(ease_, forward_ ? ratio : 1.0f - ratio);
         Apply(eased);
         if (dead_ || !OwnerAlive()) return false;

@@ -1,0 +1,148 @@
+#include <string>
+#include <vector>
+
+#include "platform/core/ColorTarget.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenSystem.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+class Tint : public Component, public ColorTarget {
+public:
+    Rgba color{1, 1, 1, 1};
+    Rgba TweenColor() const override { return color; }
+    void SetTweenColor(const Rgba& c) override { color = c; }
+};
+}  // namespace
+
+class TweenTest : public EngineTest {
+protected:
+    GameObject* obj = GameObject::Create("obj");
+    std::vector<std::string> events;
+};
+
+TEST_F(TweenTest, MoveReachesItsTargetExactlyAtItsTimeAndCallsBackInOrder) {
+    obj->SetPosition({0, 0, 5});
+    Tween::Move(obj, {100, 0, 5}, 1.0f)
+        .SetEase(Ease::Linear)
+        .OnStart([&] { events.push_back("start"); })
+        .OnComplete([&] { events.push_back("complete"); });
+    StepFrames(30);
+    EXPECT_NEAR(obj->Position().x, 50.0f, 0.01f);
+    EXPECT_EQ(events, (std::vector<std::string>{"start"}));
+    StepFrames(30);
+    EXPECT_EQ(obj->Position(), (Vec3{100, 0, 5}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "complete"}));
+    EXPECT_FALSE(Tween::IsTweening(obj));
+}
+
+TEST_F(TweenTest, DelayPostponesTheStartAndTheStartValueIsReadThen) {
+    Tween::MoveLocal(obj, {10, 0, 0}, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear);
+    StepSeconds(0.25f);
+    obj->SetLocalPosition({-10, 0, 0});  // moved before the tween starts
+    StepSeconds(0.25f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(obj->LocalPosition().x, 0.0f, 0.01f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(obj->LocalPosition().x, 10.0f);
+}
+
+TEST_F(TweenTest, SpeedTurnsDistanceIntoTime) {
+    obj->SetPosition({0, 0, 0});
+    bool done = false;
+    Tween::Move(obj, {0, 200, 0}, 99.0f).SetSpeed(200.0f).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+    StepFrames(59);
+    EXPECT_FALSE(done);
+    StepFrames(1);
+    EXPECT_TRUE(done) << "200 units at 200 units per second take 1 s";
+}
+
+TEST_F(TweenTest, PingPongGoesThereAndBackAndCompletesAfterItsCycles) {
+    int completes = 0;
+    Tween::Value(obj, 0.0f, 1.0f, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoopPingPong(1)
+        .OnUpdate([&](float v) { events.push_back(std::to_string(static_cast<int>(v * 100 + 0.5f))); })
+        .OnComplete([&] { ++completes; });
+    StepSeconds(0.5f);
+    EXPECT_EQ(events.back(), "100");
+    StepSeconds(0.25f);
+    EXPECT_EQ(events.back(), "50");
+    StepSeconds(0.25f);
+    EXPECT_EQ(events.back(), "0");
+    EXPECT_EQ(completes, 1);
+    // A ping-pong for ever never completes.
+    Tween::Scale(obj, {2, 2, 2}, 0.1f).SetLoopPingPong();
+    StepSeconds(3.0f);
+    EXPECT_TRUE(Tween::IsTweening(obj));
+}
+
+TEST_F(TweenTest, TimeScaleZeroStopsGameTimeTweensButNotRealTimeOnes) {
+    float game = 0.0f, real = 0.0f;
+    Tween::Value(obj, 0.0f, 1.0f, 1.0f).SetEase(Ease::Linear).OnUpdate([&](float v) { game = v; });
+    Tween::Value(obj, 0.0f, 1.0f, 1.0f).SetEase(Ease::Linear).SetIgnoreTimeScale().OnUpdate([&](float v) { real = v; });
+    Time::SetTimeScale(0.0f);
+    StepSeconds(1.0f);
+    EXPECT_EQ(game, 0.0f);
+    EXPECT_EQ(real, 1.0f);
+}
+
+TEST_F(TweenTest, AnObjectDestroyedInItsOwnCallbackNeverCallsBackAgain) {
+    int updates = 0;
+    bool completed = false;
+    Tween::Value(obj, 0.0f, 1.0f, 1.0f)
+        .OnUpdate([&](float) {
+            ++updates;
+            GameObject::Destroy(obj);
+        })
+        .OnComplete([&] { completed = true; });
+    Tween::Move(obj, {5, 5, 0}, 0.1f).OnComplete([&] { completed = true; });
+    StepSeconds(2.0f);
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(TweenSystem::Get().LiveCount(), 0u);
+}
+
+TEST_F(TweenTest, StopPauseAndResumeActOnAllTweensOfTheObject) {
+    bool completed = false;
+    Tween::Scale(obj, {3, 3, 3}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { completed = true; });
+    StepSeconds(0.5f);
+    Tween::Pause(obj);
+    const Vec3 paused = obj->LocalScale();
+    StepSeconds(1.0f);
+    EXPECT_EQ(obj->LocalScale(), paused);
+    Tween::Resume(obj);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(completed);
+
+    completed = false;
+    Tween::RotateZ(obj, 90.0f, 1.0f).OnComplete([&] { completed = true; });
+    StepSeconds(0.5f);
+    Tween::Stop(obj);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(completed);
+    EXPECT_LT(obj->LocalEulerAngles().z, 90.0f);
+}
+
+TEST_F(TweenTest, ColourTweenDrivesTheObjectsColourTarget) {
+    auto* tint = obj->AddComponent<Tint>();
+    Tween::Color(obj, {1, 0, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(tint->color.g, 0.5f, 0.01f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(tint->color, (Rgba{1, 0, 0, 0}));
+}
+
+TEST_F(TweenTest, ATweenStartedFromACompletionRunsFromTheNextFrame) {
+    Tween::MoveLocal(obj, {10, 0, 0}, 0.1f).OnComplete([&] {
+        Tween::MoveLocal(obj, {0, 0, 0}, 0.1f).SetEase(Ease::Linear).OnComplete([&] { events.push_back("back"); });
+    });
+    StepSeconds(0.3f);
+    EXPECT_EQ(events, (std::vector<std::string>{"back"}));
+    EXPECT_EQ(obj->LocalPosition(), (Vec3{0, 0, 0}));
+}
