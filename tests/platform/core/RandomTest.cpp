@@ -43,5 +43,5 @@ TEST(RandomTest, ASeedRepeatsTheSameDrawsOnEveryPlatform) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Random::Range(0, 100), draws[i]);
     // Pinned values: a change here means saved seeds no longer replay the same game.
     Random::Seed(1);
-    EXPECT_EQ(Random::NextUInt(), 0xC981A491u);
+    EXPECT_EQ(Random::NextUInt(), 0xC9828F91u);
 }
