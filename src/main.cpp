@@ -1,1 +1,79 @@
-int main() { return 0; }
+// The game's program: command line, the backend, the first scene and the frame loop.
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/DemoScene.h"
+#include "app/ProgramOptions.h"
+#include "platform/backend/sdl/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+#ifndef GRINWICK_DEFAULT_ASSET_DIR
+#define GRINWICK_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace {
+
+void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(app::DemoScene::kName, app::DemoScene::Build); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = app::ProgramOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "grinwick: %s\n%s", error.c_str(), app::ProgramOptions::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(app::ProgramOptions::Usage(), stdout);
+        return 0;
+    }
+
+    engine::Application::Options backend;
+    backend.headless = options->headless;
+    backend.width = options->width;
+    backend.height = options->height;
+    backend.fullscreen = options->fullscreen;
+    backend.handheld = options->handheld;
+    backend.drawEveryFrame = options->drawEveryFrame;
+    backend.assetDir = options->assetDir.empty() ? GRINWICK_DEFAULT_ASSET_DIR : options->assetDir;
+    backend.dataDir = options->dataDir;
+
+    engine::Application application;
+    if (!application.Start(backend, error)) {
+        std::fprintf(stderr, "grinwick: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Random::Seed(options->seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+
+    engine::SceneManager& scenes = application.GetEngine().Scenes();
+    RegisterScenes(scenes);
+    const std::string first = options->level.empty() ? app::DemoScene::kName : options->level;
+    if (!scenes.LoadScene(first)) {
+        std::fprintf(stderr, "grinwick: no scene named '%s'\n", first.c_str());
+        return 2;
+    }
+
+    bool screenshotPending = !options->screenshot.empty();
+    int status = 0;
+    while (application.RunFrame()) {
+        const float now = engine::Time::TimeSinceStart();
+        if (screenshotPending && now + 1e-4f >= options->screenshotAt) {
+            screenshotPending = false;
+            if (!application.Screenshot(options->screenshot)) status = 1;
+            // A headless capture with no duration has done its job.
+            if (options->headless && !options->duration) break;
+        }
+        if (options->duration && now + 1e-4f >= *options->duration) break;
+    }
+    if (screenshotPending) {
+        engine::Log::Error("The run ended before the screenshot time");
+        status = 1;
+    }
+    return status;
+}

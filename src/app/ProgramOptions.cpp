@@ -1,0 +1,115 @@
+#include "app/ProgramOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+bool ParseFloat(const std::string& s, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    const auto a = std::from_chars(s.data(), s.data() + x, w);
+    const auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+    return a.ec == std::errc{} && a.ptr == s.data() + x && b.ec == std::errc{} && b.ptr == s.data() + s.size() &&
+           w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* ProgramOptions::Usage() {
+    return "usage: grinwick [options]\n"
+           "  --headless            run without a window (fixed 1/60 s frames, no sound device)\n"
+           "  --window WxH          window or off-screen size in pixels (default 1280x720)\n"
+           "  --fullscreen          start in full screen (F11 or Alt+Enter toggles)\n"
+           "  --handheld            read touches instead of the mouse, as on a phone\n"
+           "  --level NAME          start in the named scene\n"
+           "  --seed N              make the run repeatable\n"
+           "  --duration SECONDS    quit after that much game time\n"
+           "  --screenshot FILE     write a PNG of the frame at the time given by --at\n"
+           "  --at SECONDS          game time of the screenshot (default 0: the first frame)\n"
+           "  --draw-all            headless: draw every frame, not only captured ones\n"
+           "  --assets DIR          the baked assets folder (default: the build's)\n"
+           "  --data DIR            the folder for settings and photos (default: the user's data folder)\n"
+           "  --help                show this text\n";
+}
+
+std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    ProgramOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--handheld") {
+            o.handheld = true;
+        } else if (a == "--draw-all") {
+            o.drawEveryFrame = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, o.width, o.height)) {
+                error = "--window takes WIDTHxHEIGHT, for example 1280x720";
+                return std::nullopt;
+            }
+        } else if (a == "--level") {
+            if (!value(o.level)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint64_t seed = 0;
+            const auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (r.ec != std::errc{} || r.ptr != v.data() + v.size()) {
+                error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--duration") {
+            float d = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseFloat(v, d) || d < 0) {
+                error = "--duration takes seconds, for example 5";
+                return std::nullopt;
+            }
+            o.duration = d;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--at") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseFloat(v, o.screenshotAt) || o.screenshotAt < 0) {
+                error = "--at takes seconds, for example 2";
+                return std::nullopt;
+            }
+        } else if (a == "--assets") {
+            if (!value(o.assetDir)) return std::nullopt;
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The command line of the game.
+struct ProgramOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    bool handheld = false;
+    bool drawEveryFrame = false;
+    bool help = false;
+    int width = 1280;
+    int height = 720;
+    std::optional<std::uint64_t> seed;
+    std::string level;
+    std::optional<float> duration;
+    std::string screenshot;
+    float screenshotAt = 0.0f;
+    std::string assetDir;
+    std::string dataDir;
+
+    // Parses argv (without the program name); on failure returns nullopt with `error` set.
+    static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace app

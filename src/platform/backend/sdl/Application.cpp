@@ -1,0 +1,238 @@
+#include "platform/backend/sdl/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/backend/sdl/SdlDrawer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace engine {
+namespace {
+
+bool KeyFromSdl(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_SPACE: key = Key::Space; return true;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: key = Key::Escape; return true;  // the device's back key
+        case SDLK_MENU:
+        case SDLK_APPLICATION: key = Key::Menu; return true;
+        case SDLK_F11: key = Key::F11; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key = Key::Return; return true;
+        case SDLK_LEFT: key = Key::Left; return true;
+        case SDLK_RIGHT: key = Key::Right; return true;
+        case SDLK_UP: key = Key::Up; return true;
+        case SDLK_DOWN: key = Key::Down; return true;
+        default: return false;
+    }
+}
+
+int MouseButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+Application::Application() = default;
+
+Application::~Application() {
+    engine_.reset();  // objects first: they may still hold textures
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool Application::Start(const Options& options, std::string& error) {
+    options_ = options;
+    // 1. Drivers: headless runs pin them; people's runs need a display.
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    } else if (!HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
+        error = "No display found (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless to play without a window.";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!options.headless) {
+            error = std::string("Could not open the display (") + SDL_GetError() + "); run with --headless to play without a window.";
+            return false;
+        }
+        setenv("SDL_VIDEODRIVER", "dummy", 1);  // no Mesa: the software renderer still works
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("SDL could not start: ") + SDL_GetError();
+            return false;
+        }
+    }
+    sdlStarted_ = true;
+
+    // 2. The window and its renderer.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        error = std::string("Could not open a window (") + SDL_GetError() + "); run with --headless to play without a window.";
+        return false;
+    }
+    const Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("Could not create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        Log::Info(std::string("Video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name);
+    }
+    drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    UpdateScreenSize();
+
+    // 3. Resources, settings and the engine.
+    if (!options.assetDir.empty() && !Resources::SetRoot(options.assetDir)) {
+        error = "The game's assets were not found in " + options.assetDir + " (build the project first).";
+        return false;
+    }
+    if (!options.dataDir.empty()) DataFolder::SetPathForTests(options.dataDir);
+    SettingsStore::SetDefaultPath(DataFolder::Path() + "settings.json");
+    Input::Reset();
+    Input::SetDevice(options.handheld ? DeviceKind::Handheld : DeviceKind::Desktop);
+    engine_ = std::make_unique<Engine>();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void Application::UpdateScreenSize() {
+    int w = options_.width, h = options_.height;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Screen::SetSize(w, h);
+}
+
+void Application::ToggleFullscreen() {
+    if (!window_ || options_.headless) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreenSize();
+}
+
+void Application::PumpEvents() {
+    Input::BeginFrame();
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    const float sx = static_cast<float>(Screen::Width()) / std::max(1, windowW);
+    const float sy = static_cast<float>(Screen::Height()) / std::max(1, windowH);
+    // SDL's window y grows downwards; ours upwards, in drawable pixels.
+    auto toScreen = [&](float x, float y) { return Vec2{x * sx, Screen::Height() - y * sy}; };
+    auto fingerToScreen = [&](float nx, float ny) {
+        return Vec2{nx * Screen::Width(), (1.0f - ny) * Screen::Height()};
+    };
+    const bool handheld = Input::Device() == DeviceKind::Handheld;
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocus_) onFocus_(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocus_) onFocus_(true);
+                break;
+            case SDL_MOUSEMOTION:
+                if (handheld && e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger
+                Input::FeedMouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (handheld && e.button.which == SDL_TOUCH_MOUSEID) break;
+                const int button = MouseButtonFromSdl(e.button.button);
+                if (button < 0) break;
+                Input::FeedMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                       toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            }
+            case SDL_FINGERDOWN: Input::FeedFingerDown(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+            case SDL_FINGERMOTION: Input::FeedFingerMove(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+            case SDL_FINGERUP: Input::FeedFingerUp(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool down = e.type == SDL_KEYDOWN;
+                Input::FeedAlt((e.key.keysym.mod & KMOD_ALT) != 0);
+                Key key = Key::Count;
+                if (KeyFromSdl(e.key.keysym.sym, key)) Input::FeedKey(key, down);
+                if (down && !e.key.repeat) {
+                    const bool altEnter = (key == Key::Return) && (e.key.keysym.mod & KMOD_ALT);
+                    if (e.key.keysym.sym == SDLK_F11 || altEnter) ToggleFullscreen();
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+bool Application::RunFrame() {
+    PumpEvents();
+    float dt = kHeadlessFrame;
+    if (!options_.headless) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+        lastCounter_ = now;
+        dt = std::clamp(dt, 0.0f, 0.1f);  // a long stall (a dragged window) must not jump the game
+    }
+    engine_->Step(dt);
+    if (!options_.headless || options_.drawEveryFrame) {
+        Draw();
+        SDL_RenderPresent(renderer_);
+    }
+    return !quit_;
+}
+
+void Application::Draw() {
+    DrawList list;
+    RenderSystem::Get().Collect(list);
+    drawer_->Draw(list, Camera::Main(), Screen::Width(), Screen::Height());
+}
+
+bool Application::Capture(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+    Draw();
+    width = Screen::Width();
+    height = Screen::Height();
+    const bool ok = drawer_->ReadPixels(width, height, rgb);
+    SDL_RenderPresent(renderer_);
+    return ok;
+}
+
+bool Application::Screenshot(const std::string& path) {
+    std::vector<std::uint8_t> rgb;
+    int w = 0, h = 0;
+    if (!Capture(rgb, w, h)) return false;
+    if (!PngWriter::Write(path, w, h, 3, rgb)) return false;
+    Log::Info("Screenshot written to " + path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlDrawer;
+
+// The program around the engine: SDL, the window (or an off-screen one), the
+// event pump that feeds the input layer, the frame clock and drawing.
+// Headless runs use SDL's offscreen video driver (OpenGL through Mesa, no
+// display) or the dummy driver, null audio, and exactly 1/60 s per frame.
+class Application {
+public:
+    struct Options {
+        bool headless = false;
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool handheld = false;       // touches instead of the mouse
+        bool drawEveryFrame = false; // headless runs otherwise draw only captured frames
+        std::string assetDir;
+        std::string dataDir;         // empty: the user's data folder
+        std::string title = "Grinwick";
+    };
+
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Starts SDL, the window and the engine. On failure returns false with a one-line reason.
+    bool Start(const Options& options, std::string& error);
+    Engine& GetEngine() { return *engine_; }
+
+    // One frame: events, a step of the engine and, unless headless, drawing and presenting.
+    // Returns false once the player asked to quit.
+    bool RunFrame();
+    // Draws the current state and writes it as a PNG (atomically).
+    bool Screenshot(const std::string& path);
+    // The current state as RGB pixels (drawn now); for tests.
+    bool Capture(std::vector<std::uint8_t>& rgb, int& width, int& height);
+    void RequestQuit() { quit_ = true; }
+    bool Headless() const { return options_.headless; }
+
+    // Called when the window gains (true) or loses (false) the focus.
+    void SetFocusHandler(std::function<void(bool)> handler) { onFocus_ = std::move(handler); }
+    void ToggleFullscreen();
+
+private:
+    void PumpEvents();
+    void Draw();
+    void UpdateScreenSize();
+
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+    std::unique_ptr<Engine> engine_;
+    std::function<void(bool)> onFocus_;
+    std::uint64_t lastCounter_ = 0;
+    bool quit_ = false;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "platform/backend/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+
+namespace engine {
+namespace {
+
+// Textures outlive renderers in tests and on shutdown; an upload remembers which
+// renderer made it so that a dead renderer's texture is never touched.
+std::uint64_t gRendererGeneration = 0;
+
+struct SdlTextureData final : Texture::BackendData {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t rendererGeneration = 0;
+    ~SdlTextureData() override {
+        if (texture && rendererGeneration == gRendererGeneration) SDL_DestroyTexture(texture);
+    }
+};
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture) {
+    auto* data = dynamic_cast<SdlTextureData*>(texture.backend.get());
+    if (data && data->rendererGeneration == gRendererGeneration && data->version == texture.Version()) {
+        return data->texture;
+    }
+    if (!data || data->rendererGeneration != gRendererGeneration) {
+        if (data) data->texture = nullptr;  // belonged to a renderer that is gone
+        texture.backend = std::make_unique<SdlTextureData>();
+        data = static_cast<SdlTextureData*>(texture.backend.get());
+        data->rendererGeneration = gRendererGeneration;
+    }
+    if (data->texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(data->texture, nullptr, nullptr, &w, &h);
+        if (w != texture.Width() || h != texture.Height()) {
+            SDL_DestroyTexture(data->texture);
+            data->texture = nullptr;
+        }
+    }
+    if (!data->texture) {
+        data->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                          texture.Height());
+        if (!data->texture) {
+            Log::Error(std::string("Create Error texture ") + texture.Name() + ": " + SDL_GetError());
+            data->version = texture.Version();
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(data->texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(data->texture, nullptr, texture.Pixels().data(), texture.Width() * 4);
+    SDL_SetTextureScaleMode(data->texture,
+                            texture.GetFilter() == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    data->version = texture.Version();
+    return data->texture;
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) { ++gRendererGeneration; }
+
+SdlDrawer::~SdlDrawer() { ++gRendererGeneration; }
+
+void SdlDrawer::Draw(const DrawList& list, const Camera* camera, int width, int height) {
+    const Rgba bg = camera ? camera->BackgroundColor() : Rgba{0, 0, 0, 1};
+    const Rgba8 c = Rgba8::From(bg);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    if (!camera || list.Commands().empty()) return;
+
+    // 1. Every vertex to pixels, y down.
+    const Vec3 eye = camera->Owner()->Position();
+    const float ppu = static_cast<float>(height) / (2.0f * camera->OrthographicSize());
+    const float cx = width * 0.5f;
+    const float cy = height * 0.5f;
+    const auto& source = list.Vertices();
+    std::vector<SDL_Vertex> vertices(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const DrawList::Vertex& v = source[i];
+        vertices[i].position = {(v.x - eye.x) * ppu + cx, cy - (v.y - eye.y) * ppu};
+        vertices[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        vertices[i].tex_coord = {v.u, v.v};
+    }
+    // 2. Commands in order, one call per run of the same texture.
+    const auto& indices = list.Indices();
+    std::vector<int> batch;
+    const Texture* batchTexture = nullptr;
+    auto flush = [&] {
+        if (batch.empty()) return;
+        SDL_Texture* t = batchTexture ? Upload(renderer_, *batchTexture) : nullptr;
+        if (!batchTexture || t) {
+            SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
+                               static_cast<int>(batch.size()));
+        }
+        batch.clear();
+    };
+    for (const DrawList::Command& cmd : list.Commands()) {
+        if (cmd.texture != batchTexture) {
+            flush();
+            batchTexture = cmd.texture;
+        }
+        batch.insert(batch.end(), indices.begin() + cmd.firstIndex, indices.begin() + cmd.firstIndex + cmd.indexCount);
+    }
+    flush();
+}
+
+bool SdlDrawer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgb) {
+    rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) != 0) {
+        Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// PNG encoding of RGBA or RGB pixels (rows top to bottom).
+class PngWriter {
+public:
+    static std::vector<std::uint8_t> Encode(int width, int height, int channels, const std::vector<std::uint8_t>& pixels);
+    // Writes atomically (a temporary file, then a rename); logs and returns false on failure.
+    static bool Write(const std::string& path, int width, int height, int channels,
+                      const std::vector<std::uint8_t>& pixels);
+};
+
+}  // namespace engine
