@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "platform/core/GameObject.h"
 
-class GameObject;
+namespace engine {
 
 // A loaded scene: its name and the root objects it owns.
 class Scene {

@@ -192,6 +192,9 @@ void Application::PumpEvents() {
             default: break;
         }
     }
+    std::vector<std::function<void()>> feeds;
+    feeds.swap(queuedInput_);
+    for (auto& feed : feeds) feed();
 }
 
 bool Application::RunFrame() {

@@ -52,6 +52,9 @@ public:
     // The current state as RGB pixels (drawn now); for tests.
     bool Capture(std::vector<std::uint8_t>& rgb, int& width, int& height);
     void RequestQuit() { quit_ = true; }
+    // Runs `feed` at the start of the next frame, after the system's events: how tests and the
+    // automation channel put touches, clicks and keys through the same path as a real finger.
+    void QueueInput(std::function<void()> feed) { queuedInput_.push_back(std::move(feed)); }
     bool Headless() const { return options_.headless; }
 
     // Called when the window gains (true) or loses (false) the focus.
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<SdlDrawer> drawer_;
     std::unique_ptr<Engine> engine_;
     std::function<void(bool)> onFocus_;
+    std::vector<std::function<void()>> queuedInput_;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
     bool sdlStarted_ = false;

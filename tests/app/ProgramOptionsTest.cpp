@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "app/ProgramOptions.h"
+
+using app::ProgramOptions;
+
+TEST(ProgramOptionsTest, ReadsEveryOption) {
+    std::string error;
+    const auto o = ProgramOptions::Parse({"--headless", "--window", "800x600", "--seed", "42", "--level", "Menu",
+                                          "--duration", "5", "--screenshot", "out.png", "--at", "2.5", "--fullscreen",
+                                          "--handheld", "--draw-all", "--assets", "a", "--data", "d"},
+                                         error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 600);
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->level, "Menu");
+    EXPECT_EQ(o->duration, 5.0f);
+    EXPECT_EQ(o->screenshot, "out.png");
+    EXPECT_EQ(o->screenshotAt, 2.5f);
+    EXPECT_TRUE(o->fullscreen && o->handheld && o->drawEveryFrame);
+    EXPECT_EQ(o->assetDir, "a");
+    EXPECT_EQ(o->dataDir, "d");
+}
+
+TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--window"}, {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"},
+        {"--seed", "-1"}, {"--seed", "12ab"}, {"--duration", "soon"}, {"--duration", "-3"}, {"--at", "nan"},
+        {"--level"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ProgramOptions::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/Application.h"
+#include "platform/core/Vec2.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Vec3.h"
+
+namespace enginetest {
+
+// The whole program, headless: SDL's offscreen driver, the baked assets, a fresh
+// data folder, fixed 1/60 s frames. Input goes in through the same feed a real
+// finger or mouse uses, at the start of the next frame.
+class Bench {
+public:
+    explicit Bench(int width = 1280, int height = 720, bool handheld = false);
+    ~Bench();
+
+    engine::Application& App() { return *app_; }
+    engine::Engine& Eng() { return app_->GetEngine(); }
+    const std::string& DataDir() const { return dataDir_; }
+
+    void Frames(int count);
+    void Seconds(float seconds);
+    // Loads a registered scene and steps one frame so it exists.
+    void Load(const std::string& scene);
+
+    // Mouse, in screen pixels (y up). A click is a press frame and a release frame.
+    void MouseDown(engine::Vec2 px);
+    void MouseMove(engine::Vec2 px);
+    void MouseUp(engine::Vec2 px);
+    void Click(engine::Vec2 px);
+    // Fingers, in screen pixels; `finger` is the device's id.
+    void FingerDown(std::int64_t finger, engine::Vec2 px);
+    void FingerMove(std::int64_t finger, engine::Vec2 px);
+    void FingerUp(std::int64_t finger, engine::Vec2 px);
+    void Tap(engine::Vec2 px);
+    // Presses at `from`, moves in `steps` frames to `to`, releases there.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 10);
+
+    // Screen pixels of a world point under the main camera.
+    engine::Vec2 ToScreen(const engine::Vec3& world) const;
+    bool Capture(std::vector<std::uint8_t>& rgb, int& width, int& height);
+    bool Screenshot(const std::string& path) { return app_->Screenshot(path); }
+
+private:
+    std::unique_ptr<engine::Application> app_;
+    std::string dataDir_;
+    bool handheld_;
+};
+
+// The RGB value at a pixel of a captured frame (x from the left, y from the top).
+struct Pixel {
+    int r, g, b;
+};
+Pixel PixelAt(const std::vector<std::uint8_t>& rgb, int width, int x, int y);
+
+}  // namespace enginetest
