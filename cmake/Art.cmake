@@ -3,7 +3,9 @@
 # and Atlases/<atlas>.json. One command per atlas, so Ninja bakes atlases in
 # parallel and bakes again only an atlas whose SVGs, settings or baker changed.
 # The globs are re-checked at build time: a new SVG or a new atlas folder is
-# picked up without configuring by hand.
+# picked up without configuring by hand. Each atlas also depends on a list of
+# its SVG names, rewritten only when the list changes, so that deleting an SVG
+# bakes the atlas again too (no remaining input would be newer than the output).
 set(GRINWICK_ART_DIR ${PROJECT_SOURCE_DIR}/assets/art)
 
 file(GLOB grinwick_atlas_settings CONFIGURE_DEPENDS ${GRINWICK_ART_DIR}/*/atlas.json)
@@ -11,6 +13,15 @@ foreach(settings IN LISTS grinwick_atlas_settings)
   get_filename_component(folder ${settings} DIRECTORY)
   get_filename_component(atlas ${folder} NAME)
   file(GLOB svgs CONFIGURE_DEPENDS ${folder}/*.svg)
+  set(svg_list ${CMAKE_BINARY_DIR}/art/${atlas}.svgs)
+  list(JOIN svgs "\n" svg_names)
+  set(old_names "")
+  if(EXISTS ${svg_list})
+    file(READ ${svg_list} old_names)
+  endif()
+  if(NOT old_names STREQUAL "${svg_names}\n")
+    file(WRITE ${svg_list} "${svg_names}\n")
+  endif()
   set(outputs
     ${GRINWICK_ASSET_DIR}/Images/Atlas/${atlas}.png
     ${GRINWICK_ASSET_DIR}/Images/Atlas/${atlas}@2x.png
@@ -18,7 +29,7 @@ foreach(settings IN LISTS grinwick_atlas_settings)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND $<TARGET_FILE:atlas_baker> ${folder} ${GRINWICK_ASSET_DIR}
-    DEPENDS ${svgs} ${settings} atlas_baker
+    DEPENDS ${svgs} ${settings} ${svg_list} atlas_baker
     COMMENT "Baking atlas ${atlas}"
     VERBATIM)
   list(APPEND GRINWICK_ASSET_OUTPUTS ${outputs})

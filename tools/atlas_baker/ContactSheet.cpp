@@ -14,8 +14,6 @@
 namespace baker {
 namespace {
 
-constexpr int kBox = 320;          // the largest a texture is drawn, in sheet pixels
-constexpr int kCellWidth = kBox + 40;
 constexpr int kLabelHeight = 52;
 constexpr int kTitleHeight = 64;
 constexpr int kMaxColumns = 5;
@@ -77,21 +75,22 @@ PixelRect SourceRect(const AtlasTextureEntry& texture, int density) {
 }
 
 // The size a texture is drawn at: its pixels, shrunk to fit the box.
-PixelSize DrawnSize(const PixelRect& source) {
+PixelSize DrawnSize(const PixelRect& source, int box) {
     const double scale =
-        std::min({1.0, static_cast<double>(kBox) / source.width, static_cast<double>(kBox) / source.height});
+        std::min({1.0, static_cast<double>(box) / source.width, static_cast<double>(box) / source.height});
     return {std::max(1, static_cast<int>(std::lround(source.width * scale))),
             std::max(1, static_cast<int>(std::lround(source.height * scale)))};
 }
 
 // Draws one cell whose picture area is `boxHeight` high (the row's tallest).
 void DrawCell(cairo_t* cr, const AtlasTextureEntry& texture, const Image& image, int density, double left,
-              double top, int boxHeight) {
+              double top, int box, int boxHeight) {
+    const int cellWidth = box + 40;
     const PixelRect source = SourceRect(texture, density);
-    const PixelSize drawn = DrawnSize(source);
+    const PixelSize drawn = DrawnSize(source, box);
     const double w = drawn.width;
     const double h = drawn.height;
-    const double x = std::round(left + (kCellWidth - w) / 2.0);
+    const double x = std::round(left + (cellWidth - w) / 2.0);
     const double y = std::round(top + 12 + (boxHeight - h) / 2.0);
 
     // 1. Checkerboard under the texture's full rectangle, so its extent shows.
@@ -119,7 +118,7 @@ void DrawCell(cairo_t* cr, const AtlasTextureEntry& texture, const Image& image,
     const double px = x + (0.5 + texture.pivotOffset.x) * w;
     const double py = y + (0.5 - texture.pivotOffset.y) * h;
     cairo_save(cr);
-    cairo_rectangle(cr, left, top, kCellWidth, boxHeight + 24);
+    cairo_rectangle(cr, left, top, cellWidth, boxHeight + 24);
     cairo_clip(cr);
     cairo_set_line_width(cr, 4.0);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -138,22 +137,24 @@ void DrawCell(cairo_t* cr, const AtlasTextureEntry& texture, const Image& image,
     cairo_restore(cr);
 
     // 4. The label.
-    const double cx = left + kCellWidth / 2.0;
+    const double cx = left + cellWidth / 2.0;
     const double labelTop = top + boxHeight + 24;
     cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     SetColour(cr, kInk);
-    CentredText(cr, texture.name, cx, labelTop + 18, 17, kCellWidth - 12);
+    CentredText(cr, texture.name, cx, labelTop + 18, 17, cellWidth - 12);
     cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     SetColour(cr, kSoftInk);
     CentredText(cr,
                 Number(texture.size.x) + " x " + Number(texture.size.y) + " u   pivot (" +
                     Number(texture.pivotOffset.x) + ", " + Number(texture.pivotOffset.y) + ")",
-                cx, labelTop + 38, 12, kCellWidth - 12);
+                cx, labelTop + 38, 12, cellWidth - 12);
 }
 
 }  // namespace
 
-void ContactSheet::Write(const AtlasDescription& atlas, const Image& image, const std::filesystem::path& file) {
+void ContactSheet::Write(const AtlasDescription& atlas, const Image& image, const std::filesystem::path& file,
+                         int box) {
+    const int cellWidth = box + 40;
     if (atlas.imageSize.width <= 0 || image.Width() % atlas.imageSize.width != 0) {
         throw BakeError(file.string() + ": the image does not match the layout of atlas '" + atlas.name + "'");
     }
@@ -163,7 +164,7 @@ void ContactSheet::Write(const AtlasDescription& atlas, const Image& image, cons
     const int rows = std::max(1, (count + columns - 1) / columns);
     std::vector<int> boxHeights(static_cast<std::size_t>(rows), 0);
     for (int i = 0; i < count; ++i) {
-        const PixelSize drawn = DrawnSize(SourceRect(atlas.textures[static_cast<std::size_t>(i)], density));
+        const PixelSize drawn = DrawnSize(SourceRect(atlas.textures[static_cast<std::size_t>(i)], density), box);
         int& box = boxHeights[static_cast<std::size_t>(i / columns)];
         box = std::max(box, drawn.height);
     }
@@ -179,7 +180,7 @@ void ContactSheet::Write(const AtlasDescription& atlas, const Image& image, cons
                                  " px per unit; drawn from the " +
                                  (density == 1 ? std::string("normal") : "@" + std::to_string(density) + "x") +
                                  " image, large ones shrunk";
-    int width = columns * kCellWidth + 24;
+    int width = columns * cellWidth + 24;
     {
         // Wide enough for the subtitle.
         cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
@@ -211,15 +212,14 @@ void ContactSheet::Write(const AtlasDescription& atlas, const Image& image, cons
 
     double top = kTitleHeight;
     for (int row = 0; row < rows; ++row) {
-        const int box = boxHeights[static_cast<std::size_t>(row)];
         for (int column = 0; column < columns; ++column) {
             const int i = row * columns + column;
             if (i < count) {
-                DrawCell(cr, atlas.textures[static_cast<std::size_t>(i)], image, density, 12 + column * kCellWidth,
-                         top, box);
+                DrawCell(cr, atlas.textures[static_cast<std::size_t>(i)], image, density, 12 + column * cellWidth,
+                         top, box, boxHeights[static_cast<std::size_t>(row)]);
             }
         }
-        top += box + 24 + kLabelHeight;
+        top += boxHeights[static_cast<std::size_t>(row)] + 24 + kLabelHeight;
     }
     cairo_destroy(cr);
 
@@ -234,7 +234,7 @@ void ContactSheet::Write(const AtlasDescription& atlas, const Image& image, cons
 
 std::vector<std::filesystem::path> ContactSheet::WriteAll(const std::filesystem::path& assetDir,
                                                           const std::filesystem::path& outDir,
-                                                          const std::vector<std::string>& atlasNames) {
+                                                          const std::vector<std::string>& atlasNames, int box) {
     std::vector<std::filesystem::path> layouts;
     if (atlasNames.empty()) {
         std::error_code error;
@@ -268,7 +268,7 @@ std::vector<std::filesystem::path> ContactSheet::WriteAll(const std::filesystem:
         }
         const Image image = PngFile::Read(imageFile);
         const std::filesystem::path file = outDir / (atlas.name + ".png");
-        Write(atlas, image, file);
+        Write(atlas, image, file, box);
         written.push_back(file);
     }
     return written;

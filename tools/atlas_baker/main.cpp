@@ -18,8 +18,9 @@ constexpr const char* kUsage =
     "  atlas_baker [--jobs N] [--verbose] <atlas folder> <asset dir>\n"
     "      bakes assets/art/<atlas>/ (its *.svg and atlas.json) into\n"
     "      <asset dir>/Images/Atlas/<atlas>.png, <atlas>@2x.png and <asset dir>/Atlases/<atlas>.json\n"
-    "  atlas_baker --contact-sheet <asset dir> <out dir> [atlas ...]\n"
-    "      writes <out dir>/<atlas>.png for every baked atlas, or the ones named\n";
+    "  atlas_baker --contact-sheet [--box PIXELS] <asset dir> <out dir> [atlas ...]\n"
+    "      writes <out dir>/<atlas>.png for every baked atlas, or the ones named;\n"
+    "      textures larger than the box (default 320) are shrunk to fit it\n";
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     bool contactSheet = false;
     bool verbose = false;
     unsigned jobs = 0;
+    int box = baker::ContactSheet::kDefaultBox;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--contact-sheet") {
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             jobs = static_cast<unsigned>(value);
+        } else if (args[i] == "--box" && i + 1 < args.size()) {
+            box = std::atoi(std::string(args[++i]).c_str());
+            if (box < 16) {
+                return Usage();
+            }
         } else if (args[i] == "--help" || args[i] == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -61,7 +68,7 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             const std::vector<std::string> names(positional.begin() + 2, positional.end());
-            for (const auto& file : baker::ContactSheet::WriteAll(positional[0], positional[1], names)) {
+            for (const auto& file : baker::ContactSheet::WriteAll(positional[0], positional[1], names, box)) {
                 std::printf("%s\n", file.c_str());
             }
             return 0;
