@@ -106,9 +106,12 @@ TEST_F(AtlasBake, TheDoubleImageHasEveryTextureAtExactlyTwiceItsNormalRectangle)
         for (int scale : {1, 2}) {
             const Image& image = scale == 1 ? normal : doubled;
             const int padding = 2 * scale;
-            for (int y = scale * texture.rect.y - padding; y < scale * (texture.rect.y + texture.rect.height) + padding; ++y) {
-                for (int x = scale * texture.rect.x - padding; x < scale * (texture.rect.x + texture.rect.width) + padding;
-                     ++x) {
+            const int top = scale * texture.rect.y - padding;
+            const int bottom = scale * (texture.rect.y + texture.rect.height) + padding;
+            const int left = scale * texture.rect.x - padding;
+            const int right = scale * (texture.rect.x + texture.rect.width) + padding;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = left; x < right; ++x) {
                     ASSERT_EQ(image.At(x, y), solid.colour) << "scale " << scale << " pixel " << x << ", " << y;
                 }
             }
@@ -174,7 +177,8 @@ TEST_F(AtlasBake, ImagesHoldStraightAlpha) {
 TEST_F(AtlasBake, OutputDoesNotDependOnTheNumberOfThreads) {
     std::vector<Solid> many;
     for (int i = 0; i < 24; ++i) {
-        many.push_back({"t" + std::to_string(i), 5.0 + i * 3, 40.0 - i, {static_cast<std::uint8_t>(i * 10), 80, 90, 255}});
+        const auto red = static_cast<std::uint8_t>(i * 10);
+        many.push_back({"t" + std::to_string(i), 5.0 + i * 3, 40.0 - i, {red, 80, 90, 255}});
     }
     const auto folder = SolidAtlas("many", many, R"({"pixelsPerUnit": 1})");
     AtlasBaker::Bake(folder, Root() / "one", 1);

@@ -67,8 +67,8 @@ TEST_F(SvgPivot, ReadsThePivotFromTheRootElement) {
          "<?xml version=\"1.0\"?>\n<!-- a > b -->\n<!DOCTYPE svg [ <!ENTITY x \"y\"> ]>\n"
          "<svg " + ns + " viewBox=\"0 0 10 10\" data-pivot=\"1 9\"><title>data-pivot=\"5 5\"</title></svg>",
          {10, 10}, {1, 9}},
-        {"'>' inside another attribute", "<svg " + ns + " aria-label=\"a > b\" viewBox=\"0 0 10 20\" data-pivot=\"3 4\"/>",
-         {10, 20}, {3, 4}},
+        {"'>' inside another attribute",
+         "<svg " + ns + " aria-label=\"a > b\" viewBox=\"0 0 10 20\" data-pivot=\"3 4\"/>", {10, 20}, {3, 4}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const PivotCase& c = cases[i];

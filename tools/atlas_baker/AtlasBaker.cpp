@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <thread>
@@ -22,6 +23,13 @@ namespace {
 
 std::string SizeText(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// Whole numbers without decimals, others as short as they read exactly enough.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 std::string AsBytes(const std::vector<std::uint8_t>& bytes) {
@@ -93,15 +101,18 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
     for (const auto& texture : textures) {
         const double w = texture->Size().x * settings.pixelsPerUnit;
         const double h = texture->Size().y * settings.pixelsPerUnit;
-        if (w + 2 * settings.padding > maxSide || h + 2 * settings.padding > maxSide) {
-            throw BakeError(atlasText + ": the texture '" + texture->Name() + "' (" +
-                            SizeText(static_cast<int>(std::ceil(texture->Size().x)),
-                                     static_cast<int>(std::ceil(texture->Size().y))) +
-                            " units, " + SizeText(static_cast<int>(std::lround(2 * w)), static_cast<int>(std::lround(2 * h))) +
+        // Checked before rounding to int, which a huge size would overflow.
+        const bool fits = w + 2 * settings.padding < maxSide + 1 && h + 2 * settings.padding < maxSide + 1;
+        const PixelSize size{fits ? std::max(1, static_cast<int>(std::lround(w))) : 0,
+                             fits ? std::max(1, static_cast<int>(std::lround(h))) : 0};
+        if (!fits || size.width + 2 * settings.padding > maxSide || size.height + 2 * settings.padding > maxSide) {
+            const std::string units = Number(texture->Size().x) + " x " + Number(texture->Size().y);
+            const std::string pixels = Number(2 * w) + " x " + Number(2 * h);
+            throw BakeError(atlasText + ": the texture '" + texture->Name() + "' (" + units + " units, " + pixels +
                             " px at @2x) is larger than maxSize " + std::to_string(settings.maxSize) +
                             " allows with padding " + std::to_string(settings.padding));
         }
-        sizes.push_back({std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))});
+        sizes.push_back(size);
     }
 
     // 4. One layout for both densities.
@@ -122,7 +133,7 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
                         "): with padding they cover at least " + SizeText(side, side) +
                         " px at @2x; the largest is '" + textures[largest]->Name() + "' at " +
                         SizeText(2 * sizes[largest].width, 2 * sizes[largest].height) +
-                        " px; lower pixelsPerUnit (" + std::to_string(settings.pixelsPerUnit) +
+                        " px; lower pixelsPerUnit (" + Number(settings.pixelsPerUnit) +
                         ") or split the atlas");
     }
 
