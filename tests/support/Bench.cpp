@@ -29,7 +29,7 @@ Bench::Bench(int width, int height, bool handheld) : handheld_(handheld) {
     options.height = height;
     options.handheld = handheld;
     const char* assets = std::getenv("GRINWICK_ASSET_DIR");
-    options.assetDir = assets ? assets : "";
+    options.assetDir = assets ? assets : GRINWICK_DEFAULT_ASSET_DIR;
     options.dataDir = dataDir_;
     app_ = std::make_unique<engine::Application>();
     std::string error;

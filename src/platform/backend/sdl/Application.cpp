@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/SdlDrawer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -57,7 +58,8 @@ bool HasDisplay() {
 Application::Application() = default;
 
 Application::~Application() {
-    engine_.reset();  // objects first: they may still hold textures
+    engine_.reset();  // objects first: they may still hold textures and sounds
+    AudioDevice::Close();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -121,6 +123,8 @@ bool Application::Start(const Options& options, std::string& error) {
     SettingsStore::SetDefaultPath(DataFolder::Path() + "settings.json");
     Input::Reset();
     Input::SetDevice(options.handheld ? DeviceKind::Handheld : DeviceKind::Desktop);
+    // 4. Sound: a missing device is logged and the game goes on silently.
+    AudioDevice::Open();
     engine_ = std::make_unique<Engine>();
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
@@ -158,8 +162,14 @@ void Application::PumpEvents() {
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocus_) onFocus_(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocus_) onFocus_(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    AudioDevice::SetPaused(true);  // the game goes quiet in the background
+                    if (onFocus_) onFocus_(false);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    AudioDevice::SetPaused(false);
+                    if (onFocus_) onFocus_(true);
+                }
                 break;
             case SDL_MOUSEMOTION:
                 if (handheld && e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/SpriteRenderer.h"
+
+// The full-screen cover that fades the picture in and out. One lives for the whole
+// run; a scene that brings its own copy loses it at once.
+class CameraFadeController : public engine::Component {
+public:
+    using actionCameraFade = std::function<void()>;
+
+    static CameraFadeController* instance;
+
+    // Fade the cover to opaque (the screen hidden).
+    void FadeIn();
+    void FadeIn(actionCameraFade onActionComplete);
+    void FadeIn(actionCameraFade onActionStart, actionCameraFade onActionComplete);
+    // Fade the cover to transparent (the screen visible).
+    void FadeOut();
+    void FadeOut(actionCameraFade onActionComplete);
+    void FadeOut(actionCameraFade onActionStart, actionCameraFade onActionComplete);
+
+    float Alpha() const;
+
+    // Set in the scene: the sprite that covers the screen in front of everything.
+    engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+    float _cameraFadeTime = 0.8f;
+
+    // Makes the run's cover: a root object with a dark sprite over the whole view.
+    static CameraFadeController* CreateCover();
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void SetColor(float _to);
+    void OnColor_Start();
+    void OnColor_Update(float val);
+    void OnColor_Complete();
+
+    actionCameraFade _onActionStart;
+    actionCameraFade _onActionComplete;
+};

@@ -1,0 +1,427 @@
+#include "audio/AudioController.h"
+
+#include <algorithm>
+
+#include "app/CameraFadeController.h"
+#include "app/ConfigMain.h"
+#include "audio/MusicDefine.h"
+#include "audio/SoundDefines.h"
+#include "audio/VoiceDefines.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+using namespace engine;
+
+AudioController* AudioController::instance = nullptr;
+bool AudioController::isCanPlaySfx = true;
+bool AudioController::isCanPlayVoice = true;
+
+AudioController* AudioController::Instance() {
+    if (!instance) GameObject::Create("AudioController")->AddComponent<AudioController>();
+    return instance;
+}
+
+void AudioController::Awake() {
+    if (instance && instance != this) {
+        GameObject::Destroy(Owner());  // the run already has one
+        return;
+    }
+    instance = this;
+    GameObject::DontDestroyOnLoad(Owner());
+}
+
+void AudioController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+float AudioController::DefaultFadeTime() const {
+    return CameraFadeController::instance ? CameraFadeController::instance->_cameraFadeTime : 0.8f;
+}
+
+// --- Requests ---
+
+float AudioController::PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack, bool isLoop) {
+    return Play({"Sounds/Effects/" + SoundDefines::GetSoundStrByType(type), volume, delay, isAddToStack,
+                 AUDIO_TYPE::sound, VOICE_TYPE::NONE, type, MUSIC_TYPE::NONE, isLoop});
+}
+
+float AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
+    return Play({"Sounds/Music/" + MusicDefine::GetMusicStrByType(type), volume, 0.0f, false, AUDIO_TYPE::music,
+                 VOICE_TYPE::NONE, SOUND_TYPE::NONE, type, true});
+}
+
+float AudioController::PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
+    const std::string path = "Sounds/Voice/" + ConfigMain::CurrentLanguage() + "/" + VoiceDefines::GetVoiceStrByType(type);
+    return PlayVoice(path, type, volume, delay, isAddToStack);
+}
+
+float AudioController::PlayVoice(const std::string& name, float volume, float delay, bool isAddToStack) {
+    return PlayVoice(GetVoicePath(name), VOICE_TYPE::ALL, volume, delay, isAddToStack);
+}
+
+float AudioController::PlayVoice(const std::string& path, VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
+    return Play({path, volume, delay, isAddToStack, AUDIO_TYPE::voice, type, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, false});
+}
+
+std::string AudioController::GetVoicePath(const std::string& name) const {
+    const std::string& lang = ConfigMain::CurrentLanguage();
+    return "Sounds/Voice/" + lang + "/" + name + "-" + lang;
+}
+
+float AudioController::Play(const Request& r) {
+    // 1. The settings and the run's permissions.
+    if (r.kind == AUDIO_TYPE::voice && (!ConfigMain::IsPlayVoice() || !isCanPlayVoice)) return 0.0f;
+    if (r.kind == AUDIO_TYPE::music && !ConfigMain::IsPlayMusic()) return 0.0f;
+    if (r.kind == AUDIO_TYPE::sound && (!ConfigMain::IsPlaySfx() || !isCanPlaySfx)) return 0.0f;
+    // 2. The clip.
+    std::shared_ptr<const AudioClip> clip = AudioClip::Load(r.path);
+    if (!clip) {
+        Log::Error(r.path);
+        return 0.0f;
+    }
+    // 3. A volume of exactly 1 means the catalogue's.
+    float volume = r.volume;
+    if (volume == 1.0f) {
+        switch (r.kind) {
+            case AUDIO_TYPE::music: volume = MusicDefine::GetVolume(r.musicType); break;
+            case AUDIO_TYPE::sound: volume = SoundDefines::GetVolume(r.soundType); break;
+            case AUDIO_TYPE::voice: volume = VoiceDefines::GetVolume(); break;
+            case AUDIO_TYPE::none: break;
+        }
+    }
+    // 4. The record, with a source of its own.
+    auto* source = Owner()->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->SetVolume(volume);
+    source->SetLoop(r.isLoop);
+    PlaySoundClass record;
+    record.audioPath = r.path;
+    record.audioSource = source;
+    record.isAddToStack = r.isAddToStack;
+    record.selfAudioType = r.kind;
+    record.delay = r.delay;
+    record.volume = volume;
+    record.isLoop = r.isLoop;
+    record.selfVoiceType = r.voiceType;
+    record.selfSoundType = r.soundType;
+    record.selfMusicType = r.musicType;
+    record.timeAdded = Time::FixedTime();
+    listPlaySound.push_back(record);
+    PlaySoundClass& stored = listPlaySound.back();
+    // 5. A queued sound waits for the ones before it.
+    const float wait = GetTimeToPlay(stored);
+    if (wait != 0.0f) return wait + clip->Length() + r.delay;
+    // 6. Otherwise it starts after its delay; the length returned leaves the delay out.
+    StartDelayedPlay(stored);
+    return clip->Length();
+}
+
+// --- Queue ---
+
+float AudioController::RemainingTime(const PlaySoundClass& record) const {
+    const float now = Time::FixedTime();
+    const float begin = record.HasBegun() ? record.timePlayBegin : now;
+    return begin + record.ClipLength() + record.delay - now;
+}
+
+float AudioController::GetTimeToPlay(const PlaySoundClass& record) const {
+    if (!record.isAddToStack) return 0.0f;
+    float wait = 0.0f;
+    for (const PlaySoundClass& r : listPlaySound) {
+        if (&r == &record) continue;
+        if (r.selfAudioType == record.selfAudioType && !r.isAddToStack && !r.startFadeOut) {
+            wait = std::max(wait, RemainingTime(r));
+        }
+    }
+    for (const PlaySoundClass& r : listPlaySound) {
+        if (&r == &record) break;
+        if (r.isAddToStack && !r.startFadeOut) wait += RemainingTime(r);
+    }
+    return wait;
+}
+
+void AudioController::PlayNext(AUDIO_TYPE kind) {
+    // The first queued record of the kind that has not been started; a queued sound that is
+    // already playing must not start again when another sound of its kind ends.
+    for (PlaySoundClass& r : listPlaySound) {
+        if (r.isAddToStack && r.selfAudioType == kind && !r.isPlayStarted) {
+            if (GetTimeToPlay(r) == 0.0f) StartDelayedPlay(r);
+            return;
+        }
+    }
+}
+
+// --- Playing ---
+
+void AudioController::StartDelayedPlay(PlaySoundClass& record) {
+    record.isPlayStarted = true;
+    StartRoutine(PlaySoundWithDelay(record.audioSource, record.delay));
+}
+
+Routine AudioController::PlaySoundWithDelay(Ref<AudioSource> source, float delay) {
+    // Real time, at least one frame: delays run on while a pop-up holds game time.
+    const double start = Time::RealTimePrecise();
+    do {
+        co_await NextFrame{};
+    } while (Time::RealTimePrecise() - start + 1e-6 < delay);
+    PlaySoundClass* record = FindRecord(source.Get());
+    if (!record || !source) co_return;
+    if (record->selfAudioType == AUDIO_TYPE::voice) {
+        // A new phrase cuts off the one being heard.
+        FadeAudioByType(AUDIO_TYPE::voice, VOICE_TYPE::ALL, SOUND_TYPE::ALL, MUSIC_TYPE::ALL, FADE_TYPE::fadeOut, -1.0f,
+                        0.0f, FADE_STATUS::CURRENT);
+        record = FindRecord(source.Get());
+        if (!record) co_return;
+    }
+    PlaySoundWithCallback(*record);
+}
+
+void AudioController::PlaySoundWithCallback(PlaySoundClass& record) {
+    AudioSource* source = record.audioSource.Get();
+    if (!source) return;
+    if (record.isLoop) {
+        source->Play();  // never completes by itself
+        return;
+    }
+    source->PlayOnce();
+    record.timePlayBegin = Time::FixedTime();
+    StartRoutine(CompleteAfter(record.audioSource, record.ClipLength()));
+}
+
+Routine AudioController::CompleteAfter(Ref<AudioSource> source, float seconds) {
+    co_await WaitRealSeconds{seconds};
+    OnPlayComplete(source.Get());
+}
+
+PlaySoundClass* AudioController::FindRecord(const AudioSource* source) {
+    if (!source) return nullptr;
+    for (PlaySoundClass& r : listPlaySound) {
+        if (r.audioSource.Get() == source) return &r;
+    }
+    return nullptr;
+}
+
+void AudioController::DestroyRecordSource(PlaySoundClass& record) {
+    if (AudioSource* source = record.audioSource.Get()) {
+        source->Stop();
+        GameObject::Destroy(source);
+    }
+    record.audioSource.Reset();
+}
+
+void AudioController::OnPlayComplete(AudioSource* source) {
+    listPlaySound.remove_if([](const PlaySoundClass& r) { return !r.audioSource; });
+    AUDIO_TYPE kind = AUDIO_TYPE::none;
+    for (auto it = listPlaySound.begin(); it != listPlaySound.end(); ++it) {
+        if (source && it->audioSource.Get() == source) {
+            kind = it->selfAudioType;
+            DestroyRecordSource(*it);
+            listPlaySound.erase(it);
+            break;
+        }
+    }
+    PlayNext(kind);
+}
+
+// --- Fades and volumes ---
+
+bool AudioController::Matches(const PlaySoundClass& r, AUDIO_TYPE kind, VOICE_TYPE v, SOUND_TYPE s, MUSIC_TYPE m) const {
+    if (r.selfAudioType != kind) return false;
+    switch (kind) {
+        case AUDIO_TYPE::voice: return v == VOICE_TYPE::ALL || r.selfVoiceType == v;
+        case AUDIO_TYPE::sound: return s == SOUND_TYPE::ALL || r.selfSoundType == s;
+        case AUDIO_TYPE::music: return m == MUSIC_TYPE::ALL || r.selfMusicType == m;
+        case AUDIO_TYPE::none: return false;
+    }
+    return false;
+}
+
+void AudioController::StopNamedTweens(const std::string& name) {
+    auto [first, last] = volumeTweens_.equal_range(name);
+    for (auto it = first; it != last; ++it) Tween::Stop(it->second);
+    volumeTweens_.erase(first, last);
+}
+
+void AudioController::StartVolumeTween(PlaySoundClass& record, float to, float time, float delay, bool realTime,
+                                       bool completeAfter) {
+    AudioSource* source = record.audioSource.Get();
+    if (!source) return;
+    Ref<AudioSource> ref(source);
+    Tween& tween = Tween::Value(Owner(), source->Volume(), to, time)
+                       .SetEase(Ease::Linear)
+                       .SetDelay(delay)
+                       .SetIgnoreTimeScale(realTime)
+                       .OnUpdate([ref](float v) {
+                           if (AudioSource* s = ref.Get()) s->SetVolume(v);
+                       });
+    if (completeAfter) tween.OnComplete([this, ref] { OnPlayComplete(ref.Get()); });
+    // Forget tweens that have ended, then remember this one under the record's path.
+    std::erase_if(volumeTweens_, [](const auto& entry) { return !Tween::IsRunning(entry.second); });
+    volumeTweens_.emplace(record.audioPath, tween.GetId());
+}
+
+void AudioController::FadeAudioByType(AUDIO_TYPE kind, VOICE_TYPE voiceType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
+                                      FADE_TYPE fadeType, float time, float delay, FADE_STATUS status) {
+    if (time == -1.0f) time = DefaultFadeTime();
+    if (status == FADE_STATUS::ALL) {
+        // Queued sounds that have not begun are dropped, from the last to the first.
+        for (auto it = listPlaySound.end(); it != listPlaySound.begin();) {
+            --it;
+            if (Matches(*it, kind, voiceType, soundType, musicType) && it->isAddToStack && it->audioSource &&
+                !it->HasBegun()) {
+                DestroyRecordSource(*it);
+                it = listPlaySound.erase(it);
+            }
+        }
+    }
+    for (PlaySoundClass& r : listPlaySound) {
+        if (!Matches(r, kind, voiceType, soundType, musicType) || !r.audioSource) continue;
+        if (status == FADE_STATUS::CURRENT && !r.HasBegun()) continue;
+        r.startFadeOut = true;
+        StopNamedTweens(r.audioPath);
+        if (fadeType == FADE_TYPE::fadeOut) {
+            StartVolumeTween(r, 0.0f, time, delay, delay == 0.0f, true);
+        } else {
+            StartVolumeTween(r, r.volume, time, delay, delay == 0.0f, false);
+        }
+    }
+}
+
+// The short forms select one kind; their delay is not used.
+void AudioController::FadeAudioByType(MUSIC_TYPE type, FADE_TYPE fadeType, float time, float) {
+    FadeAudioByType(AUDIO_TYPE::music, VOICE_TYPE::ALL, SOUND_TYPE::ALL, type, fadeType, time, 0.0f, FADE_STATUS::ALL);
+}
+
+void AudioController::FadeAudioByType(SOUND_TYPE type, FADE_TYPE fadeType, float time, float) {
+    FadeAudioByType(AUDIO_TYPE::sound, VOICE_TYPE::ALL, type, MUSIC_TYPE::ALL, fadeType, time, 0.0f, FADE_STATUS::ALL);
+}
+
+void AudioController::FadeAudioByType(VOICE_TYPE type, FADE_TYPE fadeType, float time, float) {
+    FadeAudioByType(AUDIO_TYPE::voice, type, SOUND_TYPE::ALL, MUSIC_TYPE::ALL, fadeType, time, 0.0f, FADE_STATUS::ALL);
+}
+
+void AudioController::FadeLoopAudio(AUDIO_TYPE kind, FADE_TYPE fadeType, float time) {
+    for (PlaySoundClass& r : listPlaySound) {
+        if (r.selfAudioType != kind || !r.isLoop) continue;
+        StopNamedTweens(r.audioPath);
+        StartVolumeTween(r, fadeType == FADE_TYPE::fadeOut ? 0.0f : r.volume, time, 0.0f, true, false);
+    }
+}
+
+void AudioController::FadeOutAll() {
+    CancelInvoke("FadeOutAll");
+    for (auto it = listPlaySound.begin(); it != listPlaySound.end();) {
+        if (it->isAddToStack && it->audioSource && !it->HasBegun()) {
+            DestroyRecordSource(*it);
+            it = listPlaySound.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (PlaySoundClass& r : listPlaySound) {
+        if (r.audioSource) StartVolumeTween(r, 0.0f, DefaultFadeTime(), 0.0f, true, true);
+    }
+}
+
+void AudioController::FadeOutAll(float delay) {
+    Invoke("FadeOutAll", delay, [this] { FadeOutAll(); });
+}
+
+void AudioController::StopAll() {
+    Tween::Stop(Owner());
+    volumeTweens_.clear();
+    // Waiting plays and completions belong to the records that go now.
+    StopAllRoutines();
+    while (!listPlaySound.empty()) {
+        DestroyRecordSource(listPlaySound.back());
+        listPlaySound.pop_back();
+    }
+}
+
+void AudioController::SetVolume(AUDIO_TYPE kind, VOICE_TYPE voiceType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
+                                float volume) {
+    // The sources only: a record keeps its own volume for later fade-ins.
+    for (PlaySoundClass& r : listPlaySound) {
+        if (!Matches(r, kind, voiceType, soundType, musicType)) continue;
+        if (AudioSource* s = r.audioSource.Get()) s->SetVolume(volume);
+    }
+}
+
+void AudioController::SetVolume(VOICE_TYPE type, float volume) {
+    SetVolume(AUDIO_TYPE::voice, type, SOUND_TYPE::ALL, MUSIC_TYPE::ALL, volume);
+}
+
+void AudioController::SetVolume(SOUND_TYPE type, float volume) {
+    SetVolume(AUDIO_TYPE::sound, VOICE_TYPE::ALL, type, MUSIC_TYPE::ALL, volume);
+}
+
+void AudioController::SetVolume(MUSIC_TYPE type, float volume) {
+    SetVolume(AUDIO_TYPE::music, VOICE_TYPE::ALL, SOUND_TYPE::ALL, type, volume);
+}
+
+// --- Questions ---
+
+bool AudioController::IsSoundPlayNow(SOUND_TYPE type) const {
+    return std::any_of(listPlaySound.begin(), listPlaySound.end(), [&](const PlaySoundClass& r) {
+        return r.selfAudioType == AUDIO_TYPE::sound && (type == SOUND_TYPE::ALL || r.selfSoundType == type);
+    });
+}
+
+bool AudioController::IsMusicPlayNow(MUSIC_TYPE type) const {
+    return std::any_of(listPlaySound.begin(), listPlaySound.end(), [&](const PlaySoundClass& r) {
+        return r.selfAudioType == AUDIO_TYPE::music && (type == MUSIC_TYPE::ALL || r.selfMusicType == type);
+    });
+}
+
+bool AudioController::IsVoicePlayNow(VOICE_TYPE type) const {
+    return std::any_of(listPlaySound.begin(), listPlaySound.end(), [&](const PlaySoundClass& r) {
+        return r.selfAudioType == AUDIO_TYPE::voice && r.HasBegun() && (type == VOICE_TYPE::ALL || r.selfVoiceType == type);
+    });
+}
+
+bool AudioController::IsVoicePlayNow(const std::string& path) const {
+    return std::any_of(listPlaySound.begin(), listPlaySound.end(), [&](const PlaySoundClass& r) {
+        return r.selfAudioType == AUDIO_TYPE::voice && r.HasBegun() && r.audioPath == path;
+    });
+}
+
+float AudioController::GetSoundPlayEnd(SOUND_TYPE type) const {
+    const PlaySoundClass* last = nullptr;
+    for (const PlaySoundClass& r : listPlaySound) {
+        if (r.selfAudioType == AUDIO_TYPE::sound && (type == SOUND_TYPE::ALL || r.selfSoundType == type)) last = &r;
+    }
+    if (!last) return 0.0f;
+    const float begin = last->HasBegun() ? last->timePlayBegin : last->timeAdded + last->delay;
+    return std::max(0.0f, begin + last->ClipLength() - Time::FixedTime());
+}
+
+float AudioController::GetVoiceLength(VOICE_TYPE type) const { return GetVoiceLength(VoiceDefines::GetVoiceStrByType(type)); }
+
+float AudioController::GetVoiceLength(const std::string& name) const {
+    if (!ConfigMain::IsPlayVoice()) return 0.0f;
+    auto clip = AudioClip::Load("Sounds/Voice/" + ConfigMain::CurrentLanguage() + "/" + name);
+    return clip ? clip->Length() : 0.0f;
+}
+
+// --- Permissions ---
+
+void AudioController::SetVoiceAllow(bool flag, float delay) {
+    const std::string name = flag ? "VoiceAllow" : "VoiceDeny";
+    if (delay == 0.0f) {
+        CancelInvoke(name);
+        isCanPlayVoice = flag;
+    } else {
+        Invoke(name, delay, [flag] { isCanPlayVoice = flag; });
+    }
+}
+
+void AudioController::SetSxfAllow(bool flag, float delay) {
+    const std::string name = flag ? "SfxAllow" : "SfxDeny";
+    if (delay == 0.0f) {
+        CancelInvoke(name);
+        isCanPlaySfx = flag;
+    } else {
+        Invoke(name, delay, [flag] { isCanPlaySfx = flag; });
+    }
+}

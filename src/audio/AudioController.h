@@ -1,0 +1,132 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "audio/PlaySoundClass.h"
+#include "audio/SoundTypes.h"
+#include "platform/core/Component.h"
+#include "platform/tween/Tween.h"
+
+// Plays every sound of the game: music, effects and voice phrases, each on an audio
+// source of its own, started at once, after a delay, or queued behind the sounds of its
+// kind. Lives for the whole run. Callers get back how long a sound lasts.
+class AudioController : public engine::Component {
+public:
+    using AUDIO_TYPE = PlaySoundClass::AUDIO_TYPE;
+    enum class FADE_TYPE : int { fadeIn = 0, fadeOut = 1 };
+    enum class FADE_STATUS : int { ALL = 0, CURRENT = 1 };
+    using AudioCallback = std::function<void(engine::AudioSource*)>;
+
+    static AudioController* instance;
+    static bool isCanPlaySfx;
+    static bool isCanPlayVoice;
+
+    // The instance; made on a new object named "AudioController" when there is none.
+    static AudioController* Instance();
+
+    float PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack, bool isLoop);
+    float PlaySoundEffect(SOUND_TYPE type) { return PlaySoundEffect(type, 1.0f, 0.0f, false, false); }
+    float PlaySoundEffect(SOUND_TYPE type, float delay) { return PlaySoundEffect(type, 1.0f, delay, false, false); }
+    float PlaySoundEffect(SOUND_TYPE type, float delay, float volume) {
+        return PlaySoundEffect(type, volume, delay, false, false);
+    }
+    float PlaySoundEffectLoop(SOUND_TYPE type, float delay, bool isLoop) {
+        return PlaySoundEffect(type, 1.0f, delay, false, isLoop);
+    }
+    float PlaySoundEffect(bool isLoop, SOUND_TYPE type) { return PlaySoundEffect(type, 1.0f, 0.0f, false, isLoop); }
+    float PlaySoundEffect(SOUND_TYPE type, bool isAddToStack) {
+        return PlaySoundEffect(type, 1.0f, 0.0f, isAddToStack, false);
+    }
+    float PlaySoundEffect(SOUND_TYPE type, bool isAddToStack, float delay) {
+        return PlaySoundEffect(type, 1.0f, delay, isAddToStack, false);
+    }
+    float PlaySoundEffect(float volume, SOUND_TYPE type) { return PlaySoundEffect(type, volume, 0.0f, false, false); }
+
+    float PlayMusic(MUSIC_TYPE type, float volume);
+    float PlayMusic(MUSIC_TYPE type) { return PlayMusic(type, 1.0f); }
+
+    float PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack);
+    float PlayVoice(const std::string& name, float volume, float delay, bool isAddToStack);
+    float PlayVoice(const std::string& path, VOICE_TYPE type, float volume, float delay, bool isAddToStack);
+    float PlayVoice(VOICE_TYPE type) { return PlayVoice(type, 1.0f, 0.0f, false); }
+    float PlayVoice(const std::string& name) { return PlayVoice(name, 1.0f, 0.0f, false); }
+    float PlayVoice(VOICE_TYPE type, bool isAddToStack) { return PlayVoice(type, 1.0f, 0.0f, isAddToStack); }
+    float PlayVoice(const std::string& name, bool isAddToStack) { return PlayVoice(name, 1.0f, 0.0f, isAddToStack); }
+    float PlayVoice(VOICE_TYPE type, bool isAddToStack, float delay) { return PlayVoice(type, 1.0f, delay, isAddToStack); }
+    float PlayVoice(const std::string& name, bool isAddToStack, float delay) {
+        return PlayVoice(name, 1.0f, delay, isAddToStack);
+    }
+    float PlayVoice(VOICE_TYPE type, float delay) { return PlayVoice(type, 1.0f, delay, false); }
+    float PlayVoice(const std::string& name, float delay) { return PlayVoice(name, 1.0f, delay, false); }
+    float PlayVoice(float volume, VOICE_TYPE type) { return PlayVoice(type, volume, 0.0f, false); }
+
+    std::string GetVoicePath(const std::string& name) const;
+
+    void FadeAudioByType(AUDIO_TYPE kind, VOICE_TYPE voiceType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
+                         FADE_TYPE fadeType, float time, float delay, FADE_STATUS status);
+    void FadeAudioByType(MUSIC_TYPE type, FADE_TYPE fadeType, float time, float delay = 0.0f);
+    void FadeAudioByType(SOUND_TYPE type, FADE_TYPE fadeType, float time, float delay = 0.0f);
+    void FadeAudioByType(VOICE_TYPE type, FADE_TYPE fadeType, float time, float delay = 0.0f);
+    void FadeLoopAudio(AUDIO_TYPE kind, FADE_TYPE fadeType, float time);
+    void FadeOutAll();
+    void FadeOutAll(float delay);
+    void StopAll();
+
+    void SetVolume(AUDIO_TYPE kind, VOICE_TYPE voiceType, SOUND_TYPE soundType, MUSIC_TYPE musicType, float volume);
+    void SetVolume(VOICE_TYPE type, float volume);
+    void SetVolume(SOUND_TYPE type, float volume);
+    void SetVolume(MUSIC_TYPE type, float volume);
+
+    bool IsSoundPlayNow(SOUND_TYPE type = SOUND_TYPE::ALL) const;
+    bool IsMusicPlayNow(MUSIC_TYPE type = MUSIC_TYPE::ALL) const;
+    bool IsVoicePlayNow(VOICE_TYPE type = VOICE_TYPE::ALL) const;
+    bool IsVoicePlayNow(const std::string& path) const;
+    float GetSoundPlayEnd(SOUND_TYPE type) const;
+    float GetVoiceLength(VOICE_TYPE type) const;
+    float GetVoiceLength(const std::string& name) const;
+
+    void SetVoiceAllow(bool flag, float delay);
+    void SetSxfAllow(bool flag, float delay);
+
+    const std::list<PlaySoundClass>& ListPlaySound() const { return listPlaySound; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct Request {
+        std::string path;
+        float volume;
+        float delay;
+        bool isAddToStack;
+        AUDIO_TYPE kind;
+        VOICE_TYPE voiceType;
+        SOUND_TYPE soundType;
+        MUSIC_TYPE musicType;
+        bool isLoop;
+    };
+
+    float Play(const Request& request);
+    float GetTimeToPlay(const PlaySoundClass& record) const;
+    float RemainingTime(const PlaySoundClass& record) const;
+    void StartDelayedPlay(PlaySoundClass& record);
+    engine::Routine PlaySoundWithDelay(engine::Ref<engine::AudioSource> source, float delay);
+    engine::Routine CompleteAfter(engine::Ref<engine::AudioSource> source, float seconds);
+    void PlaySoundWithCallback(PlaySoundClass& record);
+    void OnPlayComplete(engine::AudioSource* source);
+    void PlayNext(AUDIO_TYPE kind);
+    void DestroyRecordSource(PlaySoundClass& record);
+    PlaySoundClass* FindRecord(const engine::AudioSource* source);
+    bool Matches(const PlaySoundClass& r, AUDIO_TYPE kind, VOICE_TYPE v, SOUND_TYPE s, MUSIC_TYPE m) const;
+    void StopNamedTweens(const std::string& name);
+    void StartVolumeTween(PlaySoundClass& record, float to, float time, float delay, bool realTime, bool completeAfter);
+    float DefaultFadeTime() const;
+
+    // std::list keeps records in place while routines and tweens refer to them by source.
+    std::list<PlaySoundClass> listPlaySound;
+    std::multimap<std::string, engine::Tween::Id> volumeTweens_;
+};

@@ -1,0 +1,169 @@
+#include <string>
+
+#include "app/CameraFadeController.h"
+#include "audio/AudioController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "support/AudioFixture.h"
+
+using namespace engine;
+using AC = AudioController;
+
+class AudioControllerTest : public enginetest::AudioFixture {
+protected:
+    AudioControllerTest() {
+        AC::isCanPlaySfx = AC::isCanPlayVoice = true;
+        for (int i = 1; i <= 5; ++i) AddClip("Sounds/Effects/bell_" + std::to_string(i), 0.5f);
+        AddClip("Sounds/Effects/tooth_clean", 1.0f);
+        AddClip("Sounds/Effects/bucket", 0.25f);
+        AddClip("Sounds/Music/1", 10.0f);
+        AddClip("Sounds/Voice/en/phrase_a-en", 1.0f);
+        AddClip("Sounds/Voice/en/phrase_b-en", 1.0f);
+        ConfigMain::SetCurrentLanguage("en");
+        controller = AC::Instance();
+        StepFrames(1);
+    }
+
+    const PlaySoundClass* Record(PlaySoundClass::AUDIO_TYPE kind, int index = 0) {
+        for (const PlaySoundClass& r : controller->ListPlaySound()) {
+            if (r.selfAudioType == kind && index-- == 0) return &r;
+        }
+        return nullptr;
+    }
+    std::size_t Count() const { return controller->ListPlaySound().size(); }
+
+    AC* controller = nullptr;
+};
+
+TEST_F(AudioControllerTest, RefusedRequestsAndMissingClipsLeaveNothingBehind) {
+    ConfigMain::SetIsPlaySfx(false);
+    EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BELL), 0.0f);
+    EXPECT_EQ(Count(), 0u);
+    ConfigMain::SetIsPlaySfx(true);
+    AC::isCanPlaySfx = false;
+    EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BELL), 0.0f);
+    AC::isCanPlaySfx = true;
+    ConfigMain::SetIsPlayMusic(false);
+    EXPECT_EQ(controller->PlayMusic(MUSIC_TYPE::MAIN_MENU), 0.0f);
+    ConfigMain::SetIsPlayMusic(true);
+
+    EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::GUN), 0.0f);
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "Sounds/Effects/gun"));
+    EXPECT_EQ(Count(), 0u);
+    EXPECT_EQ(controller->Owner()->GetComponent<AudioSource>(), nullptr);
+}
+
+TEST_F(AudioControllerTest, ADelayedEffectReturnsItsLengthAndStartsAfterTheDelayInRealTime) {
+    EXPECT_FLOAT_EQ(controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, 0.5f), 1.0f);
+    EXPECT_TRUE(controller->IsSoundPlayNow(SOUND_TYPE::TOOTH_CLEAN)) << "counts from the request on";
+    Time::SetTimeScale(0.0f);  // a pop-up holds game time; sound delays run on
+    StepSeconds(0.45f);
+    EXPECT_FALSE(Record(PlaySoundClass::AUDIO_TYPE::sound)->HasBegun());
+    StepSeconds(0.1f);
+    ASSERT_NE(Record(PlaySoundClass::AUDIO_TYPE::sound), nullptr);
+    EXPECT_TRUE(Record(PlaySoundClass::AUDIO_TYPE::sound)->audioSource->IsPlaying());
+    StepSeconds(1.0f);
+    EXPECT_EQ(Count(), 0u) << "the record goes when the clip has played";
+    EXPECT_FALSE(controller->IsSoundPlayNow(SOUND_TYPE::TOOTH_CLEAN));
+}
+
+TEST_F(AudioControllerTest, StackedEffectsPlayOneAfterAnother) {
+    const float first = controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, true);
+    const float second = controller->PlaySoundEffect(SOUND_TYPE::BUCKET, true, 0.25f);
+    EXPECT_FLOAT_EQ(first, 1.0f);
+    EXPECT_FLOAT_EQ(second, 1.0f + 0.25f + 0.25f) << "the first's remaining time, its own length and delay";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Record(PlaySoundClass::AUDIO_TYPE::sound, 0)->HasBegun());
+    EXPECT_FALSE(Record(PlaySoundClass::AUDIO_TYPE::sound, 1)->HasBegun());
+    StepSeconds(0.55f);  // the first ends; the second waits its own 0.25 s
+    ASSERT_EQ(Count(), 1u);
+    EXPECT_FALSE(Record(PlaySoundClass::AUDIO_TYPE::sound)->HasBegun());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Record(PlaySoundClass::AUDIO_TYPE::sound)->HasBegun());
+    StepSeconds(0.3f);
+    EXPECT_EQ(Count(), 0u);
+}
+
+TEST_F(AudioControllerTest, AQueuedSoundAlreadyPlayingIsNotStartedAgainWhenAnotherEnds) {
+    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, true);  // queued but first: plays at once
+    StepFrames(2);
+    controller->PlaySoundEffect(SOUND_TYPE::BUCKET);  // a plain effect ending while the queued one plays
+    StepSeconds(0.4f);
+    const PlaySoundClass* queued = Record(PlaySoundClass::AUDIO_TYPE::sound);
+    ASSERT_NE(queued, nullptr);
+    EXPECT_NEAR(queued->timePlayBegin, 2.0f / 60.0f, 1e-4f) << "it kept its first start";
+    EXPECT_EQ(controller->Owner()->GetComponents<AudioSource>().size(), 1u);
+}
+
+TEST_F(AudioControllerTest, ANewVoicePhraseFadesOutTheOneBeingHeard) {
+    controller->PlayVoice(std::string("phrase_a"));
+    StepSeconds(0.2f);
+    ASSERT_TRUE(controller->IsVoicePlayNow(controller->GetVoicePath("phrase_a")));
+    controller->PlayVoice(std::string("phrase_b"));
+    StepSeconds(0.1f);
+    EXPECT_TRUE(Record(PlaySoundClass::AUDIO_TYPE::voice, 0)->startFadeOut);
+    StepSeconds(0.8f);  // the default fade time
+    ASSERT_EQ(Count(), 1u);
+    EXPECT_EQ(Record(PlaySoundClass::AUDIO_TYPE::voice)->audioPath, "Sounds/Voice/en/phrase_b-en");
+}
+
+TEST_F(AudioControllerTest, MusicFadesInToItsCatalogueVolumeAndOutToNothing) {
+    GameObject::Create("fade")->AddComponent<CameraFadeController>()->_cameraFadeTime = 0.8f;
+    EXPECT_FLOAT_EQ(controller->PlayMusic(MUSIC_TYPE::MAIN_MENU), 10.0f);
+    controller->SetVolume(MUSIC_TYPE::ALL, 0.0f);
+    const PlaySoundClass* music = Record(PlaySoundClass::AUDIO_TYPE::music);
+    EXPECT_FLOAT_EQ(music->volume, 0.3f) << "SetVolume leaves the record's volume";
+    EXPECT_EQ(music->audioSource->Volume(), 0.0f);
+    controller->FadeAudioByType(MUSIC_TYPE::ALL, AC::FADE_TYPE::fadeIn, 1.0f);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(music->audioSource->Volume(), 0.15f, 0.02f);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(music->audioSource->Volume(), 0.3f);
+    EXPECT_TRUE(controller->IsMusicPlayNow());
+
+    controller->FadeAudioByType(MUSIC_TYPE::ALL, AC::FADE_TYPE::fadeOut, -1.0f);
+    StepSeconds(0.7f);
+    EXPECT_EQ(Count(), 1u);
+    StepSeconds(0.15f);
+    EXPECT_EQ(Count(), 0u) << "faded out over the cover's fade time, then gone";
+    StepFrames(1);
+    EXPECT_TRUE(controller->Owner()->GetComponents<AudioSource>().empty());
+}
+
+TEST_F(AudioControllerTest, FadeOutAllAndStopAllEmptyTheList) {
+    controller->PlayMusic(MUSIC_TYPE::MUSIC_1);
+    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN);
+    controller->PlaySoundEffect(SOUND_TYPE::BELL, true);  // queued behind, not begun: dropped
+    controller->FadeOutAll();
+    EXPECT_EQ(Count(), 2u);
+    StepSeconds(0.9f);
+    EXPECT_EQ(Count(), 0u);
+
+    controller->PlayMusic(MUSIC_TYPE::MUSIC_1);
+    controller->PlaySoundEffect(SOUND_TYPE::BELL, 0.5f);
+    controller->StopAll();
+    EXPECT_EQ(Count(), 0u);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Count(), 0u) << "nothing comes back from a delayed play";
+}
+
+TEST_F(AudioControllerTest, PermissionsChangeAtOnceOrAfterTheirDelay) {
+    controller->SetSxfAllow(false, 1.0f);
+    EXPECT_GT(controller->PlaySoundEffect(SOUND_TYPE::BUCKET), 0.0f);
+    StepSeconds(1.1f);
+    EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BUCKET), 0.0f);
+    controller->SetSxfAllow(true, 0.0f);
+    EXPECT_GT(controller->PlaySoundEffect(SOUND_TYPE::BUCKET), 0.0f);
+    controller->SetVoiceAllow(false, 0.0f);
+    EXPECT_EQ(controller->PlayVoice(std::string("phrase_a")), 0.0f);
+    EXPECT_EQ(controller->GetVoiceLength(std::string("phrase_a-en")), 1.0f);
+}
+
+TEST_F(AudioControllerTest, GetSoundPlayEndCountsDownTheLastEffectOfAType) {
+    EXPECT_EQ(controller->GetSoundPlayEnd(SOUND_TYPE::TOOTH_CLEAN), 0.0f);
+    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, 0.5f);
+    EXPECT_NEAR(controller->GetSoundPlayEnd(SOUND_TYPE::TOOTH_CLEAN), 1.5f, 1e-3f);
+    StepSeconds(1.0f);
+    EXPECT_NEAR(controller->GetSoundPlayEnd(SOUND_TYPE::TOOTH_CLEAN), 0.5f, 0.03f);
+}
