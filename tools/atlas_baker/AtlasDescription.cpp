@@ -1,5 +1,6 @@
 #include "AtlasDescription.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +21,12 @@ std::string Floats(std::initializer_list<double> values) {
         out += (out.size() > 1 ? ", " : "") + Json(v == 0.0 ? 0.0 : v).dump();
     }
     return out + "]";
+}
+
+// Offsets are quotients and carry binary noise in their last digits
+// (-0.042812499999999996); a billionth of a texture's size is far below a pixel.
+double Tidy(double value) {
+    return std::round(value * 1e9) / 1e9;
 }
 
 std::string Ints(std::initializer_list<int> values) {
@@ -44,7 +51,7 @@ std::string AtlasDescription::ToJson() const {
         out += i == 0 ? "\n    " : ",\n    ";
         out += "{\"name\": " + Json(t.name).dump() + ", \"id\": " + Json(t.id).dump() +
                ", \"size\": " + Floats({t.size.x, t.size.y}) +
-               ", \"pivotOffset\": " + Floats({t.pivotOffset.x, t.pivotOffset.y}) +
+               ", \"pivotOffset\": " + Floats({Tidy(t.pivotOffset.x), Tidy(t.pivotOffset.y)}) +
                ", \"rect\": " + Ints({t.rect.x, t.rect.y, t.rect.width, t.rect.height}) + "}";
     }
     out += textures.empty() ? "]\n}\n" : "\n  ]\n}\n";
