@@ -47,3 +47,11 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Ray Camera::ScreenPointToRay(const Vec2& screen) const {
+    return {ScreenToWorldPoint({screen.x, screen.y, 0.0f}), {0.0f, 0.0f, 1.0f}};
+}
+
+}  // namespace engine

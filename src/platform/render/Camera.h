@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ray.h"
 #include "platform/core/Rgba.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
@@ -26,6 +27,8 @@ public:
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     // The screen point's z is the depth in front of the camera; world z = camera z + depth.
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+    // The ray into the scene through a screen point: from the camera's plane, towards larger z.
+    Ray ScreenPointToRay(const Vec2& screen) const;
     // World units per pixel.
     float UnitsPerPixel() const;
 

@@ -1,0 +1,61 @@
+// The audio controller's own work per frame with 32 sounds alive (no sound device:
+// what is measured is the bookkeeping, routines and volume tweens, not the mixer).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/ConfigMain.h"
+#include "audio/AudioController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/SettingsStore.h"
+
+using namespace engine;
+
+namespace {
+
+void WriteSilentWav(const std::filesystem::path& file, float seconds) {
+    const std::uint32_t rate = 8000;
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    std::vector<std::uint8_t> b;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
+    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    tag("RIFF"); u32(36 + samples * 2); tag("WAVE");
+    tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    tag("data"); u32(samples * 2);
+    b.resize(b.size() + samples * 2, 0);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+void BM_AudioControllerFrameWith32Sounds(benchmark::State& state) {
+    const auto root = std::filesystem::temp_directory_path() / ("grinwick-audio-bench-" + std::to_string(::getpid()));
+    for (int i = 1; i <= 5; ++i) WriteSilentWav(root / "Sounds/Effects" / ("bell_" + std::to_string(i) + ".wav"), 600.0f);
+    WriteSilentWav(root / "Sounds/Music/1.wav", 600.0f);
+    Resources::SetRoot(root.string());
+    SettingsStore::SetDefaultPath((root / "settings.json").string());
+    ConfigMain::ResetForTests();
+    {
+        Engine engine;
+        AudioController* audio = AudioController::Instance();
+        audio->PlayMusic(MUSIC_TYPE::MUSIC_1);
+        for (int i = 0; i < 31; ++i) {
+            const float len = audio->PlaySoundEffect(SOUND_TYPE::BELL, 0.0f);
+            if (i == 0) Log::Info("len " + std::to_string(len) + " n " + std::to_string(audio->ListPlaySound().size()));
+        }
+        engine.Step(1.0f / 60.0f);
+        engine.Step(1.0f / 60.0f);
+        // Keep a fade running so the volume tweens are part of the cost.
+        audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 1000.0f);
+        for (auto _ : state) engine.Step(1.0f / 60.0f);
+        state.counters["sounds"] = static_cast<double>(audio->ListPlaySound().size());
+    }
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_AudioControllerFrameWith32Sounds)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

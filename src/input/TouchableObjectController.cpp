@@ -1,0 +1,236 @@
+#include "input/TouchableObjectController.h"
+
+#include <algorithm>
+
+#include "input/objectSizeGetter.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+
+using namespace engine;
+
+void TouchableObjectController::AddWatchObject(GameObject* object, touchType type) {
+    AddWatchObject(object, nullptr, type, false);
+}
+void TouchableObjectController::AddWatchObject(GameObject* object) { AddWatchObject(object, nullptr, useTouchBy, false); }
+void TouchableObjectController::AddWatchObject(GameObject* object, bool isMoving) {
+    AddWatchObject(object, nullptr, useTouchBy, isMoving);
+}
+void TouchableObjectController::AddWatchObject(GameObject* object, Component* component) {
+    AddWatchObject(object, component, useTouchBy, false);
+}
+void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, bool isMoving) {
+    AddWatchObject(object, component, useTouchBy, isMoving);
+}
+void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, touchType type) {
+    AddWatchObject(object, component, type, false);
+}
+void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, touchType type, bool isMove) {
+    AddWatchObject(std::make_shared<WatchTouchableObjects>(object, type, component, isMove));
+}
+
+void TouchableObjectController::AddWatchObject(const Record& record) {
+    if (!record) return;
+    // The object is the record's identity: a second record for it is dropped.
+    for (const Record& r : list_objects) {
+        if (r->SelfObj() == record->SelfObj()) return;
+    }
+    list_objects.push_back(record);
+}
+
+void TouchableObjectController::RemoveWatchObject(GameObject* object) {
+    auto it = std::find_if(list_objects.begin(), list_objects.end(), [&](const Record& r) { return r->SelfObj() == object; });
+    if (it != list_objects.end()) list_objects.erase(it);
+}
+
+void TouchableObjectController::RemoveAllWatchObject() {
+    while (!list_objects.empty()) list_objects.pop_back();
+}
+
+bool TouchableObjectController::MeshContains(const Bounds& bounds, const Vec3& point) {
+    return bounds.Contains({point.x, point.y, bounds.center.z});
+}
+
+void TouchableObjectController::Fire(const actionOnTouchAction& action) const {
+    if (action) {
+        const actionOnTouchAction copy = action;  // the callback may replace itself
+        copy();
+    }
+}
+
+void TouchableObjectController::Update() {
+    if (isWait) return;
+    if (Input::Device() == DeviceKind::Desktop) {
+        // The mouse is finger 0, and the only input.
+        const Vec2 m = Input::MousePosition();
+        const Vec3 point{m.x, m.y, 0.0f};
+        MoveObjects(point, 0);
+        if (Input::GetMouseButtonDown(0) && HitTest(point, 0, TouchStage::Began)) Fire(OnTouchDown);
+        if (Input::GetMouseButtonUp(0)) {
+            if (HitTest(point, 0, TouchStage::Ended)) {
+                Fire(OnTouchUp);
+            } else if (!nothingWatched_) {
+                Fire(OnTouchUpOutside);
+            }
+        }
+        return;
+    }
+    const std::vector<Touch> touches = Input::Touches();
+    for (const Touch& t : touches) {
+        const Vec3 point{t.position.x, t.position.y, 0.0f};
+        MoveObjects(point, t.fingerId);
+        if (t.stage == TouchStage::Began && HitTest(point, t.fingerId, TouchStage::Began)) Fire(OnTouchDown);
+        if (t.stage == TouchStage::Ended) {
+            if (HitTest(point, t.fingerId, TouchStage::Ended)) {
+                Fire(OnTouchUp);
+            } else if (!nothingWatched_) {
+                Fire(OnTouchUpOutside);
+            }
+        }
+        if (!isUseMultyTouch) break;
+    }
+}
+
+bool TouchableObjectController::HitTest(const Vec3& screenPoint, int fingerId, TouchStage stage) {
+    // 1.-2. Fresh result lists; nothing to hit without watched objects.
+    list_touched_objects = {};
+    list_untouched_objects = {};
+    // With nothing watched a touch means nothing: not even a release "outside".
+    nothingWatched_ = list_objects.empty();
+    if (nothingWatched_) return false;
+    // 3. An end releases whatever this finger drags.
+    if (stage == TouchStage::Ended) {
+        for (auto i = list_moving_objects.size(); i-- > 0;) {
+            if (list_moving_objects[i]->TouchFingerId() == fingerId) {
+                list_untouched_objects.push_back(list_moving_objects[i]);
+                list_moving_objects.erase(list_moving_objects.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    // 4. Every watched object in watch order.
+    const Camera* camera = Camera::Main();
+    const Vec3 world = camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint;
+    const std::vector<Record> watched = list_objects;
+    for (const Record& r : watched) {
+        if (!TestObject(screenPoint, *r)) continue;
+        r->SetPointTouchDown(screenPoint);
+        if (stage == TouchStage::Began && r->SelfObj()) r->SetPointStartPosition(r->SelfObj()->Position());
+        r->SetPointPrevPosition(world);
+        r->SetTouchFingerId(fingerId);
+        list_touched_objects.push_back(r);
+    }
+    // 5.
+    if (list_touched_objects.empty()) return false;
+    // 6. One winner when asked; the earlier record wins a tie.
+    if (touchObjectReturn != TOUCH_OBJECT_RETURN::all) {
+        Record best;
+        float bestValue = 0.0f;
+        for (const Record& r : list_touched_objects) {
+            float value;
+            if (touchObjectReturn == TOUCH_OBJECT_RETURN::z_order_front) {
+                value = r->SelfObj() ? r->SelfObj()->Position().z : 0.0f;
+            } else {
+                // The finger's point in world units against the record's world centre: comparing
+                // screen pixels with world coordinates would pick by accident.
+                const Vec2 c = RecordCentre(*r);
+                value = (world.XY() - c).Length();
+            }
+            if (!best || value < bestValue) {
+                best = r;
+                bestValue = value;
+            }
+        }
+        list_touched_objects = {best};
+    }
+    // 7. Nothing starts dragging on an end.
+    if (stage == TouchStage::Ended) return true;
+    // 8.
+    for (auto i = list_touched_objects.size(); i-- > 0;) {
+        if (list_touched_objects[i]->IsMoving()) AddMovingObjectToList(list_touched_objects[i]);
+    }
+    return true;
+}
+
+bool TouchableObjectController::TestObject(const Vec3& screenPoint, WatchTouchableObjects& r) const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    switch (r.SelfTouchType()) {
+        case touchType::touchTestBy_collider: {
+            RaycastHit hit;
+            if (!Physics::Raycast(camera->ScreenPointToRay(screenPoint.XY()), hit)) return false;
+            return hit.collider->Owner() == r.SelfObj();
+        }
+        case touchType::touchTestBy_mesh:
+        case touchType::touchTestBy_skinnedmesh: {
+            const Renderer* renderer =
+                r.SelfTouchType() == touchType::touchTestBy_mesh ? r.SelfMeshRenderer() : r.SelfSkinnedMeshRenderer();
+            if (!renderer) return false;
+            return MeshContains(renderer->WorldBounds(), camera->ScreenToWorldPoint(screenPoint));
+        }
+        case touchType::touchTestBy_objectSizeGetter: {
+            objectSizeGetter* getter = r.SelfObjectSizeGetter();
+            if (!getter) return false;
+            const Vec3 w = camera->ScreenToWorldPoint(screenPoint);
+            return getter->ObjectRect().Contains(w.x, w.y);
+        }
+        case touchType::touchTestBy_none: return false;
+    }
+    return false;
+}
+
+Vec2 TouchableObjectController::RecordCentre(WatchTouchableObjects& r) const {
+    switch (r.SelfTouchType()) {
+        case touchType::touchTestBy_collider:
+            if (const BoxCollider* c = r.SelfBoxCollider()) return c->WorldBounds().center.XY();
+            if (const BoxCollider2D* c = r.SelfBoxCollider2D()) return c->WorldBounds().center.XY();
+            return {};
+        case touchType::touchTestBy_mesh:
+            return r.SelfMeshRenderer() ? r.SelfMeshRenderer()->WorldBounds().center.XY() : Vec2{};
+        case touchType::touchTestBy_skinnedmesh:
+            return r.SelfSkinnedMeshRenderer() ? r.SelfSkinnedMeshRenderer()->WorldBounds().center.XY() : Vec2{};
+        case touchType::touchTestBy_objectSizeGetter:
+            if (objectSizeGetter* g = r.SelfObjectSizeGetter()) {
+                const auto& rect = g->ObjectRect();
+                return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+            }
+            return {};
+        case touchType::touchTestBy_none: return {};
+    }
+    return {};
+}
+
+void TouchableObjectController::AddMovingObjectToList(const Record& record) {
+    for (const Record& r : list_moving_objects) {
+        if (r->SelfObj() == record->SelfObj()) {
+            r->SetTouchFingerId(record->TouchFingerId());  // another finger takes it over
+            return;
+        }
+    }
+    list_moving_objects.push_back(record);
+    if (GameObject* o = record->SelfObj()) {
+        const Vec3 p = o->Position();
+        o->SetPosition({p.x, p.y, defZorder - 0.01f * static_cast<float>(list_moving_objects.size())});
+    }
+}
+
+void TouchableObjectController::MoveObjects(const Vec3& screenPoint, int fingerId) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const std::vector<Record> moving = list_moving_objects;
+    for (const Record& r : moving) {
+        if (r->TouchFingerId() != fingerId) continue;
+        GameObject* o = r->SelfObj();
+        if (!o) continue;  // destroyed while dragged: released normally at the touch's end
+        const Vec3 w = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, Owner()->Position().z});
+        const float dx = r->PointPrevPosition().x - w.x;
+        const float dy = r->PointPrevPosition().y - w.y;
+        if (dx == 0.0f && dy == 0.0f) continue;
+        const Vec3 p = o->Position();
+        Vec3 candidate{p.x - dx, p.y - dy, p.z};
+        if (OnMoveObjectToPosition) candidate = OnMoveObjectToPosition(candidate);
+        o->SetPosition(candidate);
+        r->SetPointPrevPosition(w);
+        Fire(OnMoveObject);
+    }
+}

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/TouchableObjectController.h"
+#include "input/objectSizeGetter.h"
+#include "input/InputScene.h"
+#include "platform/physics/BoxCollider.h"
+#include "support/Bench.h"
+
+using namespace engine;
+using enginetest::Bench;
+using inputtest::MakeCamera;
+using inputtest::MakeSquare;
+using Return = TouchableObjectController::TOUCH_OBJECT_RETURN;
+
+namespace {
+
+// A dispatcher scene with two overlapping squares: "a" at x -40 (z 0), "b" at x 40 (z -1), 100 units each.
+struct DispatchScene {
+    TouchableObjectController* touch = nullptr;
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    std::vector<std::string> events;
+
+    void Build() {
+        MakeCamera();
+        a = MakeSquare("a", {-40, 0, 0}, 100);
+        b = MakeSquare("b", {40, 0, -1}, 100);
+        touch = GameObject::Create("touch")->AddComponent<TouchableObjectController>();
+        touch->useTouchBy = touchType::touchTestBy_mesh;
+        touch->OnTouchDown = [this] { events.push_back("down:" + Names(touch->List_touched_objects())); };
+        touch->OnTouchUp = [this] { events.push_back("up:" + Names(touch->List_touched_objects())); };
+        touch->OnTouchUpOutside = [this] { events.push_back("outside"); };
+        touch->OnMoveObject = [this] { events.push_back("move"); };
+    }
+    static std::string Names(const std::vector<TouchableObjectController::Record>& list) {
+        std::string s;
+        for (const auto& r : list) s += r->SelfObj() ? r->SelfObj()->Name() : "?";
+        return s;
+    }
+};
+
+class TouchableObjectControllerTest : public ::testing::Test {
+protected:
+    explicit TouchableObjectControllerTest(bool handheld = false) : bench(1280, 720, handheld) {
+        bench.Eng().Scenes().Register("Touch", [this] { scene.Build(); });
+        bench.Load("Touch");
+    }
+    Vec2 At(float x, float y) { return bench.ToScreen({x, y, 0}); }
+
+    Bench bench;
+    DispatchScene scene;
+};
+
+class TouchableObjectControllerTouchTest : public TouchableObjectControllerTest {
+protected:
+    TouchableObjectControllerTouchTest() : TouchableObjectControllerTest(true) {}
+};
+
+}  // namespace
+
+TEST_F(TouchableObjectControllerTest, WithNothingWatchedTouchesFireNoCallbackAtAll) {
+    bench.Click(At(-40, 0));
+    EXPECT_TRUE(scene.events.empty());
+}
+
+TEST_F(TouchableObjectControllerTest, ReportsEveryHitInWatchOrderOrOnlyTheFrontOne) {
+    scene.touch->AddWatchObject(scene.a);
+    scene.touch->AddWatchObject(scene.b);
+    bench.Click(At(0, 0));  // where both overlap
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"down:ab", "up:ab"}));
+    scene.events.clear();
+    scene.touch->touchObjectReturn = Return::z_order_front;
+    bench.Click(At(0, 0));
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"down:b", "up:b"})) << "b has the smaller z";
+    scene.events.clear();
+    bench.Click(At(500, 300));
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"outside"}));
+}
+
+TEST_F(TouchableObjectControllerTest, NearestCentreIsMeasuredInWorldUnits) {
+    scene.touch->AddWatchObject(scene.a);
+    scene.touch->AddWatchObject(scene.b);
+    scene.touch->touchObjectReturn = Return::distance_min;
+    bench.Click(At(-5, 0));
+    EXPECT_EQ(scene.events.front(), "down:a");
+    scene.events.clear();
+    bench.Click(At(5, 0));
+    EXPECT_EQ(scene.events.front(), "down:b");
+}
+
+TEST_F(TouchableObjectControllerTest, AddingTheSameObjectTwiceKeepsTheFirstRecord) {
+    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, false);
+    ASSERT_EQ(scene.touch->List_objects().size(), 1u);
+    EXPECT_TRUE(scene.touch->List_objects()[0]->IsMoving());
+}
+
+TEST_F(TouchableObjectControllerTest, ADraggedObjectKeepsItsOffsetFromTheFingerAndIsReleasedAtTheEnd) {
+    scene.touch->AddWatchObject(scene.a, true);
+    bench.Drag(At(-60, 10), At(140, 110), 5);
+    EXPECT_NEAR(scene.a->Position().x, 160.0f, 0.5f) << "moved by the finger's 200, not onto the finger";
+    EXPECT_NEAR(scene.a->Position().y, 100.0f, 0.5f);
+    EXPECT_NEAR(scene.a->Position().z, -10.01f, 1e-4f) << "dragged objects come to the front";
+    EXPECT_TRUE(scene.touch->List_moving_objects().empty());
+    ASSERT_EQ(scene.touch->List_untouched_objects().size(), 1u);
+    EXPECT_EQ(scene.events.back(), "up:a") << "released over the object it dragged";
+    EXPECT_EQ(std::count(scene.events.begin(), scene.events.end(), "move"), 5);
+}
+
+TEST_F(TouchableObjectControllerTest, AFilterThatKeepsThePositionStillReportsTheMove) {
+    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->OnMoveObjectToPosition = [this](Vec3) { return scene.a->Position(); };
+    const Vec3 before = scene.a->Position();
+    bench.Drag(At(-40, 0), At(60, 0), 4);
+    EXPECT_NEAR(scene.a->Position().x, before.x, 1e-3f);
+    EXPECT_EQ(std::count(scene.events.begin(), scene.events.end(), "move"), 4);
+}
+
+TEST_F(TouchableObjectControllerTest, WaitingIgnoresInputAndKeepsDraggedObjectsInTheList) {
+    scene.touch->AddWatchObject(scene.a, true);
+    bench.MouseMove(At(-40, 0));
+    bench.MouseDown(At(-40, 0));
+    scene.touch->SetIsWait(true);
+    bench.MouseUp(At(-40, 0));
+    EXPECT_EQ(scene.touch->List_moving_objects().size(), 1u);
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"down:a"}));
+}
+
+TEST_F(TouchableObjectControllerTest, AnObjectDestroyedWhileDraggedIsSkippedAndReleasedNormally) {
+    scene.touch->AddWatchObject(scene.a, true);
+    bench.MouseMove(At(-40, 0));
+    bench.MouseDown(At(-40, 0));
+    GameObject::Destroy(scene.a);
+    bench.MouseMove(At(100, 0));
+    bench.MouseUp(At(100, 0));
+    EXPECT_TRUE(scene.touch->List_moving_objects().empty());
+    EXPECT_EQ(scene.touch->List_untouched_objects().size(), 1u);
+}
+
+TEST_F(TouchableObjectControllerTest, ColliderTestsHitOnlyTheFirstColliderAlongTheRay) {
+    auto* front = scene.b->AddComponent<BoxCollider>();
+    front->SetSize({100, 100, 1});
+    auto* back = scene.a->AddComponent<BoxCollider>();
+    back->SetSize({100, 100, 1});
+    scene.touch->AddWatchObject(scene.a, touchType::touchTestBy_collider);
+    bench.Click(At(-70, 0));  // a alone
+    EXPECT_EQ(scene.events.front(), "down:a");
+    scene.events.clear();
+    bench.Click(At(0, 0));  // b's collider is in front
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"outside"}));
+}
+
+TEST_F(TouchableObjectControllerTest, ASizeGetterComputedOnceKeepsItsRectUntilReInit) {
+    auto* getter = scene.a->AddComponent<objectSizeGetter>();
+    getter->spritesArray = {scene.a->GetComponent<SpriteRenderer>()};
+    getter->isUpdateCalculation = false;
+    EXPECT_NEAR(getter->ObjectRect().x, -90.0f, 1e-3f);
+    scene.a->SetPosition({200, 0, 0});
+    EXPECT_NEAR(getter->ObjectRect().x, -90.0f, 1e-3f);
+    getter->ReInit();
+    EXPECT_NEAR(getter->ObjectRect().x, 150.0f, 1e-3f);
+    EXPECT_NEAR(getter->Offset().x, 0.0f, 1e-3f);
+}
+
+TEST_F(TouchableObjectControllerTouchTest, ASecondFingerIsIgnoredUnlessMultiTouchIsOn) {
+    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.b, true);
+    scene.touch->touchObjectReturn = Return::z_order_front;
+    bench.FingerDown(1, At(-70, 0));
+    bench.FingerDown(2, At(70, 0));
+    EXPECT_EQ(scene.touch->List_moving_objects().size(), 1u);
+    bench.FingerUp(2, At(70, 0));
+    bench.FingerUp(1, At(-70, 0));
+
+    scene.touch->isUseMultyTouch = true;
+    bench.FingerDown(1, At(-70, 0));
+    bench.FingerDown(2, At(70, 0));
+    EXPECT_EQ(scene.touch->List_moving_objects().size(), 2u);
+    bench.FingerMove(2, At(170, 0));
+    EXPECT_NEAR(scene.b->Position().x, 140.0f, 0.5f) << "each finger drags its own object";
+    EXPECT_NEAR(scene.a->Position().x, -40.0f, 0.5f);
+    // A third finger on a: it takes a over.
+    bench.FingerDown(3, At(-60, 0));
+    bench.FingerMove(3, At(-160, 0));
+    EXPECT_NEAR(scene.a->Position().x, -140.0f, 0.5f);
+}
