@@ -33,6 +33,7 @@ void WriteSilentWav(const std::filesystem::path& file, float seconds) {
 }
 
 void BM_AudioControllerFrameWith32Sounds(benchmark::State& state) {
+    Log::SetEcho(false);
     const auto root = std::filesystem::temp_directory_path() / ("grinwick-audio-bench-" + std::to_string(::getpid()));
     for (int i = 1; i <= 5; ++i) WriteSilentWav(root / "Sounds/Effects" / ("bell_" + std::to_string(i) + ".wav"), 600.0f);
     WriteSilentWav(root / "Sounds/Music/1.wav", 600.0f);
@@ -43,14 +44,14 @@ void BM_AudioControllerFrameWith32Sounds(benchmark::State& state) {
         Engine engine;
         AudioController* audio = AudioController::Instance();
         audio->PlayMusic(MUSIC_TYPE::MUSIC_1);
-        for (int i = 0; i < 31; ++i) {
-            const float len = audio->PlaySoundEffect(SOUND_TYPE::BELL, 0.0f);
-            if (i == 0) Log::Info("len " + std::to_string(len) + " n " + std::to_string(audio->ListPlaySound().size()));
-        }
+        // Looping, so they stay alive however many frames the benchmark runs; half of them are
+        // queued behind the others, which keeps the queue bookkeeping in the measurement.
+        for (int i = 0; i < 31; ++i) audio->PlaySoundEffect(SOUND_TYPE::BELL, 1.0f, 0.0f, i % 2 == 1, true);
         engine.Step(1.0f / 60.0f);
         engine.Step(1.0f / 60.0f);
         // Keep a fade running so the volume tweens are part of the cost.
-        audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 1000.0f);
+        audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 1e9f);
+        audio->FadeLoopAudio(AudioController::AUDIO_TYPE::sound, AudioController::FADE_TYPE::fadeIn, 1e9f);
         for (auto _ : state) engine.Step(1.0f / 60.0f);
         state.counters["sounds"] = static_cast<double>(audio->ListPlaySound().size());
     }
