@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/SdlDrawer.h"
+#include "platform/backend/sdl/SdlOffscreenRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
@@ -112,6 +113,7 @@ bool Application::Start(const Options& options, std::string& error) {
         Log::Info(std::string("Video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name);
     }
     drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    SdlOffscreenRenderer::Install(renderer_, drawer_.get());
     UpdateScreenSize();
 
     // 3. Resources, settings and the engine.

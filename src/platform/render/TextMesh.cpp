@@ -1,0 +1,199 @@
+#include "platform/render/TextMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Font.h"
+
+namespace engine {
+namespace {
+
+// Rasters larger than this would not fit a texture on small GPUs; the text is then set smaller and stretched.
+constexpr int kMaxTextureSide = 4096;
+constexpr int kMaxPixelSize = 1024;
+constexpr int kPad = 1;  // a clear border so bilinear sampling never clips the strokes
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else if (c != '\r') {
+            lines.back().push_back(c);
+        }
+    }
+    return lines;
+}
+
+float PixelsPerUnit() {
+    const Camera* camera = Camera::Main();
+    if (!camera || camera->OrthographicSize() <= 0.0f) return 1.0f;
+    return static_cast<float>(Screen::Height()) / (2.0f * camera->OrthographicSize());
+}
+
+// Copies coverage into white RGBA pixels, keeping the brighter of what is there.
+void Blit(const Font::Bitmap& glyphs, int left, int top, int width, int height, std::vector<std::uint8_t>& rgba) {
+    for (int y = 0; y < glyphs.height; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= height) continue;
+        for (int x = 0; x < glyphs.width; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= width) continue;
+            std::uint8_t& a = rgba[(static_cast<std::size_t>(ty) * width + tx) * 4 + 3];
+            a = std::max(a, glyphs.alpha[static_cast<std::size_t>(y) * glyphs.width + x]);
+        }
+    }
+}
+
+std::vector<std::uint8_t> ClearWhite(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
+    return rgba;
+}
+
+}  // namespace
+
+TextMesh::TextMesh() = default;
+TextMesh::~TextMesh() = default;
+
+void TextMesh::EnsureRaster() const {
+    Key key;
+    key.text = text_;
+    key.font = fontPath_;
+    key.pixelSize = std::clamp(static_cast<int>(std::lround(characterSize_ * PixelsPerUnit())), 1, kMaxPixelSize);
+    key.outline = outlineWidth_ > 0.0f && characterSize_ > 0.0f
+                      ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * key.pixelSize / characterSize_)))
+                      : 0;
+    key.lineSpacing = lineSpacing_;
+    key.alignment = alignment_;
+    if (rastered_ && key == key_) return;
+    Rasterise(key);
+    key_ = std::move(key);
+    rastered_ = true;
+}
+
+void TextMesh::Rasterise(const Key& requested) const {
+    ++rasterCount_;
+    boxWidth_ = boxHeight_ = padUnits_ = 0.0f;
+    const std::shared_ptr<Font> font = Font::Load(requested.font);
+    if (!font || requested.text.empty() || characterSize_ <= 0.0f) {
+        fill_.reset();
+        outline_.reset();
+        return;
+    }
+    const std::vector<std::string> lines = SplitLines(requested.text);
+    int size = requested.pixelSize;
+    int outline = requested.outline;
+    int width = 0, height = 0, skip = 0;
+    std::vector<int> lineWidths;
+    // Measure, shrinking the raster (not the text) until it fits a texture.
+    for (;;) {
+        const Font::Metrics m = font->GetMetrics(size);
+        skip = static_cast<int>(std::lround(m.lineSkip * requested.lineSpacing));
+        lineWidths.clear();
+        int widest = 0;
+        for (const std::string& line : lines) {
+            lineWidths.push_back(font->MeasureWidth(line, size));
+            widest = std::max(widest, lineWidths.back());
+        }
+        width = widest + 2 * outline;
+        height = skip * static_cast<int>(lines.size() - 1) + m.height + 2 * outline;
+        const int side = std::max(width, height) + 2 * kPad;
+        if (side <= kMaxTextureSide || size <= 1) break;
+        const float shrink = static_cast<float>(kMaxTextureSide - 2 * kPad) / static_cast<float>(side);
+        const int smaller = std::max(1, static_cast<int>(static_cast<float>(size) * shrink));
+        outline = outline > 0 ? std::max(1, outline * smaller / size) : 0;
+        size = smaller;
+    }
+    const float unitsPerPixel = characterSize_ / static_cast<float>(size);
+    boxWidth_ = static_cast<float>(width) * unitsPerPixel;
+    boxHeight_ = static_cast<float>(height) * unitsPerPixel;
+    padUnits_ = static_cast<float>(kPad) * unitsPerPixel;
+
+    const int texW = std::max(1, width) + 2 * kPad;
+    const int texH = std::max(1, height) + 2 * kPad;
+    std::vector<std::uint8_t> fill = ClearWhite(texW, texH);
+    std::vector<std::uint8_t> stroke = outline > 0 ? ClearWhite(texW, texH) : std::vector<std::uint8_t>();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineWidth = lineWidths[i] + 2 * outline;
+        int left = 0;
+        if (requested.alignment == Alignment::Center) left = (width - lineWidth) / 2;
+        if (requested.alignment == Alignment::Right) left = width - lineWidth;
+        const int top = kPad + skip * static_cast<int>(i);
+        Blit(font->RenderLine(lines[i], size, 0), kPad + left + outline, top + outline, texW, texH, fill);
+        if (outline > 0) Blit(font->RenderLine(lines[i], size, outline), kPad + left, top, texW, texH, stroke);
+    }
+    auto store = [&](std::shared_ptr<Texture>& slot, std::vector<std::uint8_t> pixels, const char* name) {
+        if (pixels.empty()) {
+            slot.reset();
+        } else if (slot) {
+            slot->SetPixels(texW, texH, std::move(pixels));
+        } else {
+            slot = std::make_shared<Texture>(texW, texH, std::move(pixels), name);
+        }
+    };
+    store(fill_, std::move(fill), "text");
+    store(outline_, std::move(stroke), "text outline");
+}
+
+float TextMesh::Width() const {
+    EnsureRaster();
+    return boxWidth_;
+}
+
+float TextMesh::Height() const {
+    EnsureRaster();
+    return boxHeight_;
+}
+
+void TextMesh::LocalBox(float& x0, float& y0, float& x1, float& y1) const {
+    EnsureRaster();
+    const int a = static_cast<int>(anchor_);
+    const float column = static_cast<float>(a % 3) * 0.5f;  // 0 left, 0.5 centre, 1 right
+    const float row = static_cast<float>(a / 3) * 0.5f;     // 0 upper, 0.5 middle, 1 lower
+    x0 = -column * boxWidth_;
+    x1 = x0 + boxWidth_;
+    y1 = row * boxHeight_;
+    y0 = y1 - boxHeight_;
+}
+
+Bounds TextMesh::WorldBounds() const {
+    float x0, y0, x1, y1;
+    LocalBox(x0, y0, x1, y1);
+    const Mat4& m = Owner()->LocalToWorld();
+    Bounds b{m.TransformPoint({x0, y0, 0}), {}};
+    b.Encapsulate(m.TransformPoint({x1, y0, 0}));
+    b.Encapsulate(m.TransformPoint({x1, y1, 0}));
+    b.Encapsulate(m.TransformPoint({x0, y1, 0}));
+    return b;
+}
+
+void TextMesh::Submit(DrawList& list) const {
+    float x0, y0, x1, y1;
+    LocalBox(x0, y0, x1, y1);
+    if (!fill_) return;
+    x0 -= padUnits_;
+    y0 -= padUnits_;
+    x1 += padUnits_;
+    y1 += padUnits_;
+    const Mat4& m = Owner()->LocalToWorld();
+    const Vec3 p[4] = {m.TransformPoint({x0, y1, 0}), m.TransformPoint({x1, y1, 0}), m.TransformPoint({x1, y0, 0}),
+                       m.TransformPoint({x0, y0, 0})};
+    const float depth = Owner()->Position().z;
+    auto quad = [&](const Texture* texture, const Rgba& tint) {
+        if (tint.a <= 0.0f) return;
+        const Rgba8 c = Rgba8::From(tint);
+        const DrawList::Vertex v[4] = {
+            {p[0].x, p[0].y, 0, 0, c}, {p[1].x, p[1].y, 1, 0, c}, {p[2].x, p[2].y, 1, 1, c}, {p[3].x, p[3].y, 0, 1, c}};
+        list.AddQuad(texture, SortingOrder(), depth, v);
+    };
+    // The stroke goes under the letters; both fade with the text's alpha.
+    if (outline_) quad(outline_.get(), {outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a * color_.a});
+    quad(fill_.get(), color_);
+}
+
+}  // namespace engine
