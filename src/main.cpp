@@ -1,9 +1,11 @@
 // The game's program: command line, the backend, the first scene and the frame loop.
 #include <cstdio>
+#include <iostream>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "app/AutomationChannel.h"
 #include "app/DemoScene.h"
 #include "app/ProgramOptions.h"
 #include "platform/backend/sdl/Application.h"
@@ -57,6 +59,11 @@ int main(int argc, char** argv) {
     if (!scenes.LoadScene(first)) {
         std::fprintf(stderr, "grinwick: no scene named '%s'\n", first.c_str());
         return 2;
+    }
+
+    if (options->control) {
+        app::AutomationChannel channel(application, std::cin, std::cout);
+        return channel.Run();
     }
 
     bool screenshotPending = !options->screenshot.empty();

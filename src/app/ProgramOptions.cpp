@@ -41,6 +41,7 @@ const char* ProgramOptions::Usage() {
            "  --draw-all            headless: draw every frame, not only captured ones\n"
            "  --assets DIR          the baked assets folder (default: the build's)\n"
            "  --data DIR            the folder for settings and photos (default: the user's data folder)\n"
+           "  --control             read JSON commands on standard input, answer on standard output\n"
            "  --help                show this text\n";
 }
 
@@ -65,6 +66,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             o.handheld = true;
         } else if (a == "--draw-all") {
             o.drawEveryFrame = true;
+        } else if (a == "--control") {
+            o.control = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--window") {

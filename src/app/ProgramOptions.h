@@ -14,6 +14,7 @@ struct ProgramOptions {
     bool handheld = false;
     bool drawEveryFrame = false;
     bool help = false;
+    bool control = false;
     int width = 1280;
     int height = 720;
     std::optional<std::uint64_t> seed;

@@ -3,11 +3,12 @@
 #include <functional>
 
 #include "input/touchableItem.h"
+#include "platform/core/Inspectable.h"
 #include "platform/tween/Tween.h"
 
 // A button: breathes gently while idle, swells while pressed, and clicks when a press
 // that began on it (while it was enabled) is released on it.
-class ButtonsMain : public touchableItem {
+class ButtonsMain : public touchableItem, public engine::Inspectable {
 public:
     using actionButtonsEvent = std::function<void(ButtonsMain*)>;
 
@@ -26,6 +27,10 @@ public:
     void SetIsDisable(bool disable) { isDisable = disable; }
     bool IsTouchDown() const { return isTouchDown; }
     bool IsScaleIn() const { return isScaleIn; }
+
+    void DescribeState(State& out) const override {
+        out.emplace_back("disabled", isDisable ? "true" : "false");
+    }
 
     // Starts the breathing (when `IsAnimation`); the engine calls it once before the first frame.
     virtual void StartHook();
