@@ -38,13 +38,13 @@ void objectSizeGetter::Calculate() {
         float left = 1e30f, right = -1e30f, bottom = 1e30f, top = -1e30f;
         bool any = false;
         for (const auto& ref : spritesArray) {
-            const SpriteRenderer* s = ref.Get();
+            const AtlasSprite* s = ref.Get();
             if (!s) continue;
             any = true;
             const Vec3 p = s->Owner()->Position();
-            const Vec3 k = s->Owner()->LossyScale();
+            const Vec2 k = s->WorldScale();
             const Vec2 wh = s->Size();
-            const Vec2 pivot = s->PivotOffset();
+            const Vec2 pivot = s->PivotOffsetOverride();
             const float cx = p.x - wh.x * pivot.x * k.x;
             const float cy = p.y - wh.y * pivot.y * k.y;
             const float hw = 0.5f * std::fabs(wh.x) * std::fabs(k.x);

@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/AtlasSprite.h"
 
 // A rectangle for objects that have neither a collider nor a single renderer: the
 // bounds of a bone animation, or the union of several sprites.
@@ -19,7 +19,7 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::Renderer> selfAnim;
-    std::vector<engine::Ref<engine::SpriteRenderer>> spritesArray;
+    std::vector<engine::Ref<engine::AtlasSprite>> spritesArray;
     bool isUpdateCalculation = true;
 
     engine::Vec2 size;

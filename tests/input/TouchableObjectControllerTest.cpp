@@ -7,6 +7,8 @@
 #include "input/objectSizeGetter.h"
 #include "input/InputScene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/AtlasSprite.h"
+#include "platform/render/TextureAtlas.h"
 #include "support/Bench.h"
 
 using namespace engine;
@@ -154,8 +156,15 @@ TEST_F(TouchableObjectControllerTest, ColliderTestsHitOnlyTheFirstColliderAlongT
 }
 
 TEST_F(TouchableObjectControllerTest, ASizeGetterComputedOnceKeepsItsRectUntilReInit) {
+    std::string error;
+    auto atlas = TextureAtlas::Parse(R"({"name": "t", "pixelsPerUnit": 1, "image": "Images/Atlas/t", "imageSize": [128, 128],
+        "textures": [{"name": "sq", "id": "1", "size": [100, 100], "pivotOffset": [0, 0], "rect": [0, 0, 100, 100]}]})",
+                                     error);
+    ASSERT_NE(atlas, nullptr) << error;
+    auto* sprite = scene.a->AddComponent<AtlasSprite>();
+    sprite->Set(atlas, "sq");
     auto* getter = scene.a->AddComponent<objectSizeGetter>();
-    getter->spritesArray = {scene.a->GetComponent<SpriteRenderer>()};
+    getter->spritesArray = {sprite};
     getter->isUpdateCalculation = false;
     EXPECT_NEAR(getter->ObjectRect().x, -90.0f, 1e-3f);
     scene.a->SetPosition({200, 0, 0});

@@ -1,0 +1,76 @@
+#include "app/Loading_General.h"
+
+#include "audio/AudioController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+using namespace engine;
+
+GAMES_LEVEL Loading_General::loadingLevel = GAMES_LEVEL::FindItem;
+GAMES_LEVEL Loading_General::prevLoadingLevel = GAMES_LEVEL::none;
+
+std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) {
+    switch (static_cast<std::uint32_t>(level)) {
+        case 0: return "FindItem";
+        case 1: return "Clean";
+        case 2: return "Trash";
+        case 3: return "Beach";
+        case 4: return "Suits";
+        case 5: return "HillsKing";
+        case 6: return "ExtraItem";
+        case 7: return "Image";
+        case 8: return "Pices";
+        case 9: return "Memory";
+        default: return "Menu";  // none, COUNT, Menu and anything else
+    }
+}
+
+void Loading_General::Start() {
+    Loading();
+    timeBegin = Time::FixedTime();
+}
+
+void Loading_General::Loading() {
+    if (loadingLevel == GAMES_LEVEL::COUNT) {
+        // After the last level: the first one when coming from the menu (or the very start), else the menu.
+        loadingLevel = (prevLoadingLevel == GAMES_LEVEL::none || prevLoadingLevel == GAMES_LEVEL::Menu)
+                           ? GAMES_LEVEL::FindItem
+                           : GAMES_LEVEL::Menu;
+    }
+    prevLoadingLevel = loadingLevel;
+    StartRoutine(LoadScene());
+}
+
+Routine Loading_General::LoadScene() {
+    std::string scene = GamesLevelToString(loadingLevel);
+    operation = Engine::Current().Scenes().LoadSceneAsync(scene);
+    if (!operation && scene != "Menu") {
+        // A level this build does not have: the child goes back to the menu rather than waiting for ever.
+        Log::Error("Level scene '" + scene + "' is missing; going back to the menu");
+        loadingLevel = prevLoadingLevel = GAMES_LEVEL::Menu;
+        scene = "Menu";
+        operation = Engine::Current().Scenes().LoadSceneAsync(scene);
+    }
+    if (!operation) co_return;
+    operation->SetAllowSceneActivation(false);
+    while (operation->Progress() < 0.9f) co_await NextFrame{};
+    OnChangeSceneStart();
+    while (!operation->IsDone()) co_await NextFrame{};
+}
+
+void Loading_General::OnChangeSceneStart() {
+    AudioController::Instance()->StopAll();
+    const float remaining = timeBegin + 2.0f - Time::FixedTime();
+    if (remaining <= 0.0f) {
+        ActivateScene();
+    } else {
+        Invoke("ActivateScene", remaining, [this] { ActivateScene(); });
+    }
+}
+
+void Loading_General::ChangeScene() { OnChangeSceneStart(); }
+
+void Loading_General::ActivateScene() {
+    if (operation) operation->SetAllowSceneActivation(true);
+}

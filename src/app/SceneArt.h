@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Vec3.h"
+
+// Scene builders place pictures with this: an object showing one texture of an atlas,
+// drawn with the atlas's placeholder until the texture service swaps in the real image.
+namespace SceneArt {
+
+// A new object named after the texture, at a local position under `parent` (or a root).
+engine::GameObject* Sprite(const std::string& atlas, const std::string& texture, const engine::Vec3& position,
+                           engine::GameObject* parent = nullptr);
+
+}  // namespace SceneArt
