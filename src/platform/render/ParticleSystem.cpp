@@ -279,6 +279,7 @@ void ParticleSystem::Submit(DrawList& list) const {
         const float f = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         Rgba c = p.color * Rgba::Lerp(colorStart_, colorEnd_, f);
         if (fadeIn_ > 0.0f && f < fadeIn_) c.a *= f / fadeIn_;
+        if (fadeOut_ > 0.0f && f > 1.0f - fadeOut_) c.a *= (1.0f - f) / fadeOut_;
         if (c.a <= 0.0f) continue;
         const Picture& pic = pictures_.empty() ? whole : pictures_[static_cast<std::size_t>(p.picture)];
         const float size = p.size * (sizeStart_ + (sizeEnd_ - sizeStart_) * f);

@@ -128,6 +128,8 @@ public:
     }
     // A quick fade-in over this fraction of the life, so particles do not pop into view.
     void SetFadeInFraction(float fraction) { fadeIn_ = fraction; }
+    // A fade-out over this last fraction of the life, so particles stay bright until then.
+    void SetFadeOutFraction(float fraction) { fadeOut_ = fraction; }
     // Tumbling like a paper scrap: the width swings with this many turns per second (0: flat).
     void SetFlutter(Range turnsPerSecond) { flutter_ = turnsPerSecond; }
 
@@ -202,6 +204,7 @@ private:
     Rgba colorStart_ = Rgba::White();
     Rgba colorEnd_ = Rgba::White();
     float fadeIn_ = 0.0f;
+    float fadeOut_ = 0.0f;
     Range flutter_{0.0f, 0.0f};
     std::shared_ptr<Texture> texture_;
     std::vector<Picture> pictures_;
