@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Component.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
 
 namespace engine {
 
@@ -17,6 +20,11 @@ public:
     // Whether it draws at all (a renderer can be switched off while its object lives on).
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
+
+    // The material it draws with, shared with other renderers; null for renderers that draw
+    // without one (or with several: see MaterialSet). Setting it on such a renderer does nothing.
+    virtual std::shared_ptr<Material> GetSharedMaterial() const { return nullptr; }
+    virtual void SetSharedMaterial(std::shared_ptr<Material>) {}
 
     // World-space box of what it draws.
     virtual Bounds WorldBounds() const = 0;

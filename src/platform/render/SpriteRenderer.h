@@ -22,7 +22,8 @@ public:
     // Draws the whole texture through a material of its own; size defaults to the texture's pixels.
     void SetTexture(std::shared_ptr<Texture> texture);
     // Shares a material with other renderers (the texture service relies on that).
-    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    void SetSharedMaterial(std::shared_ptr<Material> material) override { material_ = std::move(material); }
+    std::shared_ptr<Material> GetSharedMaterial() const override { return material_; }
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
     Texture* MainTexture() const { return material_ ? material_->mainTexture.get() : nullptr; }
 

@@ -28,6 +28,10 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, std::uint32_t rgb
     return std::make_shared<Texture>(width, height, std::move(pixels), std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::Placeholder(std::string atlasName) {
+    return Solid(kPlaceholderSide, kPlaceholderSide, 0xD8C8E0FF, std::move(atlasName));
+}
+
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;

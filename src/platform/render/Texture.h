@@ -19,6 +19,11 @@ public:
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, std::string name);
     // A flat colour, for tests and simple shapes.
     static std::shared_ptr<Texture> Solid(int width, int height, std::uint32_t rgba, std::string name);
+    // What scene builders draw with until the texture service swaps the real atlas image in:
+    // kPlaceholderSide pixels square, named after the atlas image it stands for ("ui"), so the
+    // service knows what to load. A flat, opaque colour that shows up if the image never comes.
+    static std::shared_ptr<Texture> Placeholder(std::string atlasName);
+    static constexpr int kPlaceholderSide = 4;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
