@@ -1,0 +1,61 @@
+#include <string>
+
+#include "app/Loading_General.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+class Loading_GeneralTest : public enginetest::EngineTest {
+protected:
+    Loading_GeneralTest() {
+        Loading_General::prevLoadingLevel = GAMES_LEVEL::none;
+        Eng().Scenes().Register(Loading_General::kSceneName, [] { GameObject::Create("loading")->AddComponent<Loading_General>(); });
+        Eng().Scenes().Register("Menu", [] {}, 0.2f);
+        Eng().Scenes().Register("FindItem", [] {}, 0.5f);
+        Eng().Scenes().Register("Memory", [] {}, 3.0f);
+    }
+    // Loads "Loading" for a level and returns the seconds until the active scene is `expected`.
+    float SecondsUntil(GAMES_LEVEL level, const std::string& expected) {
+        Loading_General::loadingLevel = level;
+        Eng().Scenes().LoadScene(Loading_General::kSceneName);
+        StepFrames(1);
+        const float start = Time::TimeSinceStart();
+        for (int i = 0; i < 600 && Eng().Scenes().ActiveSceneName() != expected; ++i) StepFrames(1);
+        EXPECT_EQ(Eng().Scenes().ActiveSceneName(), expected);
+        return Time::TimeSinceStart() - start;
+    }
+};
+
+TEST(GamesLevelToStringTest, NamesEveryLevelAndMenuForAnythingElse) {
+    const std::pair<int, const char*> table[] = {
+        {-1, "Menu"},     {0, "FindItem"}, {1, "Clean"},  {2, "Trash"},  {3, "Beach"},   {4, "Suits"},
+        {5, "HillsKing"}, {6, "ExtraItem"}, {7, "Image"}, {8, "Pices"},  {9, "Memory"},  {10, "Menu"},
+        {11, "Menu"},     {12, "Menu"},    {-7, "Menu"},  {100000, "Menu"},
+    };
+    for (const auto& [value, name] : table) {
+        EXPECT_EQ(Loading_General::GamesLevelToString(static_cast<GAMES_LEVEL>(value)), name) << value;
+    }
+}
+
+TEST_F(Loading_GeneralTest, AQuickLevelStillWaitsTwoSecondsAndASlowOneGoesAsSoonAsItIsReady) {
+    const float quick = SecondsUntil(GAMES_LEVEL::FindItem, "FindItem");
+    EXPECT_NEAR(quick, 2.0f, 2.0f / 60.0f);
+    const float slow = SecondsUntil(GAMES_LEVEL::Memory, "Memory");
+    EXPECT_NEAR(slow, 3.0f, 3.0f / 60.0f);
+}
+
+TEST_F(Loading_GeneralTest, AfterTheLastLevelComesTheMenuAndFromTheMenuTheFirstLevel) {
+    Loading_General::prevLoadingLevel = GAMES_LEVEL::Memory;
+    SecondsUntil(GAMES_LEVEL::COUNT, "Menu");
+    EXPECT_EQ(Loading_General::prevLoadingLevel, GAMES_LEVEL::Menu);
+    SecondsUntil(GAMES_LEVEL::COUNT, "FindItem");
+    Loading_General::prevLoadingLevel = GAMES_LEVEL::none;  // the first load of a run
+    SecondsUntil(GAMES_LEVEL::COUNT, "FindItem");
+}
+
+TEST_F(Loading_GeneralTest, AMissingLevelSceneLeadsBackToTheMenu) {
+    SecondsUntil(GAMES_LEVEL::Beach, "Menu");
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "Beach"));
+}
