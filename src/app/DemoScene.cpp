@@ -9,7 +9,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/TextureAtlas.h"
 #include "platform/storage/Resources.h"
 #include "platform/tween/Tween.h"
@@ -73,6 +76,32 @@ void Breathe(GameObject* o, float delay) {
     Tween::Scale(o, {1.06f, 0.94f, 1.0f}, 1.0f).SetEase(Ease::EaseInOutSine).SetDelay(delay).SetLoopPingPong();
 }
 
+// Fires the demo's effects again and again, the way a pool hands out an effect: each
+// finished effect deactivates its own object, and activating it plays it once more.
+class Celebration : public Component {
+public:
+    std::vector<GameObject*> effects;
+    float firstDelay = 0.0f;
+    float period = 3.0f;
+
+protected:
+    void Start() override { Invoke("Fire", firstDelay, [this] { Fire(); }); }
+
+private:
+    void Fire() {
+        for (GameObject* effect : effects) effect->SetActive(true);
+        Invoke("Fire", period, [this] { Fire(); });
+    }
+};
+
+GameObject* Effect(const char* name, const Vec3& position) {
+    GameObject* o = GameObject::Create(name);
+    o->SetPosition(position);
+    o->SetActive(false);  // waits for its turn, as the scenes' effects do
+    o->AddComponent<ParticleSystem>();
+    return o;
+}
+
 }  // namespace
 
 void DemoScene::Build() {
@@ -120,6 +149,31 @@ void DemoScene::Build() {
         glint->SetLocalScale({0.3f, 0.3f, 1});
         Tween::Scale(glint, {1.0f, 1.0f, 1}, 0.8f).SetEase(Ease::EaseInOutQuad).SetDelay(0.3f * i).SetLoopPingPong();
     }
+
+    // The greeting, in the game's font with the warm outline of all its figures.
+    GameObject* greeting = GameObject::Create("greeting");
+    greeting->SetPosition({0, 322, -2});
+    auto* text = greeting->AddComponent<TextMesh>();
+    text->SetText("Hello!");
+    text->SetCharacterSize(100.0f);
+    text->SetAnchor(TextMesh::Anchor::MiddleCenter);
+    text->SetAlignment(TextMesh::Alignment::Center);
+    text->SetColor({1.0f, 0.78f, 0.22f, 1.0f});
+    text->SetOutline({0.29f, 0.13f, 0.22f, 1.0f}, 7.0f);
+    greeting->SetLocalScale({0.3f, 0.3f, 1});
+    Tween::Scale(greeting, {1, 1, 1}, 0.7f).SetEase(Ease::EaseOutBack).OnComplete([greeting] { Breathe(greeting, 0.0f); });
+
+    // A sparkle burst over the panel and confetti from both lower corners, again every few seconds.
+    GameObject* sparkles = Effect("sparkles", {0, 120, -3});
+    ParticlePresets::SparkleBurst(*sparkles->GetComponent<ParticleSystem>());
+    GameObject* confettiLeft = Effect("confetti left", {-600, -400, -4});
+    ParticlePresets::Confetti(*confettiLeft->GetComponent<ParticleSystem>(), 68.0f);
+    GameObject* confettiRight = Effect("confetti right", {600, -400, -4});
+    ParticlePresets::Confetti(*confettiRight->GetComponent<ParticleSystem>(), 112.0f);
+    auto* celebration = GameObject::Create("celebration")->AddComponent<Celebration>();
+    celebration->effects = {sparkles, confettiLeft, confettiRight};
+    celebration->firstDelay = 0.9f;
+    celebration->period = 3.5f;
 }
 
 }  // namespace app
