@@ -52,6 +52,12 @@ TEST(OffscreenRendererTest, ACaptureOfAKnownSceneHasItsPixelsRowsTopToBottom) {
     bench.Load("Known");
     ASSERT_TRUE(OffscreenRenderer::Available());
     std::vector<std::uint8_t> rgb;
+    // A big target first: the same view at a finer scale.
+    ASSERT_TRUE(OffscreenRenderer::Render(nullptr, 400, 200, rgb));
+    ASSERT_EQ(rgb.size(), 400u * 200u * 3u);
+    ExpectColour(rgb, 400, 100, 100, 255, 0, 0, "red at double size");
+    ExpectColour(rgb, 400, 200, 20, 0, 255, 0, "green at double size");
+
     ASSERT_TRUE(OffscreenRenderer::Render(nullptr, 200, 100, rgb));
     ASSERT_EQ(rgb.size(), 200u * 100u * 3u);
     ExpectColour(rgb, 200, 50, 50, 255, 0, 0, "red, left of centre");
@@ -63,19 +69,17 @@ TEST(OffscreenRendererTest, ACaptureOfAKnownSceneHasItsPixelsRowsTopToBottom) {
     ExpectColour(rgb, 200, 31, 50, 255, 0, 0, "just inside the red edge");
     ExpectColour(rgb, 200, 28, 50, 0, 0, 0, "just outside the red edge");
 
-    // A bigger target shows the same view at a finer scale.
-    ASSERT_TRUE(OffscreenRenderer::Render(nullptr, 400, 200, rgb));
-    ExpectColour(rgb, 400, 100, 100, 255, 0, 0, "red at double size");
-    ExpectColour(rgb, 400, 200, 20, 0, 255, 0, "green at double size");
-
     // The screen is drawn as before afterwards: the target was given back.
     std::vector<std::uint8_t> screen;
     int w = 0, h = 0;
     ASSERT_TRUE(bench.Capture(screen, w, h));
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 240);
-    // 240 pixels for 100 units: red at x -50 is 120 pixels left of the centre.
+    // 240 pixels for 100 units: red at x -50 is 120 pixels left of the centre, below the
+    // rows of the small target that was last drawn into.
     ExpectColour(screen, w, 160 - 120, 120, 255, 0, 0, "red on the screen");
+    ExpectColour(screen, w, 160, 24, 0, 255, 0, "green on the screen");
+    ExpectColour(screen, w, 160, 200, 0, 0, 0, "background on the screen");
     bench.Frames(2);
     ASSERT_TRUE(bench.Capture(screen, w, h));
     ExpectColour(screen, w, 160 + 120, 120, 0, 0, 255, "blue on the screen, frames later");
