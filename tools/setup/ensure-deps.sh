@@ -14,6 +14,8 @@ packages=(
   fonts-comfortaa fluid-soundfont-gm
   # sound bakers
   sox libsox-fmt-all vorbis-tools fluidsynth abcmidi espeak-ng
+  # sound report contact sheets
+  imagemagick
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
 )
