@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/backend/sdl/DriverAllocations.h"
 #include "platform/backend/sdl/SdlDrawer.h"
 #include "platform/backend/sdl/SdlOffscreenRenderer.h"
 #include "platform/core/Log.h"
@@ -20,6 +21,7 @@
 
 namespace engine {
 namespace {
+
 
 bool KeyFromSdl(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -60,6 +62,7 @@ Application::Application() = default;
 
 Application::~Application() {
     engine_.reset();  // objects first: they may still hold textures and sounds
+    [[maybe_unused]] DriverAllocations driver;
     AudioDevice::Close();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -77,6 +80,7 @@ bool Application::Start(const Options& options, std::string& error) {
         error = "No display found (DISPLAY and WAYLAND_DISPLAY are unset); run with --headless to play without a window.";
         return false;
     }
+    [[maybe_unused]] DriverAllocations driver;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (!options.headless) {
@@ -221,6 +225,7 @@ bool Application::RunFrame() {
     engine_->Step(dt);
     if (!options_.headless || options_.drawEveryFrame) {
         Draw();
+        [[maybe_unused]] DriverAllocations driver;
         SDL_RenderPresent(renderer_);
     }
     return !quit_;
@@ -229,6 +234,7 @@ bool Application::RunFrame() {
 void Application::Draw() {
     DrawList list;
     RenderSystem::Get().Collect(list);
+    [[maybe_unused]] DriverAllocations driver;
     drawer_->Draw(list, Camera::Main(), Screen::Width(), Screen::Height());
 }
 
@@ -236,6 +242,7 @@ bool Application::Capture(std::vector<std::uint8_t>& rgb, int& width, int& heigh
     Draw();
     width = Screen::Width();
     height = Screen::Height();
+    [[maybe_unused]] DriverAllocations driver;
     const bool ok = drawer_->ReadPixels(width, height, rgb);
     SDL_RenderPresent(renderer_);
     return ok;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/backend/sdl/DriverAllocations.h"
 #include "platform/backend/sdl/SdlDrawer.h"
 #include "platform/core/Log.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -22,6 +23,7 @@ void SdlOffscreenRenderer::Install(SDL_Renderer* renderer, SdlDrawer* drawer) {
             Log::Error("Off-screen rendering after the drawing backend closed");
             return false;
         }
+        [[maybe_unused]] DriverAllocations driver;
         if (!SDL_RenderTargetSupported(renderer)) {
             Log::Error("This renderer cannot draw off screen");
             return false;
