@@ -1,0 +1,314 @@
+#include "textures/SpriteTexturesController.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/Resources.h"
+
+using engine::GameObject;
+using engine::Material;
+using engine::MaterialSet;
+using engine::Renderer;
+using engine::Texture;
+
+std::vector<std::string> SpriteTexturesController::ExceptionUnloadingTextures{""};
+bool SpriteTexturesController::isPause = false;
+std::vector<TexturesContainer> SpriteTexturesController::texturesContainer;
+
+namespace {
+
+// Scenes are built with tiny stand-ins; anything this thin on either side is one.
+constexpr int kPlaceholderMaxSide = 32;
+// Screens whose reference side passes this many pixels get the double-density images.
+constexpr int kDenseReferenceSide = 768;
+
+bool IsPlaceholder(const Texture& texture) {
+    return texture.Width() <= kPlaceholderMaxSide || texture.Height() <= kPlaceholderMaxSide;
+}
+
+// The first renderer of the object that draws with a single shared material; null otherwise.
+Renderer* MaterialRenderer(const GameObject* object) {
+    if (!object) return nullptr;
+    for (Renderer* r : object->GetComponents<Renderer>()) {
+        if (r->GetSharedMaterial()) return r;
+    }
+    return nullptr;
+}
+
+TexturesContainer* FindByPath(std::vector<TexturesContainer>& cache, const std::string& path) {
+    for (auto& entry : cache) {
+        if (entry.name == path) return &entry;
+    }
+    return nullptr;
+}
+
+TexturesContainer* FindByTexture(std::vector<TexturesContainer>& cache, const Texture* texture) {
+    for (auto& entry : cache) {
+        if (entry.texture.get() == texture) return &entry;
+    }
+    return nullptr;
+}
+
+void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    if (object->IsDestroyed()) return;
+    out.push_back(object);
+    for (const auto& child : object->Children()) CollectSubtree(child.get(), out);
+}
+
+}  // namespace
+
+std::vector<TexturesContainer>& SpriteTexturesController::TexturesContainer() { return texturesContainer; }
+
+void SpriteTexturesController::Start() { ChangeTextures(Owner()); }
+
+// Load by path:
+//   1. a cache hit returns the cached texture;
+//   2. a missing resource logs the path + " Load Error text";
+//   3. bytes that do not decode into a picture log "Create Error texture";
+//   4. the texture is named after the path's last part and cached under the whole path.
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& path) {
+    if (auto* cached = FindByPath(texturesContainer, path)) return cached->texture;
+    const auto bytes = engine::Resources::LoadBytes(path);
+    if (!bytes) {
+        engine::Log::Error(path + " Load Error text");
+        return nullptr;
+    }
+    const auto slash = path.rfind('/');
+    auto texture = Texture::Decode(*bytes, slash == std::string::npos ? path : path.substr(slash + 1));
+    if (!texture) {
+        engine::Log::Error("Create Error texture");
+        return nullptr;
+    }
+    texturesContainer.push_back({texture, nullptr, path});
+    return texture;
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& imageName, const std::string& folder) {
+    if (imageName.empty()) return nullptr;
+    const std::string path = folder + "/" + imageName;
+    // The shorter side on a phone: the width when held upright, the height otherwise.
+    const auto orientation = engine::Screen::GetOrientation();
+    const bool upright = orientation == engine::Screen::Orientation::Portrait ||
+                         orientation == engine::Screen::Orientation::PortraitUpsideDown;
+    const int reference = upright ? engine::Screen::Width() : engine::Screen::Height();
+    if (reference > kDenseReferenceSide) {
+        // The "@2x" image is optional: its absence is no error worth a log line.
+        const std::string dense = path + "@2x";
+        if (FindByPath(texturesContainer, dense) || engine::Resources::Exists(dense)) {
+            if (auto texture = LoadTexture(dense)) return texture;
+        }
+    }
+    return LoadTexture(path);
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(GameObject* object, const std::string& folder) {
+    const Renderer* renderer = MaterialRenderer(object);
+    if (!renderer) return nullptr;
+    const std::shared_ptr<Material> material = renderer->GetSharedMaterial();
+    if (!material->mainTexture || !IsPlaceholder(*material->mainTexture)) return nullptr;
+    return LoadTexture(material->mainTexture->Name(), folder);
+}
+
+std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(GameObject* object) {
+    return LoadTexture(object, kAtlasFolder);
+}
+
+// Sprite swap:
+//   1. load the atlas image for the object's placeholder; stop when there is none;
+//   2. a material already made for that image is shared;
+//   3. otherwise the renderer gets a material of its own (a copy of its placeholder material,
+//      which other sprites may still share) with the image, which takes the placeholder's
+//      filter mode; the cache keeps that material for the sprites that follow.
+void SpriteTexturesController::ChangeTextures(GameObject* object) {
+    const std::shared_ptr<Texture> texture = LoadTexture(object);
+    if (!texture) return;
+    Renderer* renderer = MaterialRenderer(object);
+    auto* entry = FindByTexture(texturesContainer, texture.get());
+    if (entry && entry->material) {
+        renderer->SetSharedMaterial(entry->material);
+        return;
+    }
+    const std::shared_ptr<Material> placeholder = renderer->GetSharedMaterial();
+    if (placeholder->mainTexture) texture->SetFilter(placeholder->mainTexture->GetFilter());
+    auto own = std::make_shared<Material>(*placeholder);
+    own->mainTexture = texture;
+    renderer->SetSharedMaterial(own);
+    if (entry) entry->material = std::move(own);
+}
+
+void SpriteTexturesController::ChangeTexturesAllChild(GameObject* object) {
+    if (!object) return;
+    ChangeTextures(object);
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        if (o != object && o->ActiveInHierarchy()) ChangeTextures(o);
+    }
+}
+
+void SpriteTexturesController::ChangeAllTexturesInScene() {
+    for (GameObject* o : FindObjectsInScene(true)) ChangeTextures(o);
+}
+
+// Bone-animation swap: each placeholder material (once per call, empty slots skipped) whose
+// texture is listed, or every one without a list, is replaced by a new alpha-blended material
+// on the loaded image. The image takes the placeholder's name and the material the old one's,
+// so look-ups by name keep working. Replaced materials are no placeholders any more, so a
+// repeated call only looks them over.
+bool SpriteTexturesController::ChangeMaterials(MaterialSet& ba, const TextureList* list_LoadingTextureOnly) {
+    const std::vector<std::shared_ptr<Material>> materials = ba.Materials();
+    if (materials.empty()) return false;
+    std::vector<const Material*> handled;
+    for (const std::shared_ptr<Material>& old : materials) {
+        if (!old || std::find(handled.begin(), handled.end(), old.get()) != handled.end()) continue;
+        handled.push_back(old.get());
+        if (!old->mainTexture) continue;
+        const std::string textureName = old->mainTexture->Name();
+        if (list_LoadingTextureOnly && std::find(list_LoadingTextureOnly->begin(), list_LoadingTextureOnly->end(),
+                                                 textureName) == list_LoadingTextureOnly->end()) {
+            continue;
+        }
+        if (!IsPlaceholder(*old->mainTexture)) continue;
+        std::shared_ptr<Texture> texture = LoadTexture(textureName, kAtlasFolder);
+        if (!texture) continue;
+        auto replacement = std::make_shared<Material>();
+        replacement->shader = engine::MeshRenderer::kAlphaBlendedParticleShader;
+        replacement->mainTexture = texture;
+        texture->SetName(textureName);
+        replacement->name = old->name;
+        ba.SwapMaterial(old, std::move(replacement));
+    }
+    return true;
+}
+
+bool SpriteTexturesController::ChangeMaterials(GameObject* object, const TextureList* list_LoadingTextureOnly) {
+    if (!object) return false;
+    MaterialSet* ba = object->GetComponent<MaterialSet>();
+    return ba ? ChangeMaterials(*ba, list_LoadingTextureOnly) : false;
+}
+
+void SpriteTexturesController::ChangeMaterialsAllChild(GameObject* object) {
+    if (!object) return;
+    for (MaterialSet* ba : object->GetComponentsInChildren<MaterialSet>(false)) ChangeMaterials(*ba);
+}
+
+void SpriteTexturesController::ChangeAllMaterialsInScene() {
+    for (GameObject* o : FindObjectsInScene(true)) ChangeMaterials(o);
+}
+
+std::vector<GameObject*> SpriteTexturesController::FindObjectsInScene(bool includeInactive) {
+    std::vector<GameObject*> all;
+    if (!engine::Engine::HasCurrent()) return all;
+    engine::Engine& eng = engine::Engine::Current();
+    for (engine::Scene* scene : {&eng.ActiveScene(), &eng.PersistentScene()}) {
+        for (const auto& root : scene->RootObjects()) CollectSubtree(root.get(), all);
+    }
+    if (!includeInactive) std::erase_if(all, [](const GameObject* o) { return !o->ActiveInHierarchy(); });
+    return all;
+}
+
+void SpriteTexturesController::removeTexture(const std::shared_ptr<Texture>& texture) {
+    // Renderers that still draw with the material keep it (and its image) alive; the cache
+    // just lets go, so the next load of that path decodes afresh.
+    std::erase_if(texturesContainer, [&](const ::TexturesContainer& e) { return e.texture == texture; });
+}
+
+void SpriteTexturesController::removeAllTextures() {
+    for (std::size_t i = texturesContainer.size(); i-- > 0;) {
+        const std::string& name = texturesContainer[i].name;
+        const bool kept = std::any_of(ExceptionUnloadingTextures.begin(), ExceptionUnloadingTextures.end(),
+                                      [&](const std::string& fragment) { return name.find(fragment) != std::string::npos; });
+        if (!kept) texturesContainer.erase(texturesContainer.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // Nothing further to release: shared ownership frees what no renderer uses any more.
+}
+
+void SpriteTexturesController::GetLoadTextureCount() {
+    const std::string dashes(25, '-');
+    engine::Log::Info(dashes);
+    engine::Log::Info(std::to_string(texturesContainer.size()));
+    std::int64_t total = 0;
+    for (const auto& entry : texturesContainer) {
+        if (!entry.texture) continue;
+        const std::int64_t mb = static_cast<std::int64_t>(entry.texture->Width()) * entry.texture->Height() * 4 / 1048576;
+        total += mb;
+        engine::Log::Info(entry.texture->Name() + " = " + std::to_string(mb) + "Mb");
+    }
+    engine::Log::Info("size = " + std::to_string(total) + "Mb");
+    engine::Log::Info(dashes);
+}
+
+void SpriteTexturesController::LoadAllTexturesInScene() {
+    for (GameObject* o : FindObjectsInScene(false)) LoadTexture(o);
+}
+
+// Reload:
+//   1. the cache is rebuilt: a copy of it is taken, removeAllTextures runs, and every former
+//      path is loaded again (a cache hit for the entries the exceptions kept) into a new list
+//      that replaces the cache; each entry keeps its material, which takes the new image, so
+//      sprites swapped later still share it;
+//   2. every renderer material (inactive objects included) whose image is cached under
+//      "Images/Atlas/" + its name gets the cached image, keeping its name and filter mode.
+void SpriteTexturesController::UpdateLoadedTextureInScene() {
+    const std::vector<::TexturesContainer> former = texturesContainer;
+    removeAllTextures();
+    std::vector<::TexturesContainer> reloaded;
+    for (const auto& entry : former) {
+        std::shared_ptr<Texture> texture = LoadTexture(entry.name);
+        if (!texture) continue;
+        if (entry.material && entry.material->mainTexture != texture) {
+            if (const auto& was = entry.material->mainTexture) {
+                texture->SetName(was->Name());
+                texture->SetFilter(was->GetFilter());
+            }
+            entry.material->mainTexture = texture;
+        }
+        reloaded.push_back({texture, entry.material, entry.name});
+    }
+    texturesContainer = std::move(reloaded);
+
+    for (GameObject* o : FindObjectsInScene(true)) {
+        const Renderer* renderer = MaterialRenderer(o);
+        if (!renderer) continue;
+        const std::shared_ptr<Material> material = renderer->GetSharedMaterial();
+        if (!material->mainTexture) continue;
+        const std::string path = std::string(kAtlasFolder) + "/" + material->mainTexture->Name();
+        const auto* cached = FindByPath(texturesContainer, path);
+        if (!cached || cached->texture == material->mainTexture) continue;
+        cached->texture->SetName(material->mainTexture->Name());
+        cached->texture->SetFilter(material->mainTexture->GetFilter());
+        material->mainTexture = cached->texture;
+    }
+}
+
+// Puts the cached images back on bone-animation materials; the cache itself is rebuilt by
+// UpdateLoadedTextureInScene, which runs first on a resume.
+void SpriteTexturesController::UpdateLoadedMaterialsInScene() {
+    for (GameObject* o : FindObjectsInScene(true)) {
+        for (MaterialSet* ba : o->GetComponents<MaterialSet>()) {
+            for (const std::shared_ptr<Material>& material : ba->Materials()) {
+                if (!material || !material->mainTexture) continue;
+                const auto* cached =
+                    FindByPath(texturesContainer, std::string(kAtlasFolder) + "/" + material->mainTexture->Name());
+                if (cached) material->mainTexture = cached->texture;
+            }
+        }
+    }
+}
+
+void SpriteTexturesController::WP8UpdateAllTexturesAndMaterials(bool pause) {
+    if (pause == isPause) return;
+    const bool wasPaused = isPause;
+    isPause = pause;
+    if (wasPaused) {
+        UpdateLoadedTextureInScene();
+        UpdateLoadedMaterialsInScene();
+    }
+}
