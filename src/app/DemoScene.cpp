@@ -5,71 +5,37 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Screen.h"
+#include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextureAtlas.h"
-#include "platform/storage/Resources.h"
 #include "platform/tween/Tween.h"
+#include "textures/SpriteTexturesController.h"
 
 namespace app {
 namespace {
 
 using namespace engine;
 
-// The atlas image for this screen: the double-density one on screens whose shorter side passes 768 pixels.
-std::shared_ptr<Texture> LoadAtlasImage(const TextureAtlas& atlas) {
-    const bool dense = std::min(Screen::Width(), Screen::Height()) > 768;
-    const std::string base = atlas.ImagePath();
-    std::vector<std::string> paths;
-    if (dense) paths.push_back(base + "@2x");
-    paths.push_back(base);
-    for (const std::string& path : paths) {
-        if (auto bytes = Resources::LoadBytes(path)) {
-            if (auto texture = Texture::Decode(*bytes, atlas.Name())) return texture;
-        }
-    }
-    Log::Error(base + " Load Error text");
-    return nullptr;
-}
-
-struct AtlasImage {
+// Scene objects are built on placeholders, as every scene is; the controller below swaps the
+// atlas images in for the screen's density when the scene starts.
+struct AtlasKit {
     std::shared_ptr<const TextureAtlas> atlas;
-    std::shared_ptr<Material> material;
-
-    static AtlasImage Load(const std::string& name) {
-        AtlasImage image;
-        image.atlas = TextureAtlas::Load(name);
-        if (!image.atlas) return image;
-        image.material = std::make_shared<Material>();
-        image.material->name = name;
-        image.material->mainTexture = LoadAtlasImage(*image.atlas);
-        return image;
-    }
 
     GameObject* Sprite(const std::string& texture, const Vec3& position, GameObject* parent = nullptr) const {
         GameObject* o = GameObject::Create(texture, parent);
         o->SetLocalPosition(position);
-        if (!atlas) return o;
-        const AtlasTexture* t = atlas->Find(texture);
-        if (!t) {
-            Log::Error("Atlas " + atlas->Name() + " has no texture " + texture);
-            return o;
-        }
-        auto* sprite = o->AddComponent<SpriteRenderer>();
-        sprite->SetSharedMaterial(material);
-        SpriteRenderer::UvRect uv;
-        atlas->Uv(*t, uv.u0, uv.v0, uv.u1, uv.v1);
-        sprite->SetUv(uv);
-        sprite->SetSize(t->size);
-        sprite->SetPivotOffset(t->pivotOffset);
+        if (atlas) o->AddComponent<AtlasSprite>()->Set(atlas, texture);
         return o;
     }
+};
+
+class DemoController : public Component {
+protected:
+    void Start() override { SpriteTexturesController::ChangeAllTexturesInScene(); }
 };
 
 void Breathe(GameObject* o, float delay) {
@@ -111,8 +77,10 @@ void DemoScene::Build() {
     camera->SetOrthographicSize(384.0f);
     camera->SetBackgroundColor({0.62f, 0.80f, 0.86f, 1.0f});
 
-    const AtlasImage ui = AtlasImage::Load("ui");
-    const AtlasImage effects = AtlasImage::Load("effects");
+    cameraObject->AddComponent<DemoController>();
+
+    const AtlasKit ui{TextureAtlas::Load("ui")};
+    const AtlasKit effects{TextureAtlas::Load("effects")};
 
     // A panel with the three buttons on it, breathing out of step.
     GameObject* panel = ui.Sprite("panel_bg", {0, -20, 10});
