@@ -1,0 +1,3 @@
+#include "app/Store_GooglePlay.h"
+
+std::string Store_GooglePlay::GetAppID() { return "com.quillmere.grinwick"; }

@@ -1,0 +1,91 @@
+#include "app/StoreController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/storage/UrlOpener.h"
+
+using engine::Log;
+using engine::UrlOpener;
+
+namespace {
+
+// Records what the store would open instead of opening it.
+class StoreControllerTest : public ::testing::Test {
+protected:
+    StoreControllerTest() {
+        Log::SetEcho(false);
+        Log::Clear();
+        StoreController::ResetForTests();
+        UrlOpener::SetHandlerForTests([this](const std::string& url) {
+            opened.push_back(url);
+            return opens;
+        });
+    }
+    ~StoreControllerTest() override {
+        UrlOpener::SetHandlerForTests(nullptr);
+        StoreController::ResetForTests();
+    }
+
+    std::vector<std::string> opened;
+    bool opens = true;
+};
+
+}  // namespace
+
+TEST_F(StoreControllerTest, EachStoreLinksToItsOwnPageThePublisherAndTheOtherApp) {
+    struct Case {
+        StoreController::STORE_TYPE store;
+        const char* appId;
+    };
+    const Case cases[] = {
+        {StoreController::googlePlay, "com.quillmere.grinwick"},
+        {StoreController::zumbly, "com.quillmere.zumbly.grinwick"},
+    };
+    for (const Case& c : cases) {
+        StoreController::ResetForTests();
+        StoreController::_storeType = c.store;
+        opened.clear();
+        EXPECT_EQ(StoreController::GetAppID(), c.appId);
+        StoreController::Rate();
+        StoreController::OtherApps();
+        StoreController::Cross();
+        EXPECT_EQ(opened, (std::vector<std::string>{
+                              std::string("market://details?id=") + c.appId,
+                              "market://search?q=pub:" + StoreController::PublisherQuery(),
+                              "market://details?id=com.ambertoll.hopmeadow",
+                          }))
+            << c.appId;
+    }
+}
+
+TEST_F(StoreControllerTest, ThePublishersSpacesBecomePlusSignsAndTheLinkPassesTheOpener) {
+    const std::string name = StoreController::PublisherName();
+    const std::string query = StoreController::PublisherQuery();
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(query.find(' '), std::string::npos);
+    EXPECT_EQ(query.size(), name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) EXPECT_EQ(query[i], name[i] == ' ' ? '+' : name[i]) << i;
+    EXPECT_TRUE(UrlOpener::IsAllowed("market://search?q=pub:" + query)) << "the build's publisher name must be printable";
+}
+
+TEST_F(StoreControllerTest, AHuaweiBuildOpensNothing) {
+    StoreController::_storeType = StoreController::huawei;
+    StoreController::Rate();
+    StoreController::OtherApps();
+    StoreController::Cross();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(Log::Contains(Log::Level::Info, "no store links"));
+    EXPECT_EQ(StoreController::GetAppID(), "com.quillmere.grinwick") << "the share text still names the game";
+}
+
+TEST_F(StoreControllerTest, ALinkTheSystemCannotOpenIsLoggedAndNothingElseIsTried) {
+    opens = false;  // as on a desktop, where nothing opens market: links
+    StoreController::Rate();
+    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=com.quillmere.grinwick"}));
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "market://details?id=com.quillmere.grinwick"));
+}
