@@ -87,9 +87,9 @@ void PanelSwapShowsTheAtlasPicture(int width, int height, const char* expectedIm
             const auto [sx, sy] = screenOf(ux, uy);
             const auto got = PixelAt(after.rgb, after.width, sx, sy);
             SCOPED_TRACE(::testing::Message() << "art point " << ux << ", " << uy);
-            EXPECT_NEAR(got.r, texel[0], 24);
-            EXPECT_NEAR(got.g, texel[1], 24);
-            EXPECT_NEAR(got.b, texel[2], 24);
+            EXPECT_NEAR(got.r, texel[0], 8);
+            EXPECT_NEAR(got.g, texel[1], 8);
+            EXPECT_NEAR(got.b, texel[2], 8);
             ++compared;
         }
     }
