@@ -13,6 +13,9 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextureAtlas.h"
 #include "platform/tween/Tween.h"
+#include "audio/AudioController.h"
+#include "input/ButtonsMain.h"
+#include "platform/input/Input.h"
 #include "textures/SpriteTexturesController.h"
 
 namespace app {
@@ -33,9 +36,22 @@ struct AtlasKit {
     }
 };
 
+// Swaps the atlas images in, fades the music up over a second and answers every tap with a sound.
 class DemoController : public Component {
 protected:
-    void Start() override { SpriteTexturesController::ChangeAllTexturesInScene(); }
+    void Start() override {
+        SpriteTexturesController::ChangeAllTexturesInScene();
+        AudioController* audio = AudioController::Instance();
+        audio->PlayMusic(MUSIC_TYPE::MUSIC_1);
+        audio->SetVolume(MUSIC_TYPE::ALL, 0.0f);
+        audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 1.0f);
+    }
+    void Update() override {
+        const bool tapped = Input::Device() == DeviceKind::Desktop
+                                ? Input::GetMouseButtonDown(0)
+                                : Input::TouchCount() > 0 && Input::GetTouch(0).stage == TouchStage::Began;
+        if (tapped) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE);
+    }
 };
 
 void Breathe(GameObject* o, float delay) {
@@ -86,9 +102,14 @@ void DemoScene::Build() {
     GameObject* panel = ui.Sprite("panel_bg", {0, -20, 10});
     Tween::MoveLocal(panel, {0, 0, 10}, 1.2f).SetEase(Ease::EaseOutBack);
     const char* buttons[] = {"button_home", "button_music_on", "button_close"};
+    const SOUND_TYPE answers[] = {SOUND_TYPE::BELL, SOUND_TYPE::EMOTION_YES, SOUND_TYPE::LAUGH};
     for (int i = 0; i < 3; ++i) {
         GameObject* b = ui.Sprite(buttons[i], {-220.0f + 220.0f * i, -40, 5});
         b->SetLocalScale({0.2f, 0.2f, 1});
+        auto* button = b->AddComponent<ButtonsMain>();
+        button->useTouchBy = touchType::touchTestBy_mesh;
+        const SOUND_TYPE answer = answers[i];
+        button->OnButtonClick = [answer](ButtonsMain*) { AudioController::Instance()->PlaySoundEffect(answer); };
         Tween::Scale(b, {1, 1, 1}, 0.6f).SetEase(Ease::EaseOutBack).SetDelay(0.3f + 0.15f * i).OnComplete([b, i] {
             Breathe(b, 0.1f * i);
         });
