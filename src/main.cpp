@@ -7,6 +7,8 @@
 
 #include "app/AutomationChannel.h"
 #include "app/DemoScene.h"
+#include "app/Loading_General.h"
+#include "menu/MenuStandIn.h"
 #include "app/ProgramOptions.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/core/Log.h"
@@ -20,7 +22,11 @@
 
 namespace {
 
-void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(app::DemoScene::kName, app::DemoScene::Build); }
+void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(app::DemoScene::kName, app::DemoScene::Build);
+    scenes.Register(Loading_General::kSceneName, Loading_General::BuildScene);
+    scenes.Register("Menu", MenuStandIn::BuildScene);
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The loading scene's objects: a calm background and three stars hopping in turn while the level loads.
 #include "app/Loading_General.h"
 #include "app/SceneArt.h"
+#include "app/SceneTexturesOnStart.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
@@ -13,6 +14,8 @@ void Loading_General::BuildScene() {
     cameraObject->SetPosition({0, 0, -100});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetBackgroundColor({0.55f, 0.78f, 0.88f, 1.0f});
+
+    cameraObject->AddComponent<SceneTexturesOnStart>();
 
     GameObject* controller = GameObject::Create("Loading");
     controller->AddComponent<Loading_General>();

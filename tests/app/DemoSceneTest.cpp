@@ -5,7 +5,7 @@
 #include "app/DemoScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/AtlasSprite.h"
 #include "support/Bench.h"
 
 using namespace engine;
@@ -38,10 +38,12 @@ TEST(DemoSceneTest, LargeScreensGetTheDoubleDensityAtlas) {
         Bench bench(heights[i] * 16 / 9, heights[i]);
         bench.Eng().Scenes().Register(app::DemoScene::kName, app::DemoScene::Build);
         bench.Load(app::DemoScene::kName);
-        auto* panel = bench.Eng().ActiveScene().FindRoot("panel_bg")->GetComponent<SpriteRenderer>();
+        bench.Frames(1);  // the scene's controller swaps the images in when it starts
+        auto* panel = bench.Eng().ActiveScene().FindRoot("panel_bg")->GetComponent<AtlasSprite>();
         ASSERT_NE(panel, nullptr);
-        ASSERT_NE(panel->MainTexture(), nullptr);
-        widths[i] = panel->MainTexture()->Width();
+        ASSERT_NE(panel->GetSharedMaterial(), nullptr);
+        ASSERT_NE(panel->GetSharedMaterial()->mainTexture, nullptr);
+        widths[i] = panel->GetSharedMaterial()->mainTexture->Width();
         EXPECT_NEAR(panel->Size().x, 900.0f, 100.0f) << "sizes are in the art's units whatever the image";
     }
     EXPECT_EQ(widths[1], 2 * widths[0]);

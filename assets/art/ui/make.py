@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from artkit import (CREAM, GREEN, GREY, ORANGE, OUTLINE, PEACH, PLUM, RED, Svg, ellipse_path, fmt,  # noqa: E402
+from artkit import (BLUE, CREAM, GREEN, GREY, ORANGE, OUTLINE, PEACH, PLUM, RED, Svg, ellipse_path, fmt,  # noqa: E402
                     rounded_polygon)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -133,6 +133,15 @@ def button_close():
     svg.save(HERE, "button_close")
 
 
+def button_play():
+    svg = Svg(SIZE, SIZE, pivot=(CX, CY), title="Play")
+    button_base(svg, BLUE)
+    # A fat, soft triangle pointing right, a little right of centre so it looks centred.
+    triangle = rounded_polygon([(CX - 20, CY - 34), (CX + 34, CY), (CX - 20, CY + 34)], 10)
+    icon(svg, [(triangle, None)], icon_fill(svg), BLUE[2])
+    svg.save(HERE, "button_play")
+
+
 def panel_bg():
     w, h = 900.0, 600.0
     svg = Svg(w, h, title="Pop-up panel")
@@ -163,4 +172,5 @@ if __name__ == "__main__":
     button_music_on()
     button_music_off()
     button_close()
+    button_play()
     panel_bg()
