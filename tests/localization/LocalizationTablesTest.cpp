@@ -48,6 +48,7 @@ class LocalizationTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
+        engine::Log::Clear();
         previousRoot_ = engine::Resources::Root();
         const char* assets = std::getenv("GRINWICK_ASSET_DIR");
         if (!assets || !engine::Resources::SetRoot(assets)) GTEST_SKIP() << "no baked assets";
