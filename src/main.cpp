@@ -7,6 +7,7 @@
 
 #include "app/AutomationChannel.h"
 #include "app/DemoScene.h"
+#include "app/FirstLoad_General.h"
 #include "app/Loading_General.h"
 #include "menu/MenuStandIn.h"
 #include "app/ProgramOptions.h"
@@ -23,6 +24,7 @@
 namespace {
 
 void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene);
     scenes.Register(app::DemoScene::kName, app::DemoScene::Build);
     scenes.Register(Loading_General::kSceneName, Loading_General::BuildScene);
     scenes.Register("Menu", MenuStandIn::BuildScene);
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
     RegisterScenes(scenes);
-    const std::string first = options->level.empty() ? app::DemoScene::kName : options->level;
+    const std::string first = options->level.empty() ? FirstLoad_General::kSceneName : options->level;
     if (!scenes.LoadScene(first)) {
         std::fprintf(stderr, "grinwick: no scene named '%s'\n", first.c_str());
         return 2;

@@ -11,7 +11,9 @@ CameraFadeController* CameraFadeController::instance = nullptr;
 CameraFadeController* CameraFadeController::CreateCover() {
     GameObject* cover = GameObject::Create("CameraFade");
     auto* sprite = cover->AddComponent<SpriteRenderer>();
-    sprite->SetTexture(Texture::Solid(4, 4, 0x2A1830FF, "cover"));  // the outline plum, nearly black
+    // The outline plum, nearly black. Larger than 32 px, so the texture service never takes it for
+    // an atlas placeholder.
+    sprite->SetTexture(Texture::Solid(64, 64, 0x2A1830FF, "cover"));
     sprite->SetSortingOrder(1000000);
     auto* fade = cover->AddComponent<CameraFadeController>();
     fade->_spriteRenderer = sprite;

@@ -165,10 +165,15 @@ void Engine::PurgeDestroyed() {
         for (GameObject* o : objects) {
             if (!o->HasDestroyedAncestor()) tops.push_back(o);
         }
+        // Several components of one object may go at once: collect their owners before any is freed.
+        std::vector<GameObject*> owners;
         for (Component* c : components) {
             GameObject* owner = c->owner_;
-            if (owner && !owner->IsDestroyed()) owner->RemoveDestroyedComponents();
+            if (owner && !owner->IsDestroyed()) owners.push_back(owner);
         }
+        std::sort(owners.begin(), owners.end());
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+        for (GameObject* owner : owners) owner->RemoveDestroyedComponents();
         for (GameObject* o : tops) o->DetachFromOwner().reset();
     }
 }

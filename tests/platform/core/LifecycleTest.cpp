@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,4 +157,19 @@ TEST_F(LifecycleTest, FindsChildrenByPathAndComponentsInChildren) {
     a->SetActive(false);
     EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_NE(root->GetComponentInChildren<Recorder>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, SeveralComponentsOfOneObjectDestroyedInOneFrameAreAllFreed) {
+    GameObject* o = GameObject::Create("o");
+    auto* first = o->AddComponent<Recorder>(&j, "1");
+    auto* second = o->AddComponent<Recorder>(&j, "2");
+    auto* kept = o->AddComponent<Recorder>(&j, "3");
+    StepFrames(1);
+    j.clear();
+    GameObject::Destroy(first);
+    GameObject::Destroy(second);
+    StepFrames(1);  // the sanitizer build checks that freeing one does not read the other
+    ASSERT_EQ(o->Components().size(), 1u);
+    EXPECT_EQ(o->Components()[0].get(), kept);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "1:destroy") + std::count(j.begin(), j.end(), "2:destroy"), 2);
 }
