@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "app/AutomationChannel.h"
-#include "app/DemoScene.h"
 #include "app/FirstLoad_General.h"
-#include "app/Loading_General.h"
-#include "menu/MenuStandIn.h"
+#include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
 #include "platform/backend/sdl/Application.h"
+#include "platform/bones/RigViewer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -20,17 +19,6 @@
 #ifndef GRINWICK_DEFAULT_ASSET_DIR
 #define GRINWICK_DEFAULT_ASSET_DIR "assets"
 #endif
-
-namespace {
-
-void RegisterScenes(engine::SceneManager& scenes) {
-    scenes.Register(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene);
-    scenes.Register(app::DemoScene::kName, app::DemoScene::Build);
-    scenes.Register(Loading_General::kSceneName, Loading_General::BuildScene);
-    scenes.Register("Menu", MenuStandIn::BuildScene);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -62,8 +50,10 @@ int main(int argc, char** argv) {
     engine::Random::Seed(options->seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
-    RegisterScenes(scenes);
-    const std::string first = options->level.empty() ? FirstLoad_General::kSceneName : options->level;
+    app::RegisterGameScenes(scenes);
+    if (!options->rigViewer.empty()) engine::RigViewer::SetRig(options->rigViewer);
+    const std::string first = !options->rigViewer.empty() ? engine::RigViewer::kSceneName
+                              : options->level.empty()  ? FirstLoad_General::kSceneName : options->level;
     if (!scenes.LoadScene(first)) {
         std::fprintf(stderr, "grinwick: no scene named '%s'\n", first.c_str());
         return 2;
@@ -72,6 +62,13 @@ int main(int argc, char** argv) {
     if (options->control) {
         app::AutomationChannel channel(application, std::cin, std::cout);
         return channel.Run();
+    }
+
+    if (!options->contactSheet.empty()) {
+        application.RunFrame();
+        const bool written = engine::RigViewer::WriteContactSheet(
+            options->contactSheet, [&](std::vector<std::uint8_t>& rgb, int& w, int& h) { return application.Capture(rgb, w, h); });
+        return written ? 0 : 1;
     }
 
     bool screenshotPending = !options->screenshot.empty();

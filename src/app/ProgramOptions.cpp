@@ -42,6 +42,8 @@ const char* ProgramOptions::Usage() {
            "  --assets DIR          the baked assets folder (default: the build's)\n"
            "  --data DIR            the folder for settings and photos (default: the user's data folder)\n"
            "  --control             read JSON commands on standard input, answer on standard output\n"
+           "  --rig-viewer NAME     show the rig NAME and play its clips one after another\n"
+           "  --contact-sheet FILE  with --rig-viewer: write a PNG of each clip's poses, headless, and quit\n"
            "  --help                show this text\n";
 }
 
@@ -107,10 +109,21 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             if (!value(o.assetDir)) return std::nullopt;
         } else if (a == "--data") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--rig-viewer") {
+            if (!value(o.rigViewer)) return std::nullopt;
+        } else if (a == "--contact-sheet") {
+            if (!value(o.contactSheet)) return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (!o.contactSheet.empty()) {
+        if (o.rigViewer.empty()) {
+            error = "--contact-sheet needs --rig-viewer NAME";
+            return std::nullopt;
+        }
+        o.headless = true;
     }
     return o;
 }

@@ -24,6 +24,9 @@ struct ProgramOptions {
     float screenshotAt = 0.0f;
     std::string assetDir;
     std::string dataDir;
+    // Developer tools: the rig viewer scene for a rig, and a headless contact sheet of its clips.
+    std::string rigViewer;
+    std::string contactSheet;
 
     // Parses argv (without the program name); on failure returns nullopt with `error` set.
     static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);
