@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "app/AutomationChannel.h"
-#include "app/DemoScene.h"
 #include "app/FirstLoad_General.h"
-#include "app/Loading_General.h"
-#include "menu/MenuStandIn.h"
+#include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/bones/RigViewer.h"
@@ -21,18 +19,6 @@
 #ifndef GRINWICK_DEFAULT_ASSET_DIR
 #define GRINWICK_DEFAULT_ASSET_DIR "assets"
 #endif
-
-namespace {
-
-void RegisterScenes(engine::SceneManager& scenes) {
-    scenes.Register(engine::RigViewer::kSceneName, engine::RigViewer::Build);
-    scenes.Register(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene);
-    scenes.Register(app::DemoScene::kName, app::DemoScene::Build);
-    scenes.Register(Loading_General::kSceneName, Loading_General::BuildScene);
-    scenes.Register("Menu", MenuStandIn::BuildScene);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -64,7 +50,8 @@ int main(int argc, char** argv) {
     engine::Random::Seed(options->seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
-    RegisterScenes(scenes);
+    app::RegisterGameScenes(scenes);
+    scenes.Register(engine::RigViewer::kSceneName, engine::RigViewer::Build);
     if (!options->rigViewer.empty()) engine::RigViewer::SetRig(options->rigViewer);
     const std::string first = !options->rigViewer.empty() ? engine::RigViewer::kSceneName
                               : options->level.empty()  ? FirstLoad_General::kSceneName : options->level;
