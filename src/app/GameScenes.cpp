@@ -1,8 +1,10 @@
 #include "app/GameScenes.h"
 
+#include "app/ConfigMain.h"
 #include "app/DemoScene.h"
 #include "app/FirstLoad_General.h"
 #include "app/Loading_General.h"
+#include "localization/Localization.h"
 #include "menu/MenuStandIn.h"
 
 namespace app {
@@ -12,6 +14,12 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(Loading_General::kSceneName, Loading_General::BuildScene);
     scenes.Register("Menu", MenuStandIn::BuildScene);
     scenes.Register(DemoScene::kName, DemoScene::Build);
+}
+
+void PrepareRun() {
+    // The texts come in the device's language; the voice paths and the pop-ups' layouts follow the
+    // same language, so they are set together at the start of the run.
+    ConfigMain::SetCurrentLanguage(Localization::GetSystemLanguages());
 }
 
 const char* FirstSceneName() { return FirstLoad_General::kSceneName; }
