@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,27 @@ TEST_F(IntroMouthRigTest, TheOpenMouthShowsADarkThroatWhereTheClosedLipsWere) {
     EXPECT_GT(closed.r, 150) << "lips or skin in front";
     EXPECT_LT(opened.r + opened.g + opened.b, 180) << "the throat is dark";
     EXPECT_FALSE(Log::Contains(Log::Level::Error, "Load Error")) << "the intro atlas was found";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntroMouthRigTest, TheContactSheetHasARowOfPosesPerClip) {
+    const std::string path = ::testing::TempDir() + "intro_mouth_sheet.png";
+    std::remove(path.c_str());
+    const bool written = RigViewer::WriteContactSheet(
+        path, [&](std::vector<std::uint8_t>& rgb, int& w, int& h) { return bench.Capture(rgb, w, h); }, 4);
+    ASSERT_TRUE(written);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char header[24] = {};
+    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
+    std::fclose(f);
+    const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    // Thumbnails a quarter of 1280 x 720 with 8-pixel gaps: 4 poses across, one row per clip.
+    EXPECT_EQ(be32(16), 8 + 4 * (320 + 8));
+    EXPECT_EQ(be32(20), 8 + anim->ClipCount() * (180 + 8));
 }
 
 }  // namespace
