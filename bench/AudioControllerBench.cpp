@@ -8,6 +8,7 @@
 
 #include "app/ConfigMain.h"
 #include "audio/AudioController.h"
+#include "platform/audio/WavEncoder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
@@ -18,16 +19,7 @@ using namespace engine;
 namespace {
 
 void WriteSilentWav(const std::filesystem::path& file, float seconds) {
-    const std::uint32_t rate = 8000;
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::vector<std::uint8_t> b;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    tag("RIFF"); u32(36 + samples * 2); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    tag("data"); u32(samples * 2);
-    b.resize(b.size() + samples * 2, 0);
+    const std::vector<std::uint8_t> b = WavEncoder::Silence(seconds);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }

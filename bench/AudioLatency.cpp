@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/WavEncoder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -22,16 +23,9 @@ namespace {
 
 // A loud click: a WAV whose very first sample is far from silence.
 std::vector<std::uint8_t> Click() {
-    const std::uint32_t rate = 44100, samples = 4410;
-    std::vector<std::uint8_t> b;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    tag("RIFF"); u32(36 + samples * 2); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    tag("data"); u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(i % 2 ? 20000 : -20000));
-    return b;
+    std::vector<std::int16_t> samples(4410);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = i % 2 ? 20000 : -20000;
+    return WavEncoder::Mono16(samples, 44100);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/AutomationChannel.h"
-#include "app/FirstLoad_General.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
 #include "platform/backend/sdl/Application.h"
@@ -51,10 +50,11 @@ int main(int argc, char** argv) {
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
     app::RegisterGameScenes(scenes);
+    app::PrepareRun();
     scenes.Register(engine::RigViewer::kSceneName, engine::RigViewer::Build);
     if (!options->rigViewer.empty()) engine::RigViewer::SetRig(options->rigViewer);
     const std::string first = !options->rigViewer.empty() ? engine::RigViewer::kSceneName
-                              : options->level.empty()  ? FirstLoad_General::kSceneName : options->level;
+                              : options->level.empty()  ? app::FirstSceneName() : options->level;
     if (!scenes.LoadScene(first)) {
         std::fprintf(stderr, "grinwick: no scene named '%s'\n", first.c_str());
         return 2;

@@ -124,6 +124,16 @@ void Component::ResumeRoutines(long long frame, double gameTime, double realTime
     }
 }
 
+void Component::TearDown() {
+    if (tornDown_) return;
+    tornDown_ = true;
+    if (enabledState_) {
+        enabledState_ = false;
+        OnDisable();
+    }
+    if (awoken_) OnDestroy();
+}
+
 void Component::SweepRoutines() {
     std::erase_if(routines_, [](const RoutineSlot& s) { return s.stopped || s.routine.Done(); });
 }

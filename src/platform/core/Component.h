@@ -88,6 +88,8 @@ private:
     bool RunDueCalls(std::uint64_t sequenceLimit, double gameTime, double realTime);
     void ResumeRoutines(long long frame, double gameTime, double realTime);
     void SweepRoutines();
+    // OnDisable (when enabled) and OnDestroy (when awoken), once, as the component goes.
+    void TearDown();
 
     GameObject* owner_ = nullptr;
     bool enabledSelf_ = true;

@@ -145,15 +145,7 @@ void Engine::PurgeDestroyed() {
 
         // 1. Callbacks, while every object is still in place.
         for (GameObject* o : objects) o->TearDown();
-        for (Component* c : components) {
-            if (c->tornDown_) continue;
-            c->tornDown_ = true;
-            if (c->enabledState_) {
-                c->enabledState_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-        }
+        for (Component* c : components) c->TearDown();
         // 2. Drop every pointer the engine keeps to a dying component.
         auto dying = [](Component* c) { return c->IsDestroyed(); };
         std::erase_if(components_, dying);

@@ -174,16 +174,7 @@ void GameObject::MarkSubtreeDestroyed() {
 void GameObject::TearDown() {
     if (tornDown_) return;
     tornDown_ = true;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c->tornDown_) continue;
-        c->tornDown_ = true;
-        if (c->enabledState_) {
-            c->enabledState_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-    }
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->TearDown();
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->TearDown();
 }
 

@@ -67,32 +67,19 @@ void AtlasSprite::SetPivotOffsetOverride(const Vec2& p) {
     usePivotOffsetOverride_ = true;
 }
 
-void AtlasSprite::Corners(Vec3 out[4]) const {
+Quad AtlasSprite::DrawnQuad() const {
     const Vec2 drawn{size_.x * scale_.x, size_.y * scale_.y};
-    const Vec2 c{-pivotOffsetOverride_.x * drawn.x, -pivotOffsetOverride_.y * drawn.y};
-    const float hw = drawn.x * 0.5f;
-    const float hh = drawn.y * 0.5f;
-    const Mat4& m = Owner()->LocalToWorld();
-    out[0] = m.TransformPoint({c.x - hw, c.y + hh, 0});  // top-left
-    out[1] = m.TransformPoint({c.x + hw, c.y + hh, 0});  // top-right
-    out[2] = m.TransformPoint({c.x + hw, c.y - hh, 0});  // bottom-right
-    out[3] = m.TransformPoint({c.x - hw, c.y - hh, 0});  // bottom-left
+    return Quad::Around(Owner()->LocalToWorld(), drawn, pivotOffsetOverride_);
 }
 
-Bounds AtlasSprite::WorldBounds() const {
-    Vec3 corners[4];
-    Corners(corners);
-    Bounds b{corners[0], {}};
-    for (int i = 1; i < 4; ++i) b.Encapsulate(corners[i]);
-    return b;
-}
+Bounds AtlasSprite::WorldBounds() const { return DrawnQuad().Box(); }
 
 void AtlasSprite::Submit(DrawList& list) const {
     if (!found_) return;
     const Rgba tint = material_ ? color_ * material_->color : color_;
     if (tint.a <= 0.0f) return;
-    Vec3 p[4];
-    Corners(p);
+    const Quad quad = DrawnQuad();
+    const Vec3* p = quad.corners;
     const Rgba8 c = Rgba8::From(tint);
     const DrawList::Vertex v[4] = {
         {p[0].x, p[0].y, u0_, v0_, c},

@@ -7,6 +7,7 @@
 #include "platform/core/Rgba.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/Material.h"
+#include "platform/render/Quad.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureAtlas.h"
 
@@ -69,7 +70,7 @@ public:
     void Submit(DrawList& list) const override;
 
 private:
-    void Corners(Vec3 out[4]) const;
+    Quad DrawnQuad() const;
 
     std::shared_ptr<const TextureAtlas> atlas_;
     std::string textureName_;

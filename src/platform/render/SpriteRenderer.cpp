@@ -1,6 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Quad.h"
 
 namespace engine {
 
@@ -15,28 +16,11 @@ void SpriteRenderer::SetTexture(std::shared_ptr<Texture> texture) {
     uv_ = {};
 }
 
-void SpriteRenderer::Corners(Vec3 out[4]) const {
-    const Vec2 c{-pivotOffset_.x * size_.x, -pivotOffset_.y * size_.y};
-    const float hw = size_.x * 0.5f;
-    const float hh = size_.y * 0.5f;
-    const Mat4& m = Owner()->LocalToWorld();
-    out[0] = m.TransformPoint({c.x - hw, c.y + hh, 0});  // top-left
-    out[1] = m.TransformPoint({c.x + hw, c.y + hh, 0});  // top-right
-    out[2] = m.TransformPoint({c.x + hw, c.y - hh, 0});  // bottom-right
-    out[3] = m.TransformPoint({c.x - hw, c.y - hh, 0});  // bottom-left
-}
-
-Bounds SpriteRenderer::WorldBounds() const {
-    Vec3 corners[4];
-    Corners(corners);
-    Bounds b{corners[0], {}};
-    for (int i = 1; i < 4; ++i) b.Encapsulate(corners[i]);
-    return b;
-}
+Bounds SpriteRenderer::WorldBounds() const { return Quad::Around(Owner()->LocalToWorld(), size_, pivotOffset_).Box(); }
 
 void SpriteRenderer::Submit(DrawList& list) const {
-    Vec3 p[4];
-    Corners(p);
+    const Quad quad = Quad::Around(Owner()->LocalToWorld(), size_, pivotOffset_);
+    const Vec3* p = quad.corners;
     const Rgba tint = material_ ? color_ * material_->color : color_;
     if (tint.a <= 0.0f) return;
     const Rgba8 c = Rgba8::From(tint);

@@ -44,8 +44,6 @@ public:
     void Submit(DrawList& list) const override;
 
 private:
-    void Corners(Vec3 out[4]) const;
-
     std::shared_ptr<Material> material_;
     UvRect uv_;
     Vec2 size_{100.0f, 100.0f};
