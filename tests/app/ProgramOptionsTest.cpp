@@ -8,7 +8,8 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     std::string error;
     const auto o = ProgramOptions::Parse({"--headless", "--window", "800x600", "--seed", "42", "--level", "Menu",
                                           "--duration", "5", "--screenshot", "out.png", "--at", "2.5", "--fullscreen",
-                                          "--handheld", "--draw-all", "--assets", "a", "--data", "d"},
+                                          "--handheld", "--draw-all", "--assets", "a", "--data", "d", "--control",
+                                          "--rig-viewer", "intro_mouth", "--contact-sheet", "sheet.png"},
                                          error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -22,13 +23,16 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o->fullscreen && o->handheld && o->drawEveryFrame);
     EXPECT_EQ(o->assetDir, "a");
     EXPECT_EQ(o->dataDir, "d");
+    EXPECT_TRUE(o->control);
+    EXPECT_EQ(o->rigViewer, "intro_mouth");
+    EXPECT_EQ(o->contactSheet, "sheet.png");
 }
 
 TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--window"}, {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"},
         {"--seed", "-1"}, {"--seed", "12ab"}, {"--duration", "soon"}, {"--duration", "-3"}, {"--at", "nan"},
-        {"--level"},
+        {"--level"}, {"--rig-viewer"}, {"--contact-sheet"},
     };
     for (const auto& args : bad) {
         std::string error;
