@@ -7,36 +7,23 @@ using namespace engine;
 void ButtonsMain::StartHook() {
     if (!IsAnimation) return;
     // Two loops out of phase: x squeezes while y stretches, a soft breath every 2 s.
-    BreatheX(true);
-    BreatheY(true);
+    Breathe(0, true);
+    Breathe(1, false);
 }
 
-void ButtonsMain::BreatheX(bool down) {
-    const float from = down ? scaleUp : scaleDown;
-    const float to = down ? scaleDown : scaleUp;
+void ButtonsMain::Breathe(int axis, bool shrinking) {
+    const float from = shrinking ? scaleUp : scaleDown;
+    const float to = shrinking ? scaleDown : scaleUp;
     Tween::Value(Owner(), from, to, time)
-        .SetEase(down ? Ease::EaseOutSine : Ease::EaseInSine)
+        .SetEase(shrinking ? Ease::EaseOutSine : Ease::EaseInSine)
         .SetIgnoreTimeScale(IsIngnoreTimeScale)
-        .OnUpdate([this](float v) {
-            curScaleX = v;
-            const Vec3 s = Owner()->LocalScale();
-            Owner()->SetLocalScale({v, s.y, s.z});
+        .OnUpdate([this, axis](float v) {
+            Vec3 s = Owner()->LocalScale();
+            (axis == 0 ? curScaleX : curScaleY) = v;
+            (axis == 0 ? s.x : s.y) = v;
+            Owner()->SetLocalScale(s);
         })
-        .OnComplete([this, down] { BreatheX(!down); });
-}
-
-void ButtonsMain::BreatheY(bool up) {
-    const float from = up ? scaleDown : scaleUp;
-    const float to = up ? scaleUp : scaleDown;
-    Tween::Value(Owner(), from, to, time)
-        .SetEase(up ? Ease::EaseInSine : Ease::EaseOutSine)
-        .SetIgnoreTimeScale(IsIngnoreTimeScale)
-        .OnUpdate([this](float v) {
-            curScaleY = v;
-            const Vec3 s = Owner()->LocalScale();
-            Owner()->SetLocalScale({s.x, v, s.z});
-        })
-        .OnComplete([this, up] { BreatheY(!up); });
+        .OnComplete([this, axis, shrinking] { Breathe(axis, !shrinking); });
 }
 
 void ButtonsMain::touchDown() {

@@ -48,6 +48,6 @@ protected:
 private:
     void ShrinkBack();
     engine::Tween::Id swell_ = 0;
-    void BreatheX(bool down);
-    void BreatheY(bool up);
+    // One half-breath on x (axis 0) or y (axis 1), then the other half, for ever.
+    void Breathe(int axis, bool shrinking);
 };
