@@ -1,4 +1,5 @@
-// The game's program: command line, the backend, the first scene and the frame loop.
+// The game's program: command line, the backend, the first scene and the frame loop. The
+// platform's entry point (platform/backend/sdl/entry) calls GameMain.
 #include <cstdio>
 #include <iostream>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
 #include "platform/backend/sdl/Application.h"
+#include "platform/backend/sdl/entry/GameMain.h"
 #include "platform/bones/RigViewer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,7 +21,7 @@
 #define GRINWICK_DEFAULT_ASSET_DIR "assets"
 #endif
 
-int main(int argc, char** argv) {
+int GameMain(int argc, char** argv) {
     std::string error;
     const auto options = app::ProgramOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
