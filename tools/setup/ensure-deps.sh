@@ -8,6 +8,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   # engine backend
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev nlohmann-json3-dev
+  # OpenGL through Mesa: windows, and the headless offscreen driver's renderer
+  libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
   # art baker
   librsvg2-dev
   # shipped third-party data
