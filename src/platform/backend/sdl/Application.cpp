@@ -115,6 +115,7 @@ bool Application::Start(const Options& options, std::string& error) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         Log::Info(std::string("Video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name);
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     drawer_ = std::make_unique<SdlDrawer>(renderer_);
     SdlOffscreenRenderer::Install(renderer_, drawer_.get());
@@ -227,6 +228,12 @@ bool Application::RunFrame() {
         Draw();
         [[maybe_unused]] DriverAllocations driver;
         SDL_RenderPresent(renderer_);
+    }
+    if (!options_.headless && !vsync_) {
+        // Without the display's rhythm, rest until the next 60th of a second instead of burning a core.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < kHeadlessFrame) SDL_Delay(static_cast<Uint32>((kHeadlessFrame - spent) * 1000.0));
     }
     return !quit_;
 }

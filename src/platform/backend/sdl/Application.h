@@ -75,6 +75,7 @@ private:
     std::vector<std::function<void()>> queuedInput_;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
+    bool vsync_ = false;
     bool sdlStarted_ = false;
 };
 
