@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "teeth/SKIN_TYPE.h"
+#include "teeth/Teeth_Skin_Accessory.h"
+#include "teeth/Teeth_Skin_Animals.h"
+#include "teeth/Teeth_Skin_Flowers.h"
+#include "teeth/Teeth_Skin_Fruits.h"
+#include "teeth/Teeth_Skin_Hairstyle.h"
+#include "teeth/Teeth_Skin_Suits.h"
+#include "teeth/Teeth_Skin_Vegetables.h"
+
+// One tooth look as a value: its family and the member of that family. The mini-games build
+// records, draw random ones and compare them; every field starts at 0.
+class SkinTypeStruct {
+public:
+    SkinTypeStruct() = default;
+
+    SKIN_TYPE SkinType() const { return skinType; }
+    Teeth_Skin_Flowers::FLOWERS_TYPE FlowerType() const { return flowerType; }
+    Teeth_Skin_Fruits::FRUITS_TYPE FruitType() const { return fruitType; }
+    Teeth_Skin_Vegetables::VEGETABLES_TYPE VegetabeType() const { return vegetabeType; }
+    Teeth_Skin_Animals::ANIMALS_TYPE AnimalType() const { return animalType; }
+    Teeth_Skin_Suits::SUITS_TYPE SuitType() const { return suitType; }
+    Teeth_Skin_Hairstyle::HAIRSTYLE_TYPE HairstyleType() const { return hairstyleType; }
+    Teeth_Skin_Accessory::ACCESSORY_TYPE AccessoryType() const { return accessoryType; }
+
+    std::int32_t HairstyleTypeHair() const { return hairstyleTypeHair; }
+    void HairstyleTypeHair(std::int32_t style) { hairstyleTypeHair = style; }
+    std::int32_t HairstyleTypBeard() const { return hairstyleTypBeard; }
+    void HairstyleTypBeard(std::int32_t style) { hairstyleTypBeard = style; }
+
+    // Clears the family members (the hairstyle fields keep their values) and picks a random
+    // member of the family: fruits, vegetables, flowers and animals 1 ... 4, suits 1 ... 8,
+    // accessories 1 ... 12. `HAIRSTYLE`, `DIRTY` and `NONE` pick nothing more.
+    void GenerateRandomSkinType(SKIN_TYPE type);
+    // The same family and members; the two style numbers take no part.
+    bool IsTheSame(const SkinTypeStruct& other) const;
+
+    SKIN_TYPE skinType = SKIN_TYPE::NONE;
+    Teeth_Skin_Flowers::FLOWERS_TYPE flowerType = Teeth_Skin_Flowers::FLOWERS_TYPE::none;
+    Teeth_Skin_Fruits::FRUITS_TYPE fruitType = Teeth_Skin_Fruits::FRUITS_TYPE::none;
+    Teeth_Skin_Vegetables::VEGETABLES_TYPE vegetabeType = Teeth_Skin_Vegetables::VEGETABLES_TYPE::none;
+    Teeth_Skin_Animals::ANIMALS_TYPE animalType = Teeth_Skin_Animals::ANIMALS_TYPE::none;
+    Teeth_Skin_Suits::SUITS_TYPE suitType = Teeth_Skin_Suits::SUITS_TYPE::none;
+    Teeth_Skin_Hairstyle::HAIRSTYLE_TYPE hairstyleType = Teeth_Skin_Hairstyle::HAIRSTYLE_TYPE::none;
+    Teeth_Skin_Accessory::ACCESSORY_TYPE accessoryType = Teeth_Skin_Accessory::ACCESSORY_TYPE::none;
+
+private:
+    std::int32_t hairstyleTypeHair = 0;
+    std::int32_t hairstyleTypBeard = 0;
+};

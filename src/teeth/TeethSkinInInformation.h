@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/TextureAtlas.h"
+#include "teeth/SKIN_INFORMATION_TYPE.h"
+#include "teeth/Teeth_Skin_Struct.h"
+
+// The atlas registry: which texture atlas each look family's pictures come from. One lives
+// for the whole run: the first to start keeps its object across scene loads; a later scene's
+// copy destroys its own object at once.
+class TeethSkinInInformation : public engine::Component {
+public:
+    using Atlas = std::shared_ptr<const engine::TextureAtlas>;
+
+    // The shared registry; null until one has started (and again once it is destroyed).
+    static TeethSkinInInformation* Instance();
+    // The registry's atlas for `type`, or null when no registry has started or it has no such
+    // entry. The catalogue asks through this, so a scene without the registry dresses nothing
+    // instead of failing.
+    static Atlas FindSkinAtlas(SKIN_INFORMATION_TYPE type);
+
+    // The atlas of the first entry of that type; null when none matches.
+    Atlas GetSkinAtlas(SKIN_INFORMATION_TYPE type) const;
+
+    // Set in the scene.
+    std::vector<Teeth_Skin_Struct> list_SkinStruct;
+
+protected:
+    void Start() override;
+};

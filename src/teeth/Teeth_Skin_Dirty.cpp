@@ -1,0 +1,33 @@
+#include "teeth/Teeth_Skin_Dirty.h"
+
+#include <algorithm>
+
+#include "teeth/LimbwiseController.h"
+#include "teeth/Teeth_Skin_General.h"
+
+std::string Teeth_Skin_Dirty::GetDirtyStr(Teeth_Skin_Teeth::TEETH_TYPE teethType, int depth) {
+    return Teeth_Skin_Teeth::GetTeethBodyStr(teethType) + "_dirty_" + std::to_string(depth);
+}
+
+bool Teeth_Skin_Dirty::SetDirty(int needDepth, int curDepth, Teeth_Skin_Teeth::TEETH_TYPE teethType,
+                                engine::BoneAnimation* teethAnim, bool isDirtyIfPlay, float speedKoef) {
+    if (needDepth < 0 || needDepth > DIRTY_STATE_COUNT) return false;
+    if (isDirtyIfPlay && teethAnim && teethAnim->IsPlaying("Dirty")) return false;
+    const std::string newName = GetDirtyStr(teethType, needDepth);
+    const std::string oldName = GetDirtyStr(teethType, std::clamp(curDepth, 0, DIRTY_STATE_COUNT));
+
+    Teeth_Skin_General::RestoreBoneTexture(teethAnim, "Dirty_Item1");
+    Teeth_Skin_General::RestoreBoneTexture(teethAnim, "Dirty_Item2");
+    const auto dirty = Teeth_Skin_General::SkinAtlas(SKIN_INFORMATION_TYPE::dirty);
+    LimbwiseController::ChangeAnimationImages(teethAnim, "Dirty", dirty, "Dirty_Item1", "_EmptyTexture", oldName);
+    LimbwiseController::ChangeAnimationImages(teethAnim, "Dirty", dirty, "Dirty_Item2", "_EmptyTexture", newName);
+
+    if (teethAnim) teethAnim->Stop("Dirty");
+    LimbwiseController::PlayAnimation(teethAnim, "Dirty", speedKoef, false);
+    return true;
+}
+
+bool Teeth_Skin_Dirty::SetDirty(int needDepth, int curDepth, Teeth_Skin_Teeth::TEETH_TYPE teethType,
+                                engine::BoneAnimation* teethAnim) {
+    return SetDirty(needDepth, curDepth, teethType, teethAnim, false, 1.0f);
+}
