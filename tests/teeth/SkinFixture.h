@@ -149,8 +149,8 @@ protected:
     using L = LimbwiseController;
 
     // Makes the tooth and the registry; the registry starts with the first frame.
-    void MakeTooth(const std::map<SKIN_INFORMATION_TYPE, Atlas>& atlases) {
-        teeth = TeethAtlas();
+    void MakeTooth(const std::map<SKIN_INFORMATION_TYPE, Atlas>& atlases, Atlas teethAtlas = TeethAtlas()) {
+        teeth = std::move(teethAtlas);
         engine::GameObject* tooth = engine::GameObject::Create("Tooth");
         anim = tooth->AddComponent<engine::BoneAnimation>();
         anim->SetData(ToothRig(teeth), engine::BoneAnimation::MaterialSource::Placeholder);
