@@ -31,7 +31,7 @@ import bodies  # noqa: E402
 import placements as pl  # noqa: E402
 from toothkit import fmt  # noqa: E402
 
-FRAME = (-760, -60, 760, 1520)  # rig box of every mock picture
+FRAME = (-760, -60, 760, 1800)  # rig box of every mock picture
 
 
 def svg_info(path):
