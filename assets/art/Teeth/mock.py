@@ -6,7 +6,7 @@
 Writes one SVG per look into <out dir>/mock/ (each piece an <image> of its
 texture's SVG, its pivot on its bone's position, mirrored, scaled and turned
 the way the rig and the game code do it), bakes them with the atlas baker
-(ATLAS_BAKER=<path>, or the one in /tmp/build-*/tools/atlas_baker) and draws
+(ATLAS_BAKER=<path to a built atlas_baker>, or one on the PATH) and draws
 a contact sheet <out dir>/sheets/mock.png. Groups: faces, bodies, dirt, fruits,
 vegetables, flowers, hair, accessory, animals, suits, beach (default: all).
 
@@ -15,7 +15,6 @@ pictures were drawn for (bodies.py); costume bones stand where the game's
 placement tables put them (placements.py).
 """
 
-import glob
 import os
 import re
 import shutil
@@ -49,9 +48,10 @@ class Look:
         self.name = name
         self.pieces = []  # (atlas, texture, (x, y), (sx, sy), degrees)
 
-    def add(self, atlas, texture, pos, scale=(1.0, 1.0), rot=0.0):
+    def add(self, atlas, texture, pos, scale=(1.0, 1.0), rot=0.0, layer=1):
+        """Pieces draw by layer, then in the order added (the mouth is in front of beards and collars)."""
         if texture:
-            self.pieces.append((atlas, texture, pos, scale, rot))
+            self.pieces.append((layer, len(self.pieces), (atlas, texture, pos, scale, rot)))
         return self
 
 
@@ -67,7 +67,7 @@ def face(look, sex="male", eyes="big", pupil=3, mouth="normal_1", cheek="cheek",
     if brow:
         bl = bodies.BROW_L
         look.add("Teeth", brow, bl).add("Teeth", brow, (-bl[0], bl[1]), (-1, 1))
-    look.add("Teeth", mouth, bodies.MOUTH)
+    look.add("Teeth", mouth, bodies.MOUTH, layer=2)
     return look
 
 
@@ -224,7 +224,7 @@ def write(look, out_dir):
     x0, y0, x1, y1 = FRAME
     w, h = x1 - x0, y1 - y0
     parts = []
-    for atlas, texture, (bx, by), (sx, sy), rot in look.pieces:
+    for _, _, (atlas, texture, (bx, by), (sx, sy), rot) in sorted(look.pieces):
         src = os.path.join(ART, atlas, texture + ".svg")
         if not os.path.exists(src):
             print(f"mock: {look.name}: missing {atlas}/{texture}", file=sys.stderr)
@@ -250,15 +250,18 @@ def main():
         return 2
     out = sys.argv[1]
     groups = sys.argv[2:] or list(GROUPS)
-    baker = os.environ.get("ATLAS_BAKER") or next(iter(sorted(glob.glob("/tmp/build-*/tools/atlas_baker/atlas_baker"))),
-                                                  None)
+    baker = os.environ.get("ATLAS_BAKER") or shutil.which("atlas_baker")
     for group in groups:
         mock = os.path.join(out, "mock_" + group)
         shutil.rmtree(mock, ignore_errors=True)
         os.makedirs(os.path.join(mock, "parts"))
+        looks = GROUPS[group]()
+        # As sharp as a shown tooth, unless that many looks would not fit one atlas.
+        x0, y0, x1, y1 = FRAME
+        ppu = min(0.16, (12e6 / (len(looks) * (x1 - x0) * (y1 - y0) * 4)) ** 0.5)
         with open(os.path.join(mock, "atlas.json"), "w") as f:
-            f.write('{"pixelsPerUnit": 0.16, "maxSize": 4096, "padding": 2}\n')
-        for look in GROUPS[group]():
+            f.write(f'{{"pixelsPerUnit": {ppu:.3f}, "maxSize": 4096, "padding": 2}}\n')
+        for look in looks:
             write(look, mock)
         if baker:
             assets = os.path.join(out, "assets")
