@@ -72,7 +72,7 @@ def face(look, sex="male", eyes="big", pupil=3, mouth="normal_1", cheek="cheek",
 
 
 def tooth(name, body="molar", **kw):
-    look = Look(name).add("Teeth", "shadow", (0, 0)).add("Teeth", body, (0, 0))
+    look = Look(name).add("Teeth", "shadow", (0, 0), layer=-2).add("Teeth", body, (0, 0), layer=0)
     return face(look, **kw)
 
 
@@ -106,8 +106,9 @@ def looks_dirt():
     out = []
     for body in bodies.NAMES:
         for level in range(6):
-            look = Look(f"dirt_{body}_{level}").add("Teeth", "shadow", (0, 0)).add("Teeth", body, (0, 0))
-            look.add("dirty", f"{body}_dirty_{level}", (0, 0))
+            look = Look(f"dirt_{body}_{level}").add("Teeth", "shadow", (0, 0), layer=-2)
+            look.add("Teeth", body, (0, 0), layer=0)
+            look.add("dirty", f"{body}_dirty_{level}", (0, 0), layer=0)
             out.append(face(look, mouth="sad_1" if level > 3 else "normal_1", eyes="big" if level < 4 else "small"))
     return out
 
@@ -158,16 +159,16 @@ def animal_pieces(look, animal):
             hand = pl.ANIMAL_POS["hand_right"][animal]
             pos = (hand[0] + pos[0], hand[1] + pos[1])
             scale = (pl.CARROT_SCALE, pl.CARROT_SCALE)
-        look.add("animals", animal + suffix, pos, scale)
+        # Ears, horns and the tail behind the body, eye patches behind the eyes, the rest in front.
+        layer = -1 if part.startswith(("ear", "horn", "tail")) else 0.5 if part.startswith("eye") else 1
+        look.add("animals", animal + suffix, pos, scale, layer=layer)
 
 
 def looks_animals():
     out = []
     for animal in pl.ANIMALS:
         for j, body in enumerate(bodies.NAMES):
-            look = Look(f"animal_{animal}_{body}").add("Teeth", "shadow", (0, 0)).add("Teeth", body, (0, 0))
-            # Parts behind the body first (ears, horns, tail), then the face, then the rest.
-            face(look, sex="famale" if j == 1 else "male", pupil=1 + j)
+            look = tooth(f"animal_{animal}_{body}", body, sex="famale" if j == 1 else "male", pupil=1 + j)
             animal_pieces(look, animal)
             out.append(look)
     return out
@@ -185,8 +186,7 @@ def looks_suits():
     out = []
     for suit in pl.SUITS:
         for j, body in enumerate(bodies.NAMES):
-            look = Look(f"suit_{suit}_{body}").add("Teeth", "shadow", (0, 0)).add("Teeth", body, (0, 0))
-            face(look, sex="famale" if j == 1 else "male", pupil=2 + j)
+            look = tooth(f"suit_{suit}_{body}", body, sex="famale" if j == 1 else "male", pupil=2 + j)
             suit_pieces(look, suit, False)
             suit_pieces(look, suit, True)
             out.append(look)
