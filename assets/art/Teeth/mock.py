@@ -197,13 +197,13 @@ def looks_beach():
     out = []
     for body in bodies.NAMES:
         for word in ("0", "1", "2", "3"):
-            look = Look(f"beach_{body}_{word}").add("Teeth", "shadow", (0, 0))
-            look.add("beach_skin", f"{body}_naked", (0, 0))
-            look.add("beach_skin", f"{body}_arm_1", bodies.SHOULDER_L)
-            look.add("beach_skin", f"{body}_arm_2", bodies.SHOULDER_R)
+            look = Look(f"beach_{body}_{word}").add("Teeth", "shadow", (0, 0), layer=-2)
+            look.add("beach_skin", f"{body}_naked", (0, 0), layer=0)
+            look.add("beach_skin", f"{body}_arm_1", bodies.SHOULDER_L, layer=-1)
+            look.add("beach_skin", f"{body}_arm_2", bodies.SHOULDER_R, layer=-1)
             if word != "0":
                 for i, pos in enumerate(pl.BEACH_POS[body][word]):
-                    look.add("beach_parts", f"{body}_{word}_{i + 1}", pos)
+                    look.add("beach_parts", f"{body}_{word}_{i + 1}", pos, layer=0.5)
             face(look, sex="famale" if body == "incisor" else "male", mouth="sad_4" if word == "0" else "happy_1",
                  eyes="small", cheek="cheek_naked", cheek_atlas="beach_skin")
             out.append(look)
