@@ -2,6 +2,10 @@
 # sanitizers and the include root are the same everywhere.
 add_library(grinwick_options INTERFACE)
 target_compile_options(grinwick_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports impossible overlaps inside std::string concatenation (its bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(grinwick_options INTERFACE -Wno-restrict)
+endif()
 if(GRINWICK_WERROR)
   target_compile_options(grinwick_options INTERFACE -Werror)
 endif()
