@@ -3,6 +3,7 @@
 #include "app/ConfigMain.h"
 #include "app/DemoScene.h"
 #include "app/FirstLoad_General.h"
+#include "app/GalleryScene.h"
 #include "app/Loading_General.h"
 #include "localization/Localization.h"
 #include "menu/MenuStandIn.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(Loading_General::kSceneName, Loading_General::BuildScene);
     scenes.Register("Menu", MenuStandIn::BuildScene);
     scenes.Register(DemoScene::kName, DemoScene::Build);
+    scenes.Register(GalleryScene::kName, GalleryScene::Build);
 }
 
 void PrepareRun() {

@@ -1,0 +1,261 @@
+#include "app/GalleryScene.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/render/AtlasSprite.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TextureAtlas.h"
+#include "teeth/TeethSkinInInformation.h"
+#include "teeth/TeethSkinTextureList.h"
+#include "teeth/TeethTemplate.h"
+#include "teeth/Teeth_Action.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+#include "textures/SpriteTexturesController.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using Skin = Teeth_Skin;
+using EMOTION = Teeth_Skin::EMOTION_TYPE;
+
+constexpr float kGroundY = -300.0f;
+constexpr int kTeeth = 5;
+constexpr float kSlotX[kTeeth] = {-500.0f, -250.0f, 0.0f, 250.0f, 500.0f};
+// Where each tooth comes from: the sides for walkers, above the view for the one that falls in.
+constexpr Vec2 kEnterFrom[kTeeth] = {{-820, kGroundY}, {-900, kGroundY}, {0, 520}, {900, kGroundY}, {820, kGroundY}};
+// Seconds between two turns, and the first turn once everyone is in.
+constexpr float kTurn = 1.6f;
+constexpr float kFirstTurn = 4.0f;
+
+// The registry of the look families' atlases, as the game's first scene would make it; one
+// already running (kept across scenes) is used instead.
+void EnsureSkinRegistry() {
+    if (TeethSkinInInformation::Instance()) return;
+    auto* registry = GameObject::Create("TeethSkinInInformation")->AddComponent<TeethSkinInInformation>();
+    for (SKIN_INFORMATION_TYPE type : TeethSkinTextureList::RegistryTypes()) {
+        Teeth_Skin_Struct entry;
+        entry.name = TeethSkinTextureList::AtlasName(type);
+        entry.skinType = type;
+        entry.skinAtlas = engine::TextureAtlas::Load(entry.name);
+        registry->list_SkinStruct.push_back(entry);
+    }
+}
+
+// Dresses tooth `i` of the row: each one a different body, sex and look.
+void Dress(int i, Skin* skin) {
+    using S = Skin::SEX_TYPE;
+    using T = Skin::TEETH_TYPE;
+    switch (i) {
+        case 0:
+            skin->SetCurrentTeeth(T::molar);
+            skin->SetCurrentSex(S::male);
+            skin->SetCurrentHairstyleHair(2);
+            skin->SetCurrentHairstyle(Skin::HAIRSTYLE_TYPE::hair);
+            skin->SetCurrentAccessoryId(3);
+            skin->SetCurrentAccessory(Skin::ACCESSORY_TYPE::bow);
+            break;
+        case 1:
+            skin->SetCurrentTeeth(T::incisor);
+            skin->SetCurrentSex(S::famale);
+            skin->SetCurrentFlowers(Skin::FLOWERS_TYPE::sunflower);
+            skin->SetCurrentAccessoryId(2);
+            skin->SetCurrentAccessory(Skin::ACCESSORY_TYPE::barrette);
+            break;
+        case 2:
+            skin->SetCurrentTeeth(T::fang);
+            skin->SetCurrentSex(S::male);
+            skin->SetCurrentSuit(Skin::SUITS_TYPE::king);
+            break;
+        case 3:
+            skin->SetCurrentTeeth(T::molar);
+            skin->SetCurrentSex(S::famale);
+            skin->SetCurrentAnimal(Skin::ANIMALS_TYPE::rabbit);
+            break;
+        default:
+            skin->SetCurrentTeeth(T::incisor);
+            skin->SetCurrentSex(S::male);
+            skin->SetCurrentAccessoryId(1);
+            skin->SetCurrentAccessory(Skin::ACCESSORY_TYPE::glasses);
+            skin->DirtySet(2);
+            skin->UpdateSkin();
+            break;
+    }
+}
+
+// Runs the show: brings the row in, then gives one tooth a turn at a time.
+class GalleryDirector : public engine::Component {
+public:
+    std::vector<Teeth_General*> teeth;
+
+protected:
+    void Start() override {
+        // Each tooth swaps its own atlas images in; the bands are plain colour and need none.
+        // The registry starts in this first frame too; dress once it serves its atlases.
+        Invoke("Enter", 0.05f, [this] { Enter(); });
+    }
+
+private:
+    void Enter() {
+        for (int i = 0; i < static_cast<int>(teeth.size()); ++i) {
+            Teeth_General* t = teeth[static_cast<std::size_t>(i)];
+            Dress(i, t->script_Teeth_Skin.Get());
+            const Vec3 show{kSlotX[i], kGroundY, 0.0f};
+            const Vec3 hide{kEnterFrom[i].x, kEnterFrom[i].y, 0.0f};
+            t->SetShowPos(show);
+            t->SetHidePos(hide);
+            t->Owner()->SetPosition(hide);
+            t->script_Teeth_Action->SetIsCanJump(true);
+            t->Show();
+        }
+        Invoke("Turn", kFirstTurn, [this] { Turn(); });
+    }
+
+    Teeth_General* Tooth(int i) const { return teeth[static_cast<std::size_t>(i % teeth.size())]; }
+    bool Busy(const Teeth_General* t) const {
+        return t->script_Teeth_Action->CurrentAction() != Teeth_Action::ACTION_TYPE::none;
+    }
+
+    void Turn() {
+        Invoke("Turn", kTurn, [this] { Turn(); });
+        Teeth_General* t = Tooth(turn_);
+        const int act = turn_ / static_cast<int>(teeth.size()) + turn_;
+        ++turn_;
+        if (Busy(t)) return;
+        Skin* skin = t->script_Teeth_Skin.Get();
+        Teeth_Action* action = t->script_Teeth_Action.Get();
+        switch (act % 10) {
+            case 0: skin->SetCurrentEmotion(EMOTION::happy); break;  // a jump for joy
+            case 1: Feed(t); break;
+            case 2: skin->SetCurrentEmotion(EMOTION::think); break;
+            case 3: Stroll(t); break;
+            case 4: skin->SetCurrentEmotion(EMOTION::laugh); break;
+            case 5: skin->SetCurrentEmotion(EMOTION::sad); break;
+            case 6: LeaveAndFallBack(t); break;
+            case 7: skin->SetCurrentEmotion(EMOTION::shy); break;
+            case 8:
+                if (skin->CurrentDirtyDepth() >= 3) {
+                    skin->DirtySet(0);
+                } else {
+                    skin->DirtyIncrease(false);
+                }
+                // The dirt's atlas joins the tooth on a placeholder; the skin redraw swaps the
+                // screen's image in, which the dirt change alone does not ask for.
+                skin->UpdateSkin();
+                break;
+            default:
+                skin->SetCurrentEmotion(EMOTION::agly);
+                action->CalmJump();
+                break;
+        }
+    }
+
+    // A carrot drops in front of the tooth, which opens wide and eats it.
+    void Feed(Teeth_General* t) {
+        if (!carrots_) carrots_ = engine::TextureAtlas::Load("animals");
+        t->script_Teeth_Action->MouthOpen();
+        GameObject* carrot = GameObject::Create("Carrot");
+        const Vec3 at = t->Owner()->Position();
+        carrot->SetPosition({at.x + 90.0f, at.y + 260.0f, -1.0f});
+        carrot->SetLocalScale({0.15f, 0.15f, 1.0f});
+        carrot->SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
+        if (carrots_) carrot->AddComponent<engine::AtlasSprite>()->Set(carrots_, "rabbit_carrot");
+        SpriteTexturesController::ChangeTextures(carrot);
+        engine::Ref<Teeth_General> tooth = t;
+        engine::Ref<GameObject> item = carrot;
+        Invoke("Eat" + std::to_string(turn_), 0.6f, [tooth, item] {
+            Teeth_General* g = tooth.Get();
+            GameObject* o = item.Get();
+            if (g && o) g->script_Teeth_Action->EatItem(o);
+        });
+    }
+
+    // A walk to a spot nearby and, once there, back to its place.
+    void Stroll(Teeth_General* t) {
+        const Vec3 home = t->ShowPos();
+        const float dx = home.x > 0.0f ? -90.0f : 90.0f;
+        const float there = t->script_Teeth_Action->MoveAction({home.x + dx, home.y}, 200.0f);
+        if (there < 0.0f) return;
+        engine::Ref<Teeth_General> tooth = t;
+        Invoke("Back" + std::to_string(turn_), there + 0.3f, [tooth, home] {
+            if (Teeth_General* g = tooth.Get()) g->script_Teeth_Action->MoveAction({home.x, home.y}, 200.0f);
+        });
+    }
+
+    // Jumps down out of the view, then falls back in from above with a squash.
+    void LeaveAndFallBack(Teeth_General* t) {
+        const Vec3 home = t->ShowPos();
+        t->SetHidePos({home.x, -384.0f - 260.0f, home.z});
+        const float gone = t->Hide();
+        engine::Ref<Teeth_General> tooth = t;
+        Invoke("Return" + std::to_string(turn_), gone + 0.4f, [tooth, home] {
+            Teeth_General* g = tooth.Get();
+            if (!g) return;
+            g->Owner()->SetLocalScale(g->ScaleTeeth());
+            g->SetHidePos({home.x, 520.0f, home.z});
+            g->Owner()->SetPosition(g->HidePos());
+            g->Show();
+        });
+    }
+
+    int turn_ = 0;
+    std::shared_ptr<const engine::TextureAtlas> carrots_;
+};
+
+// A flat band of colour, drawn behind the teeth (larger z is farther away).
+void Band(const char* name, Vec2 centre, Vec2 size, std::uint32_t rgba, float z) {
+    GameObject* o = GameObject::Create(name);
+    o->SetPosition({centre.x, centre.y, z});
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->SetTexture(engine::Texture::Solid(4, 4, rgba, name));
+    sprite->SetSize(size);
+}
+
+void Caption(const char* text, float y, float size, engine::Rgba colour) {
+    GameObject* o = GameObject::Create(text);
+    o->SetPosition({0.0f, y, -2.0f});
+    auto* mesh = o->AddComponent<engine::TextMesh>();
+    mesh->SetText(text);
+    mesh->SetCharacterSize(size);
+    mesh->SetAnchor(engine::TextMesh::Anchor::MiddleCenter);
+    mesh->SetAlignment(engine::TextMesh::Alignment::Center);
+    mesh->SetColor(colour);
+    mesh->SetOutline({0.33f, 0.18f, 0.30f, 1.0f}, 4.0f);
+}
+
+}  // namespace
+
+void GalleryScene::Build() {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetPosition({0, 0, -100});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(384.0f);
+    camera->SetBackgroundColor({0.80f, 0.91f, 0.97f, 1.0f});
+
+    // A meadow to stand on, wider than any screen.
+    Band("Meadow", {0.0f, -420.0f}, {2800.0f, 300.0f}, 0x9ed37fff, 20.0f);
+    Band("MeadowEdge", {0.0f, -272.0f}, {2800.0f, 10.0f}, 0x86c06aff, 19.0f);
+    Caption("Tooth gallery", 300.0f, 72.0f, {1.0f, 0.80f, 0.30f, 1.0f});
+    Caption("Hold the mouse button down: the teeth watch it", 225.0f, 30.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+
+    EnsureSkinRegistry();
+    auto* director = cameraObject->AddComponent<GalleryDirector>();
+    for (int i = 0; i < kTeeth; ++i) {
+        Teeth_General* t = TeethTemplate::Create();
+        t->Owner()->SetPosition({kEnterFrom[i].x, kEnterFrom[i].y, 0.0f});
+        director->teeth.push_back(t);
+    }
+}
+
+}  // namespace app
