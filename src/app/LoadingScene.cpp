@@ -1,4 +1,5 @@
-// The loading scene's objects: a calm background and three stars hopping in turn while the level loads.
+// The loading scene's objects: a calm background, a tooth and three stars hopping in turn while the
+// level loads.
 #include "app/Loading_General.h"
 #include "app/SceneArt.h"
 #include "app/SceneTexturesOnStart.h"
@@ -6,6 +7,8 @@
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "teeth/TeethTemplate.h"
+#include "teeth/Teeth_General.h"
 
 using namespace engine;
 
@@ -20,18 +23,23 @@ void Loading_General::BuildScene() {
     GameObject* controller = GameObject::Create("Loading");
     controller->AddComponent<Loading_General>();
 
+    // A tooth waits with the child: it breathes, blinks, looks at the finger and hops now and then.
+    Teeth_General* tooth = TeethTemplate::Create();
+    tooth->Owner()->SetPosition({0, -330, 0});
+
     for (int i = 0; i < 3; ++i) {
-        GameObject* star = SceneArt::Sprite("effects", "star", {-120.0f + 120.0f * i, -40.0f, 0});
+        GameObject* star = SceneArt::Sprite("effects", "star", {-120.0f + 120.0f * i, 140.0f, 0});
         star->SetLocalScale({1.2f, 1.2f, 1});
         // Each star hops after the one before, like a child counting.
-        Tween::MoveLocal(star, {-120.0f + 120.0f * i, 40.0f, 0}, 0.35f)
+        Tween::MoveLocal(star, {-120.0f + 120.0f * i, 220.0f, 0}, 0.35f)
             .SetEase(Ease::EaseOutQuad)
             .SetDelay(0.18f * i)
             .SetLoopPingPong();
         Tween::RotateZ(star, i % 2 ? 20.0f : -20.0f, 0.35f).SetEase(Ease::EaseInOutSine).SetDelay(0.18f * i).SetLoopPingPong();
     }
     for (int i = 0; i < 10; ++i) {
-        const float x = Random::Range(-620.0f, 620.0f);
+        // Along the sides, clear of the tooth and the stars.
+        const float x = (i % 2 ? 1.0f : -1.0f) * Random::Range(260.0f, 620.0f);
         const float y = Random::Range(-420.0f, 300.0f);
         GameObject* bubble = SceneArt::Sprite("effects", "bubble", {x, y, 5});
         const float s = Random::Range(0.4f, 0.9f);
