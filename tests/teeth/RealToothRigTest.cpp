@@ -15,11 +15,14 @@
 #include "platform/bones/BoneAnimation.h"
 #include "platform/bones/SkeletonLoader.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/TextureAtlas.h"
+#include "support/Bench.h"
 #include "support/EngineTest.h"
 #include "teeth/TeethTemplate.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Action.h"
+#include "teeth/Teeth_Eyes.h"
 #include "teeth/Teeth_Skin_Accessory.h"
 #include "teeth/Teeth_Skin_Animals.h"
 #include "teeth/Teeth_Skin_Emotion.h"
@@ -299,3 +302,53 @@ TEST_F(RealToothRigTest, ATemplateToothOfTheRealRigBreathesAndBlinks) {
 }
 
 }  // namespace
+
+// The real rig on the whole program: one tooth below the middle of a game scene's view, its
+// pupils driven by the mouse. The rig is handed in (not loaded by name), so the loader's
+// per-run cache stays as other cases expect it.
+TEST(RealToothEyesTest, PupilsReachFarEnoughToReadAndStayInsideTheEyeWhite) {
+    std::string error;
+    const auto rig = LoadBakedRig(error);
+    ASSERT_NE(rig, nullptr) << error;
+    enginetest::Bench bench(1280, 720);
+    Teeth_General* teeth = nullptr;
+    bench.Eng().Scenes().Register("Tooth", [&teeth, rig] {
+        engine::GameObject* o = engine::GameObject::Create("Main Camera");
+        o->SetPosition({0, 0, -100});
+        o->AddComponent<engine::Camera>()->SetOrthographicSize(384.0f);
+        teeth = TeethTemplate::Create(rig);
+        teeth->Owner()->SetPosition({0, -250, 0});
+    });
+    bench.Load("Tooth");
+    bench.Frames(1);
+    ASSERT_NE(teeth, nullptr);
+    auto* anim = teeth->Owner()->GetComponent<engine::BoneAnimation>();
+    const auto transform = [anim](const char* bone) { return anim->GetBone(anim->FindBone(bone))->Transform(); };
+
+    // How far a pupil may travel from its rest place before it pokes out of the eye white.
+    const auto& teethAtlas = *rig->atlases[0];
+    const float white = teethAtlas.Find("white_eye_big")->size.x;
+    const float pupil = teethAtlas.Find("pupil_1")->size.x;
+    const float reach = (white - pupil) / 2.0f;
+    const float scale = TeethTemplate::kLayoutScale;
+
+    for (const engine::Vec3 target : {engine::Vec3{-600, 360, 0}, engine::Vec3{600, -380, 0}, engine::Vec3{0, 380, 0}}) {
+        bench.MouseMove(bench.ToScreen(target));
+        bench.MouseDown(bench.ToScreen(target));
+        bench.Frames(2);
+        for (const char* side : {"L", "R"}) {
+            const engine::Vec3 eye = transform((std::string("Eye") + side).c_str())->Position();
+            const engine::Vec3 p = transform((std::string("Pupil") + side).c_str())->Position();
+            const float rigUnits = engine::Vec2(p.x - eye.x, p.y - eye.y).Length() / scale;
+            // A normal male tooth looks by the male radius, made in the eye's space.
+            EXPECT_GT(rigUnits, 2.0f * Teeth_Eyes::kRadiusMale) << side;
+            EXPECT_LT(rigUnits, reach) << side;
+            // Towards the pointer.
+            EXPECT_GT((p.x - eye.x) * (target.x - eye.x) + (p.y - eye.y) * (target.y - eye.y), 0.0f) << side;
+        }
+        bench.MouseUp(bench.ToScreen(target));
+        bench.Seconds(1.0f);
+        const engine::Vec3 back = transform("PupilL")->LocalPosition();
+        EXPECT_NEAR(engine::Vec2(back.x, back.y).Length(), 0.0f, 1e-3f);
+    }
+}
