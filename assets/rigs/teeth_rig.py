@@ -419,8 +419,8 @@ def body_clips():
                            k(48, 0.0)],
                       scale=[k(0, [1, 1], "out"), k(8, hunch, "smooth"), k(44, hunch, "smooth"), k(56, [1, 1])],
                       shadow=[k(0, 1.0), k(8, 1.05, "smooth"), k(44, 1.05, "smooth"), k(56, 1.0)],
-                      arms=[k(0, 0.0, "out"), k(8, 58.0, "smooth"), k(20, 50.0, "smooth"), k(32, 58.0, "smooth"),
-                            k(44, 52.0, "smooth"), k(56, 0.0)],
+                      arms=[k(0, 0.0, "out"), k(8, 68.0, "smooth"), k(20, 60.0, "smooth"), k(32, 68.0, "smooth"),
+                            k(44, 62.0, "smooth"), k(56, 0.0)],
                       events=[(1, "OnShyStart"), (60, "OnShyComplete")],
                       extra={"Beach_HandL": {"depth": [k(0, D_ARMS), k(4, 1), k(54, D_ARMS)]},
                              "Beach_HandR": {"depth": [k(0, D_ARMS), k(4, 1), k(54, D_ARMS)]}}))

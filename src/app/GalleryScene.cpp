@@ -13,6 +13,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureAtlas.h"
+#include "teeth/LimbwiseController.h"
 #include "teeth/TeethSkinInInformation.h"
 #include "teeth/TeethSkinTextureList.h"
 #include "teeth/TeethTemplate.h"
@@ -31,10 +32,13 @@ using Skin = Teeth_Skin;
 using EMOTION = Teeth_Skin::EMOTION_TYPE;
 
 constexpr float kGroundY = -300.0f;
-constexpr int kTeeth = 5;
-constexpr float kSlotX[kTeeth] = {-500.0f, -250.0f, 0.0f, 250.0f, 500.0f};
+constexpr int kTeeth = 6;
+constexpr float kSlotX[kTeeth] = {-560.0f, -336.0f, -112.0f, 112.0f, 336.0f, 560.0f};
 // Where each tooth comes from: the sides for walkers, above the view for the one that falls in.
-constexpr Vec2 kEnterFrom[kTeeth] = {{-820, kGroundY}, {-900, kGroundY}, {0, 520}, {900, kGroundY}, {820, kGroundY}};
+constexpr Vec2 kEnterFrom[kTeeth] = {{-820, kGroundY}, {-900, kGroundY}, {-112, 520},
+                                     {900, kGroundY},  {820, kGroundY},  {560, 560}};
+// The tooth in its swimsuit, who hides shyly when it is its turn to be shy.
+constexpr int kBeachTooth = 5;
 // Seconds between two turns, and the first turn once everyone is in.
 constexpr float kTurn = 1.6f;
 constexpr float kFirstTurn = 4.0f;
@@ -82,6 +86,12 @@ void Dress(int i, Skin* skin) {
             skin->SetCurrentTeeth(T::molar);
             skin->SetCurrentSex(S::famale);
             skin->SetCurrentAnimal(Skin::ANIMALS_TYPE::rabbit);
+            break;
+        case kBeachTooth:
+            skin->SetCurrentTeeth(T::fang);
+            skin->SetCurrentSex(S::famale);
+            skin->SetCurrentBeachNaked(Skin::NAKED_TYPE::naked);
+            skin->SetCurrentBeachPart(Skin::PART_TYPE::six);
             break;
         default:
             skin->SetCurrentTeeth(T::incisor);
@@ -143,7 +153,10 @@ private:
             case 4: skin->SetCurrentEmotion(EMOTION::laugh); break;
             case 5: skin->SetCurrentEmotion(EMOTION::sad); break;
             case 6: LeaveAndFallBack(t); break;
-            case 7: skin->SetCurrentEmotion(EMOTION::shy); break;
+            case 7:
+                skin->SetCurrentEmotion(EMOTION::shy);
+                if (t == Tooth(kBeachTooth)) LimbwiseController::PlayAnimation(skin->selfAnim.Get(), "BeachShy");
+                break;
             case 8:
                 if (skin->CurrentDirtyDepth() >= 3) {
                     skin->DirtySet(0);
