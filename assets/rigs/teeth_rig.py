@@ -157,8 +157,12 @@ EYES = {"big": "white_eye_big", "small": "white_eye_small", "happy": "eye_happy"
 
 
 def face(name, mouth, eyes="big", brow=None, frames=90, breath=(0.99, 1.015), laugh=False, tear=False,
-         brow_lift=0.0, brow_tilt=0.0, mouth_wobble=(1.0, 1.0), mouth_shift=0.0, cheek_puff=1.04, shiver=False):
+         brow_lift=0.0, brow_tilt=0.0, mouth_wobble=(1.0, 1.0), mouth_shift=0.0, cheek_puff=1.04, shiver=False,
+         sway=0.8):
     b = {}
+    # A slow rock from side to side on top of the breathing (the walks rock "Root", not "Body").
+    add(b, "Body", "rotation", [k(0, 0.0, "smooth"), k(frames // 4, sway, "smooth"), k(3 * frames // 4, -sway, "smooth"),
+                                k(frames, 0.0)])
     # Breathing: the body grows a little taller and thinner and back (it grows from the ground).
     if laugh:
         add(b, "Body", "scale", wave(frames, [1, 1], [1.035, 0.965], periods=frames // 8))
@@ -208,10 +212,10 @@ def face(name, mouth, eyes="big", brow=None, frames=90, breath=(0.99, 1.015), la
 
 def face_clips():
     return [
-        face("Normal", "normal_1"),
-        face("Normal_1", "normal_1", frames=90),
-        face("Normal_2", "normal_2", frames=80, mouth_wobble=(1.04, 0.96)),
-        face("Normal_3", "normal_3", frames=100, mouth_shift=8),
+        face("Normal", "normal_1", sway=1.5),
+        face("Normal_1", "normal_1", frames=90, sway=1.5),
+        face("Normal_2", "normal_2", frames=80, mouth_wobble=(1.04, 0.96), sway=1.2),
+        face("Normal_3", "normal_3", frames=100, mouth_shift=8, sway=1.8),
         face("Think_1", "think_1", eyes="small", brow="brow_think", frames=60, brow_lift=30, brow_tilt=6, mouth_shift=14),
         face("Think_2", "think_2", eyes="small", brow="brow_think", frames=60, brow_lift=24, brow_tilt=5,
              mouth_wobble=(0.94, 1.06)),
