@@ -34,9 +34,13 @@ using EMOTION = Teeth_Skin::EMOTION_TYPE;
 constexpr float kGroundY = -300.0f;
 constexpr int kTeeth = 6;
 constexpr float kSlotX[kTeeth] = {-560.0f, -336.0f, -112.0f, 112.0f, 336.0f, 560.0f};
-// Where each tooth comes from: the sides for walkers, above the view for the one that falls in.
-constexpr Vec2 kEnterFrom[kTeeth] = {{-820, kGroundY}, {-900, kGroundY}, {-112, 520},
-                                     {900, kGroundY},  {820, kGroundY},  {560, 560}};
+// Where each tooth comes from: the sides for walkers, above the view for those that fall in.
+// Walkers of one side start one slot apart and walk as far, so they come in as a little parade
+// and nobody walks through a tooth already standing.
+constexpr Vec2 kEnterFrom[kTeeth] = {{-984, kGroundY}, {-760, kGroundY}, {-112, 520},
+                                     {760, kGroundY},  {984, kGroundY},  {560, 560}};
+// The last one waits until the walkers from its side have passed its place.
+constexpr float kEnterDelay[kTeeth] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 3.0f};
 // The tooth in its swimsuit, who hides shyly when it is its turn to be shy.
 constexpr int kBeachTooth = 5;
 // Seconds between two turns, and the first turn once everyone is in.
@@ -126,8 +130,10 @@ private:
             t->SetShowPos(show);
             t->SetHidePos(hide);
             t->Owner()->SetPosition(hide);
-            t->script_Teeth_Action->SetIsCanJump(true);
-            t->Show();
+            engine::Ref<Teeth_General> tooth = t;
+            Invoke("Show" + std::to_string(i), kEnterDelay[i], [tooth] {
+                if (Teeth_General* g = tooth.Get()) g->Show();
+            });
         }
         Invoke("Turn", kFirstTurn, [this] { Turn(); });
     }
