@@ -1,12 +1,12 @@
 #include "app/GalleryScene.h"
 
-#include <functional>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
