@@ -4,7 +4,7 @@ namespace app {
 
 // A stage for looking at the tooth characters: a row of six teeth of different bodies, sexes and
 // looks walk and fall in, then take turns to hop, jump, eat, pull faces, get dirty and clean,
-// change clothes and leave and come back; they blink by themselves and their eyes follow the
+// leave and come back; they blink by themselves and their eyes follow the
 // mouse while its button is held.
 class GalleryScene {
 public:
