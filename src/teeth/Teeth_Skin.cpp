@@ -171,6 +171,9 @@ void Teeth_Skin::SetRndSex() {
 void Teeth_Skin::ApplyDirty(int level, bool isDirtyIfPlay, float speedKoef) {
     if (Teeth_Skin_Dirty::SetDirty(level, currentDirtyDepth, currentTeeth, Anim(), isDirtyIfPlay, speedKoef)) {
         currentDirtyDepth = level;
+        // The dirt pictures may come from an atlas the tooth shows for the first time: swap its
+        // image in now, or the dirt would show as the atlas's placeholder.
+        ChangeTexture();
     }
 }
 
@@ -207,6 +210,8 @@ void Teeth_Skin::ShowSuitPart(SUITS_PART suitPart, bool isShow) { ShowSuitPart(c
 
 void Teeth_Skin::UpdateSkin() {
     UpdateClipAnim(kUpdateSkinClip);
+    // Now, so a new look never shows a placeholder, and again when the change has settled.
+    ChangeTexture();
     CancelInvoke(kChangeTexture);
     Invoke(kChangeTexture, kChangeTextureDelay, [this] { ChangeTexture(); });
 }

@@ -209,28 +209,26 @@ TEST_F(ToothLookTest, RandomBodyAndSexCoverEveryValue) {
 
 // The texture service's swap follows a burst of changes once, 0.25 s after the last. It is seen
 // on the fruit atlas's material: a placeholder until the swap puts the screen's image on it.
-TEST_F(ToothLookTest, ABurstOfRedrawsSwapsTexturesOnceAfterTheLast) {
+TEST_F(ToothLookTest, ANewLookNeverShowsThePlaceholderOfItsAtlas) {
     const std::vector<std::uint8_t> pixels(64 * 64 * 4, 200);
     const std::string image = engine::Resources::Root() + "/Images/Atlas/fruits.png";
     ASSERT_TRUE(engine::PngWriter::Write(image, 64, 64, 4, pixels));
     ASSERT_TRUE(engine::Resources::SetRoot(engine::Resources::Root()));
-    auto fruitMaterial = [&] {
+    auto fruitTexture = [&]() -> const engine::Texture* {
         const int slot = anim->FindAtlas("fruits");
-        return slot < 0 ? nullptr : anim->Materials()[static_cast<std::size_t>(slot)];
+        if (slot < 0) return nullptr;
+        const auto& material = anim->Materials()[static_cast<std::size_t>(slot)];
+        return material ? material->mainTexture.get() : nullptr;
     };
 
+    // The first look from an atlas brings its image in at once; later changes keep it.
     skin->SetCurrentFruits(Teeth_Skin::FRUITS_TYPE::apple);
-    const auto placeholder = fruitMaterial();
-    ASSERT_NE(placeholder, nullptr);
+    ASSERT_NE(fruitTexture(), nullptr);
+    EXPECT_EQ(fruitTexture()->Width(), 64);
     StepSeconds(0.1f);
     skin->SetCurrentFruits(Teeth_Skin::FRUITS_TYPE::lemon);
-    StepSeconds(0.1f);
-    skin->SetCurrentFruits(Teeth_Skin::FRUITS_TYPE::orange);
-    StepSeconds(0.2f);  // 0.4 s after the first change, 0.2 s after the last
-    EXPECT_EQ(fruitMaterial(), placeholder);
-    StepSeconds(0.1f);
-    ASSERT_NE(fruitMaterial(), placeholder);
-    EXPECT_EQ(fruitMaterial()->mainTexture->Width(), 64);
+    StepSeconds(0.3f);  // and again once the changes have settled
+    EXPECT_EQ(fruitTexture()->Width(), 64);
 }
 
 TEST_F(ToothLookTest, TheLookRecordReadsTheFirstFamilyWornAndPutsItBack) {

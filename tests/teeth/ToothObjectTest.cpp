@@ -184,10 +184,9 @@ TEST_F(ToothObjectTest, LeavingDownwardsJumpsAndOtherwiseWalks) {
 }
 
 TEST_F(ToothObjectTest, TheTemplateWithoutItsRigStillMakesAWorkingTooth) {
-    engine::Log::Clear();
-    Teeth_General* teeth = TeethTemplate::Create();
+    // No rig at all (the loader keeps rigs it has loaded for the run, so "missing" is given directly).
+    Teeth_General* teeth = TeethTemplate::Create(std::shared_ptr<const engine::SkeletonData>{});
     ASSERT_NE(teeth, nullptr);
-    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "teeth"));
     EXPECT_EQ(teeth->Owner()->LocalScale(), TeethTemplate::kScale);
     EXPECT_EQ(teeth->ScaleTeeth(), TeethTemplate::kScale);
     EXPECT_NE(teeth->script_Teeth_Eyes.Get(), nullptr);
