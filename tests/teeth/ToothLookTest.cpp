@@ -217,7 +217,7 @@ TEST_F(ToothLookTest, ANewLookNeverShowsThePlaceholderOfItsAtlas) {
     auto fruitTexture = [&]() -> const engine::Texture* {
         const int slot = anim->FindAtlas("fruits");
         if (slot < 0) return nullptr;
-        const auto& material = anim->Materials()[static_cast<std::size_t>(slot)];
+        const std::shared_ptr<engine::Material> material = anim->Materials()[static_cast<std::size_t>(slot)];
         return material ? material->mainTexture.get() : nullptr;
     };
 
