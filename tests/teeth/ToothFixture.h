@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teeth/FixtureAtlas.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,39 +30,10 @@ namespace toothtest {
 using Atlas = std::shared_ptr<const engine::TextureAtlas>;
 using Rig = std::shared_ptr<const engine::SkeletonData>;
 
-struct Picture {
-    std::string name;
-    engine::Vec2 size{100.0f, 100.0f};
-    engine::Vec2 pivot{0.0f, 0.0f};
-};
+using teethfixture::Picture;
 
-inline Atlas MakeAtlas(const std::string& atlasName, const std::vector<Picture>& pictures) {
-    nlohmann::json textures = nlohmann::json::array();
-    int n = 0;
-    for (const Picture& p : pictures) {
-        // Ids differ from names, so a mix-up of the two shows.
-        textures.push_back({{"name", p.name},
-                            {"id", atlasName + "#" + std::to_string(n++)},
-                            {"size", {p.size.x, p.size.y}},
-                            {"pivotOffset", {p.pivot.x, p.pivot.y}},
-                            {"rect", {0, 0, 4, 4}}});
-    }
-    const nlohmann::json doc = {{"name", atlasName},
-                                {"pixelsPerUnit", 0.25},
-                                {"image", "Images/Atlas/" + atlasName},
-                                {"imageSize", {64, 64}},
-                                {"textures", textures}};
-    std::string error;
-    auto atlas = engine::TextureAtlas::Parse(doc.dump(), error);
-    if (!atlas) throw std::runtime_error(error);
-    return atlas;
-}
-
-inline Atlas MakeNamedAtlas(const std::string& atlasName, const std::vector<std::string>& names) {
-    std::vector<Picture> pictures;
-    for (const std::string& name : names) pictures.push_back({name});
-    return MakeAtlas(atlasName, pictures);
-}
+using teethfixture::MakeAtlas;
+using teethfixture::MakeNamedAtlas;
 
 // The tooth's own atlas. The bodies are 1000 x 1300 with the pivot at the bottom centre, as the
 // real rig's are, so a tooth's drawn bounds are known.
