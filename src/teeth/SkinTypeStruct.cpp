@@ -1,6 +1,8 @@
 #include "teeth/SkinTypeStruct.h"
 
 #include "platform/core/Random.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
 
 namespace {
 // A whole number from 1 to `last`, both included.
@@ -34,4 +36,47 @@ bool SkinTypeStruct::IsTheSame(const SkinTypeStruct& other) const {
     return skinType == other.skinType && flowerType == other.flowerType && fruitType == other.fruitType &&
            vegetabeType == other.vegetabeType && animalType == other.animalType && suitType == other.suitType &&
            hairstyleType == other.hairstyleType && accessoryType == other.accessoryType;
+}
+
+SkinTypeStruct::SkinTypeStruct(const Teeth_General* teeth) {
+    const Teeth_Skin* skin = teeth ? teeth->script_Teeth_Skin.Get() : nullptr;
+    if (!skin) return;
+    flowerType = skin->CurrentFlowers();
+    fruitType = skin->CurrentFruits();
+    vegetabeType = skin->CurrentVegetable();
+    animalType = skin->CurrentAnimal();
+    suitType = skin->CurrentSuit();
+    hairstyleType = skin->CurrentHairstyle();
+    accessoryType = skin->CurrentAccessory();
+    using T = SKIN_TYPE;
+    if (flowerType != Teeth_Skin::FLOWERS_TYPE::none) {
+        skinType = T::FLOWERS;
+    } else if (fruitType != Teeth_Skin::FRUITS_TYPE::none) {
+        skinType = T::FRUITS;
+    } else if (vegetabeType != Teeth_Skin::VEGETABLES_TYPE::none) {
+        skinType = T::VEGETABLES;
+    } else if (animalType != Teeth_Skin::ANIMALS_TYPE::none) {
+        skinType = T::ANIMALS;
+    } else if (suitType != Teeth_Skin::SUITS_TYPE::none) {
+        skinType = T::SUITS;
+    } else if (hairstyleType != Teeth_Skin::HAIRSTYLE_TYPE::none) {
+        skinType = T::HAIRSTYLE;
+    } else if (accessoryType != Teeth_Skin::ACCESSORY_TYPE::none) {
+        skinType = T::ACCESSORY;
+    }
+}
+
+void SkinTypeStruct::SetTeethType(Teeth_General* teeth) const {
+    Teeth_Skin* skin = teeth ? teeth->script_Teeth_Skin.Get() : nullptr;
+    if (!skin) return;
+    switch (skinType) {
+        case SKIN_TYPE::FRUITS: skin->SetCurrentFruits(fruitType); break;
+        case SKIN_TYPE::VEGETABLES: skin->SetCurrentVegetable(vegetabeType); break;
+        case SKIN_TYPE::FLOWERS: skin->SetCurrentFlowers(flowerType); break;
+        case SKIN_TYPE::ANIMALS: skin->SetCurrentAnimal(animalType); break;
+        case SKIN_TYPE::SUITS: skin->SetCurrentSuit(suitType); break;
+        case SKIN_TYPE::HAIRSTYLE: skin->SetCurrentHairstyle(hairstyleType); break;
+        case SKIN_TYPE::ACCESSORY: skin->SetCurrentAccessory(accessoryType); break;
+        default: break;
+    }
 }

@@ -11,11 +11,18 @@
 #include "teeth/Teeth_Skin_Suits.h"
 #include "teeth/Teeth_Skin_Vegetables.h"
 
+class Teeth_General;
+
 // One tooth look as a value: its family and the member of that family. The mini-games build
 // records, draw random ones and compare them; every field starts at 0.
 class SkinTypeStruct {
 public:
     SkinTypeStruct() = default;
+    // What a tooth wears: its current flower, fruit, vegetable, animal, suit, hairstyle type and
+    // accessory type (the style numbers stay 0); the family is that of the first of them, in this
+    // order, that is not 0. A tooth that wore a flower and then a fruit reads as a flower, since
+    // the look keeps each family's last member. A record of nothing for a null tooth.
+    explicit SkinTypeStruct(const Teeth_General* teeth);
 
     SKIN_TYPE SkinType() const { return skinType; }
     Teeth_Skin_Flowers::FLOWERS_TYPE FlowerType() const { return flowerType; }
@@ -37,6 +44,9 @@ public:
     void GenerateRandomSkinType(SKIN_TYPE type);
     // The same family and members; the two style numbers take no part.
     bool IsTheSame(const SkinTypeStruct& other) const;
+    // Sets the tooth look's property of the record's family to the record's member, which redraws
+    // the tooth; an accessory keeps the look's current id and sex. Other families change nothing.
+    void SetTeethType(Teeth_General* teeth) const;
 
     SKIN_TYPE skinType = SKIN_TYPE::NONE;
     Teeth_Skin_Flowers::FLOWERS_TYPE flowerType = Teeth_Skin_Flowers::FLOWERS_TYPE::none;

@@ -6,7 +6,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/storage/Resources.h"
 #include "teeth/LimbwiseController.h"
-#include "teeth/SkinTypeStructTeeth.h"
+#include "teeth/SkinTypeStruct.h"
 #include "teeth/ToothFixture.h"
 
 namespace {
@@ -232,10 +232,10 @@ TEST_F(ToothLookTest, ANewLookNeverShowsThePlaceholderOfItsAtlas) {
 }
 
 TEST_F(ToothLookTest, TheLookRecordReadsTheFirstFamilyWornAndPutsItBack) {
-    EXPECT_EQ(SkinTypeStructTeeth::FromTeeth(teeth).SkinType(), SKIN_TYPE::NONE);
+    EXPECT_EQ(SkinTypeStruct(teeth).SkinType(), SKIN_TYPE::NONE);
     skin->SetCurrentFlowers(Teeth_Skin::FLOWERS_TYPE::rose);
     skin->SetCurrentFruits(Teeth_Skin::FRUITS_TYPE::apple);
-    const SkinTypeStruct worn = SkinTypeStructTeeth::FromTeeth(teeth);
+    const SkinTypeStruct worn = SkinTypeStruct(teeth);
     EXPECT_EQ(worn.SkinType(), SKIN_TYPE::FLOWERS);  // each family keeps its last member
     EXPECT_EQ(worn.FruitType(), Teeth_Skin::FRUITS_TYPE::apple);
 
@@ -244,18 +244,18 @@ TEST_F(ToothLookTest, TheLookRecordReadsTheFirstFamilyWornAndPutsItBack) {
     record.skinType = SKIN_TYPE::ACCESSORY;
     record.accessoryType = Teeth_Skin::ACCESSORY_TYPE::hat;
     Skin(other)->SetCurrentAccessoryId(2);
-    SkinTypeStructTeeth::SetTeethType(record, other);
+    record.SetTeethType(other);
     EXPECT_EQ(Shown(Anim(other), "Accessory_Item1"), "accessory/male_hat_2");
 
     record.skinType = SKIN_TYPE::FRUITS;
     record.fruitType = Teeth_Skin::FRUITS_TYPE::pear;
-    SkinTypeStructTeeth::SetTeethType(record, other);
+    record.SetTeethType(other);
     EXPECT_EQ(Shown(Anim(other), "Skin1"), "fruits/pear");
     record.skinType = SKIN_TYPE::DIRTY;  // no family to put on
     record.fruitType = Teeth_Skin::FRUITS_TYPE::lemon;
-    SkinTypeStructTeeth::SetTeethType(record, other);
+    record.SetTeethType(other);
     EXPECT_EQ(Skin(other)->CurrentFruits(), Teeth_Skin::FRUITS_TYPE::pear);
-    EXPECT_EQ(SkinTypeStructTeeth::FromTeeth(other).SkinType(), SKIN_TYPE::FRUITS);
+    EXPECT_EQ(SkinTypeStruct(other).SkinType(), SKIN_TYPE::FRUITS);
 }
 
 }  // namespace
