@@ -676,13 +676,8 @@ void BoneAnimation::BuildMesh() const {
         }
         MeshRun& run = runs_[runCount - 1];
 
-        const SpriteTransform& sp = b.sprite_;
-        const Mat4 m = b.Transform()->LocalToWorld() *
-                       Mat4::Trs({sp.position.x, sp.position.y, 0.0f}, {0.0f, 0.0f, sp.rotation}, {sp.scale.x, sp.scale.y, 1.0f});
-        const Vec2 c{-tex.pivotOffset.x * tex.size.x, -tex.pivotOffset.y * tex.size.y};
-        const float hw = tex.size.x * 0.5f, hh = tex.size.y * 0.5f;
-        const Vec3 corners[4] = {m.TransformPoint({c.x - hw, c.y + hh, 0}), m.TransformPoint({c.x + hw, c.y + hh, 0}),
-                                 m.TransformPoint({c.x + hw, c.y - hh, 0}), m.TransformPoint({c.x - hw, c.y - hh, 0})};
+        Vec3 corners[4];
+        PictureCorners(b, tex, corners);
         float u0, v0, u1, v1;
         atlas.Uv(tex, u0, v0, u1, v1);
         const Rgba8 colour = Rgba8::From(color_ * b.color_ * material.color);
@@ -712,6 +707,39 @@ void BoneAnimation::BuildMesh() const {
         worldBounds_ = Bounds::FromMinMax(wMin, wMax);
         localBounds_ = Bounds::FromMinMax(lMin, lMax);
     }
+}
+
+void BoneAnimation::PictureCorners(const Bone& b, const AtlasTexture& tex, Vec3 (&corners)[4]) const {
+    const SpriteTransform& sp = b.sprite_;
+    const Mat4 m = b.Transform()->LocalToWorld() *
+                   Mat4::Trs({sp.position.x, sp.position.y, 0.0f}, {0.0f, 0.0f, sp.rotation}, {sp.scale.x, sp.scale.y, 1.0f});
+    const Vec2 c{-tex.pivotOffset.x * tex.size.x, -tex.pivotOffset.y * tex.size.y};
+    const float hw = tex.size.x * 0.5f, hh = tex.size.y * 0.5f;
+    corners[0] = m.TransformPoint({c.x - hw, c.y + hh, 0});
+    corners[1] = m.TransformPoint({c.x + hw, c.y + hh, 0});
+    corners[2] = m.TransformPoint({c.x + hw, c.y - hh, 0});
+    corners[3] = m.TransformPoint({c.x - hw, c.y - hh, 0});
+}
+
+std::optional<Bounds> BoneAnimation::BoneWorldBounds(int bone) const {
+    if (!data_ || bone < 0 || bone >= static_cast<int>(bones_.size())) return std::nullopt;
+    EnsureMesh();
+    const Bone& b = bones_[static_cast<std::size_t>(bone)];
+    for (int i = bone; i >= 0; i = bones_[static_cast<std::size_t>(i)].data_->parent) {
+        if (!bones_[static_cast<std::size_t>(i)].active_) return std::nullopt;
+    }
+    const TextureRef t = b.texture_;
+    if (!b.visible_ || !t.Valid() || !b.Transform()) return std::nullopt;
+    if (t.atlas >= static_cast<int>(atlases_.size()) || !atlases_[static_cast<std::size_t>(t.atlas)]) return std::nullopt;
+    if (t.texture == emptyTexture_[static_cast<std::size_t>(t.atlas)]) return std::nullopt;
+    Vec3 corners[4];
+    PictureCorners(b, atlases_[static_cast<std::size_t>(t.atlas)]->Textures()[static_cast<std::size_t>(t.texture)], corners);
+    Vec3 lo = corners[0], hi = corners[0];
+    for (const Vec3& w : corners) {
+        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
+        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
+    }
+    return Bounds::FromMinMax(lo, hi);
 }
 
 Bounds BoneAnimation::WorldBounds() const {

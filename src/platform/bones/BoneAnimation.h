@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,9 @@ public:
     // mesh of this frame (RebuildNow after moving bones by hand to see the change at once).
     Bounds WorldBounds() const override;
     Bounds LocalBounds() const;
+    // The world box of the picture one bone draws now; nullopt when it draws nothing (it or a
+    // parent is inactive, it is hidden, or it shows no picture or the empty one).
+    std::optional<Bounds> BoneWorldBounds(int bone) const;
     void Submit(DrawList& list) const override;
 
     // --- User trigger events ---
@@ -217,6 +221,9 @@ private:
     bool ClipsShareBone(int a, int b) const;
     void AttachMaterial(int slot);
     void BuildMesh() const;
+    // The four world corners of the bone's picture (top left, top right, bottom right, bottom
+    // left) as the mesh draws it.
+    void PictureCorners(const Bone& bone, const AtlasTexture& tex, Vec3 (&corners)[4]) const;
     void EnsureMesh() const;
 
     std::shared_ptr<const SkeletonData> data_;

@@ -414,8 +414,18 @@ TEST_F(BoneAnimationTest, BoundsCoverWhatIsDrawnInWorldAndLocalSpace) {
     EXPECT_NEAR(anim->LocalBounds().Max().x, 100.0f, 1e-3f);
     EXPECT_NEAR(anim->LocalBounds().Min().x, -50.0f, 1e-3f);
 
+    // One bone's picture on its own: the mirrored hand, then nothing once a parent is off.
+    const auto hand = anim->BoneWorldBounds(anim->FindBone("Hand"));
+    ASSERT_TRUE(hand.has_value());
+    EXPECT_NEAR(hand->Min().x, 10.0f + 2.0f * 70.0f, 1e-3f);
+    EXPECT_NEAR(hand->Max().x, 10.0f + 2.0f * 100.0f, 1e-3f);
+    EXPECT_NEAR(hand->Min().y, -30.0f, 1e-3f);
+    EXPECT_NEAR(hand->Max().y, 30.0f, 1e-3f);
+    EXPECT_FALSE(anim->BoneWorldBounds(-1).has_value());
+
     B("Root").SetActive(false);
     anim->RebuildNow();
+    EXPECT_FALSE(anim->BoneWorldBounds(anim->FindBone("Hand")).has_value());
     EXPECT_EQ(anim->WorldBounds().Size(), (Vec3{0, 0, 0}));
     EXPECT_EQ(anim->WorldBounds().center, (Vec3{10, 0, 0}));
 }
