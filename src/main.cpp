@@ -9,6 +9,7 @@
 #include "app/AutomationChannel.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
+#include "app/looks/LookSheetScene.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/backend/sdl/entry/GameMain.h"
 #include "platform/bones/RigViewer.h"
@@ -71,6 +72,14 @@ int GameMain(int argc, char** argv) {
         application.RunFrame();
         const bool written = engine::RigViewer::WriteContactSheet(
             options->contactSheet, [&](std::vector<std::uint8_t>& rgb, int& w, int& h) { return application.Capture(rgb, w, h); });
+        return written ? 0 : 1;
+    }
+
+    if (!options->lookSheet.empty()) {
+        application.RunFrame();
+        const bool written = app::LookSheetScene::WritePages(
+            options->lookSheet, [&](std::vector<std::uint8_t>& rgb, int& w, int& h) { return application.Capture(rgb, w, h); },
+            [&] { return application.RunFrame(); });
         return written ? 0 : 1;
     }
 

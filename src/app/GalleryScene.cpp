@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SkinRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
@@ -14,8 +15,6 @@
 #include "platform/render/Texture.h"
 #include "platform/render/TextureAtlas.h"
 #include "teeth/LimbwiseController.h"
-#include "teeth/TeethSkinInInformation.h"
-#include "teeth/TeethSkinTextureList.h"
 #include "teeth/TeethTemplate.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
@@ -46,20 +45,6 @@ constexpr int kBeachTooth = 5;
 // Seconds between two turns, and the first turn once everyone is in.
 constexpr float kTurn = 1.6f;
 constexpr float kFirstTurn = 4.0f;
-
-// The registry of the look families' atlases, as the game's first scene would make it; one
-// already running (kept across scenes) is used instead.
-void EnsureSkinRegistry() {
-    if (TeethSkinInInformation::Instance()) return;
-    auto* registry = GameObject::Create("TeethSkinInInformation")->AddComponent<TeethSkinInInformation>();
-    for (SKIN_INFORMATION_TYPE type : TeethSkinTextureList::RegistryTypes()) {
-        Teeth_Skin_Struct entry;
-        entry.name = TeethSkinTextureList::AtlasName(type);
-        entry.skinType = type;
-        entry.skinAtlas = engine::TextureAtlas::Load(entry.name);
-        registry->list_SkinStruct.push_back(entry);
-    }
-}
 
 // Dresses tooth `i` of the row: each one a different body, sex and look.
 void Dress(int i, Skin* skin) {

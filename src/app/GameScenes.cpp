@@ -4,6 +4,7 @@
 #include "app/DemoScene.h"
 #include "app/FirstLoad_General.h"
 #include "app/GalleryScene.h"
+#include "app/looks/LookSheetScene.h"
 #include "app/Loading_General.h"
 #include "localization/Localization.h"
 #include "menu/MenuStandIn.h"
@@ -16,6 +17,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register("Menu", MenuStandIn::BuildScene);
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(GalleryScene::kName, GalleryScene::Build);
+    scenes.Register(LookSheetScene::kName, LookSheetScene::Build);
 }
 
 void PrepareRun() {

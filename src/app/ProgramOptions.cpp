@@ -1,5 +1,7 @@
 #include "app/ProgramOptions.h"
 
+#include "app/looks/LookSheetScene.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -44,11 +46,13 @@ const char* ProgramOptions::Usage() {
            "  --control             read JSON commands on standard input, answer on standard output\n"
            "  --rig-viewer NAME     show the rig NAME and play its clips one after another\n"
            "  --contact-sheet FILE  with --rig-viewer: write a PNG of each clip's poses, headless, and quit\n"
+           "  --look-sheet DIR      write every tooth look on every body, a PNG per page, headless, and quit\n"
            "  --help                show this text\n";
 }
 
 std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     ProgramOptions o;
+    bool sized = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -78,6 +82,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
                 error = "--window takes WIDTHxHEIGHT, for example 1280x720";
                 return std::nullopt;
             }
+            sized = true;
         } else if (a == "--level") {
             if (!value(o.level)) return std::nullopt;
         } else if (a == "--seed") {
@@ -113,6 +118,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             if (!value(o.rigViewer)) return std::nullopt;
         } else if (a == "--contact-sheet") {
             if (!value(o.contactSheet)) return std::nullopt;
+        } else if (a == "--look-sheet") {
+            if (!value(o.lookSheet)) return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
@@ -124,6 +131,18 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             return std::nullopt;
         }
         o.headless = true;
+    }
+    if (!o.lookSheet.empty()) {
+        if (!o.rigViewer.empty() || !o.level.empty()) {
+            error = "--look-sheet shows its own scene; leave out --level and --rig-viewer";
+            return std::nullopt;
+        }
+        o.level = LookSheetScene::kName;
+        o.headless = true;
+        if (!sized) {
+            o.width = LookSheetScene::kPageWidth;
+            o.height = LookSheetScene::kPageHeight;
+        }
     }
     return o;
 }

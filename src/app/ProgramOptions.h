@@ -27,6 +27,8 @@ struct ProgramOptions {
     // Developer tools: the rig viewer scene for a rig, and a headless contact sheet of its clips.
     std::string rigViewer;
     std::string contactSheet;
+    // A headless sheet of every tooth look, a PNG per page, written into this folder.
+    std::string lookSheet;
 
     // Parses argv (without the program name); on failure returns nullopt with `error` set.
     static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -32,11 +32,26 @@ TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--window"}, {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"},
         {"--seed", "-1"}, {"--seed", "12ab"}, {"--duration", "soon"}, {"--duration", "-3"}, {"--at", "nan"},
-        {"--level"}, {"--rig-viewer"}, {"--contact-sheet"},
+        {"--level"}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
+        {"--look-sheet", "out", "--level", "Menu"}, {"--look-sheet", "out", "--rig-viewer", "teeth"},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ProgramOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(ProgramOptionsTest, TheLookSheetRunsHeadlessInItsOwnSceneAtPageSizeUnlessSized) {
+    std::string error;
+    auto o = ProgramOptions::Parse({"--look-sheet", "looks"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->lookSheet, "looks");
+    EXPECT_EQ(o->level, "LookSheet");
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->width, 1800);
+    EXPECT_EQ(o->height, 2560);
+    o = ProgramOptions::Parse({"--window", "900x1280", "--look-sheet", "looks"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->width, 900);
 }

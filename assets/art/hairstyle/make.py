@@ -246,8 +246,9 @@ def beard(style, y):
         group(svg, f, [shape], BROWN, [Path().M(-150, 380).Q(-100, 300, -60, 260),
                                        Path().M(150, 380).Q(100, 300, 60, 260), Path().M(0, 400).L(0, 260)])
     elif style == 2:  # curly handlebar moustache
-        left = (Path().M(0, 650).C(-60, 700, -180, 700, -250, 650).C(-320, 600, -300, 700, -360, 700)
-                .C(-300, 740, -250, 600, -170, 620).C(-100, 640, -40, 640, 0, 650).Z())
+        # It sits on the upper lip, below the eyes: the curled tips stay under the eyes' outer edge.
+        left = (Path().M(0, 612).C(-60, 655, -170, 655, -235, 612).C(-290, 572, -285, 650, -330, 652)
+                .C(-280, 690, -235, 565, -160, 580).C(-95, 598, -40, 598, 0, 612).Z())
         group(svg, f, [left, left.mirrored()], DARK)
     elif style == 3:  # goatee and a small moustache
         goatee = smooth([(0, 470), (90, 440), (70, 330), (0, 290), (-70, 330), (-90, 440)])
