@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SkinRegistry.h"
+#include "audio/AudioController.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
@@ -100,6 +101,11 @@ public:
 
 protected:
     void Start() override {
+        // A tune for the show, faded up so it does not start with a jolt.
+        AudioController* audio = AudioController::Instance();
+        audio->PlayMusic(MUSIC_TYPE::MUSIC_2);
+        audio->SetVolume(MUSIC_TYPE::ALL, 0.0f);
+        audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 1.5f);
         // Each tooth swaps its own atlas images in; the bands are plain colour and need none.
         // The registry starts in this first frame too; dress once it serves its atlases.
         Invoke("Enter", 0.05f, [this] { Enter(); });
