@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneArt.h"
 #include "app/SkinRegistry.h"
 #include "audio/AudioController.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/Texture.h"
 #include "platform/render/TextureAtlas.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/TeethTemplate.h"
@@ -223,15 +222,6 @@ private:
     std::shared_ptr<const engine::TextureAtlas> carrots_;
 };
 
-// A flat band of colour, drawn behind the teeth (larger z is farther away).
-void Band(const char* name, Vec2 centre, Vec2 size, std::uint32_t rgba, float z) {
-    GameObject* o = GameObject::Create(name);
-    o->SetPosition({centre.x, centre.y, z});
-    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-    sprite->SetTexture(engine::Texture::Solid(4, 4, rgba, name));
-    sprite->SetSize(size);
-}
-
 void Caption(const char* text, float y, float size, engine::Rgba colour) {
     GameObject* o = GameObject::Create(text);
     o->SetPosition({0.0f, y, -2.0f});
@@ -253,9 +243,9 @@ void GalleryScene::Build() {
     camera->SetOrthographicSize(384.0f);
     camera->SetBackgroundColor({0.80f, 0.91f, 0.97f, 1.0f});
 
-    // A meadow to stand on, wider than any screen.
-    Band("Meadow", {0.0f, -420.0f}, {2800.0f, 300.0f}, 0x9ed37fff, 20.0f);
-    Band("MeadowEdge", {0.0f, -272.0f}, {2800.0f, 10.0f}, 0x86c06aff, 19.0f);
+    // A meadow to stand on (larger z is farther away, behind the teeth).
+    SceneArt::Band("Meadow", {0.0f, -420.0f, 20.0f}, {2800.0f, 300.0f}, 0x9ed37fff);
+    SceneArt::Band("MeadowEdge", {0.0f, -272.0f, 19.0f}, {2800.0f, 10.0f}, 0x86c06aff);
     Caption("Tooth gallery", 300.0f, 72.0f, {1.0f, 0.80f, 0.30f, 1.0f});
     Caption("Hold the mouse button down: the teeth watch it", 225.0f, 30.0f, {1.0f, 1.0f, 1.0f, 1.0f});
 

@@ -1,6 +1,8 @@
 #include "app/SceneArt.h"
 
 #include "platform/render/AtlasSprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/render/TextureAtlas.h"
 
 namespace SceneArt {
@@ -11,6 +13,16 @@ engine::GameObject* Sprite(const std::string& atlas, const std::string& texture,
     o->SetLocalPosition(position);
     auto* sprite = o->AddComponent<engine::AtlasSprite>();
     sprite->Set(engine::TextureAtlas::Load(atlas), texture);
+    return o;
+}
+
+engine::GameObject* Band(const std::string& name, const engine::Vec3& centre, const engine::Vec2& size, std::uint32_t rgba,
+                         engine::GameObject* parent) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent);
+    o->SetLocalPosition(centre);
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->SetTexture(engine::Texture::Solid(4, 4, rgba, name));
+    sprite->SetSize(size);
     return o;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 
 // Scene builders place pictures with this: an object showing one texture of an atlas,
@@ -12,5 +14,9 @@ namespace SceneArt {
 // A new object named after the texture, at a local position under `parent` (or a root).
 engine::GameObject* Sprite(const std::string& atlas, const std::string& texture, const engine::Vec3& position,
                            engine::GameObject* parent = nullptr);
+// A flat rectangle of one colour (RGBA, 0xRRGGBBAA) centred at a local position: grounds, stripes,
+// backdrops. It needs no atlas, so nothing is swapped in later.
+engine::GameObject* Band(const std::string& name, const engine::Vec3& centre, const engine::Vec2& size, std::uint32_t rgba,
+                         engine::GameObject* parent = nullptr);
 
 }  // namespace SceneArt

@@ -1,14 +1,13 @@
 #include "app/looks/LookSheetDirector.h"
 
-#include <cstdint>
+#include "app/SceneArt.h"
+
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/Texture.h"
 #include "teeth/TeethTemplate.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_Eyes.h"
@@ -42,15 +41,6 @@ void Text(GameObject* parent, const std::string& text, Vec3 at, float size, engi
     mesh->SetCharacterSize(size);
     mesh->SetAnchor(anchor);
     mesh->SetColor(kInk);
-}
-
-// A plain band behind a row or column (larger z is farther away).
-void Band(GameObject* parent, Vec3 centre, float w, float h, std::uint32_t rgba) {
-    GameObject* o = GameObject::Create("Band", parent);
-    o->SetLocalPosition(centre);
-    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-    sprite->SetTexture(engine::Texture::Solid(4, 4, rgba, "LookSheetBand"));
-    sprite->SetSize({w, h});
 }
 
 }  // namespace
@@ -87,12 +77,12 @@ void LookSheetDirector::ShowPage(int index) {
         const float x = kLeft + kLabelWidth + (static_cast<float>(c) + 0.5f) * kCellWidth;
         Text(root, LookSheetPages::ColumnTitle(c), {x, kTop - 135.0f, -2.0f}, 30.0f, engine::TextMesh::Anchor::MiddleCenter);
         // Boys' and girls' columns of one body share a shade.
-        if (c % 4 < 2) Band(root, {x, -kHeaderHeight / 2.0f, 30.0f}, kCellWidth, kHeight - kHeaderHeight, 0xf6eadcff);
+        if (c % 4 < 2) SceneArt::Band("Column", {x, -kHeaderHeight / 2.0f, 30.0f}, {kCellWidth, kHeight - kHeaderHeight}, 0xf6eadcff, root);
     }
     for (int r = 0; r < static_cast<int>(page.rows.size()); ++r) {
         const LookRow& row = page.rows[static_cast<std::size_t>(r)];
         const float bottom = kTop - kHeaderHeight - static_cast<float>(r + 1) * kRowHeight;
-        if (r % 2 == 1) Band(root, {0.0f, bottom + kRowHeight / 2.0f, 29.0f}, kWidth, kRowHeight, 0x0000000f);
+        if (r % 2 == 1) SceneArt::Band("Row", {0.0f, bottom + kRowHeight / 2.0f, 29.0f}, {kWidth, kRowHeight}, 0x0000000f, root);
         Text(root, row.label, {kLeft + 24.0f, bottom + kRowHeight / 2.0f, -2.0f}, 30.0f, engine::TextMesh::Anchor::MiddleLeft);
         for (int c = 0; c < LookRow::kColumns; ++c) {
             const auto& cell = row.cells[static_cast<std::size_t>(c)];

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/looks/LookSheetPages.h"
+#include "app/looks/LookSheetScene.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -21,8 +22,8 @@ class LookSheetDirector : public engine::Component {
 public:
     // The page area in world units: the scene's camera shows exactly this at 1 unit per pixel
     // on a screen of this size.
-    static constexpr float kWidth = 1800.0f;
-    static constexpr float kHeight = 2560.0f;
+    static constexpr float kWidth = static_cast<float>(LookSheetScene::kPageWidth);
+    static constexpr float kHeight = static_cast<float>(LookSheetScene::kPageHeight);
     // Seconds from dressing to a settled look: the delayed image swap, the dirt's fade and the
     // first bounce of a face have passed.
     static constexpr float kSettleSeconds = 1.0f;
