@@ -3,13 +3,21 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <string>
 
+#include "platform/audio/MixLimiter.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 bool gOpen = false;
+// Touched only by the sound thread, once the device is open.
+MixLimiter gLimiter;
+
+void LimitMix(void*, Uint8* stream, int bytes) {
+    gLimiter.Process(reinterpret_cast<std::int16_t*>(stream), bytes / static_cast<int>(2 * sizeof(std::int16_t)), 2);
+}
 bool gPaused = false;
 std::uint64_t gGeneration = 0;
 }  // namespace
@@ -28,6 +36,15 @@ bool AudioDevice::Open() {
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(kChannels);
+    // Headroom in the mixer and the level restored after it (see MixLimiter); only for the
+    // 16-bit stereo stream the limiter reads, which is what was asked for.
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2) {
+        gLimiter = MixLimiter(rate);
+        Mix_MasterVolume(MixLimiter::kMixerVolume);
+        Mix_SetPostMix(LimitMix, nullptr);
+    }
     gOpen = true;
     gPaused = false;
     ++gGeneration;
@@ -38,6 +55,7 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
     if (!gOpen) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
