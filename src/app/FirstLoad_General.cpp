@@ -1,6 +1,7 @@
 #include "app/FirstLoad_General.h"
 
 #include "app/CameraFadeController.h"
+#include "app/GameLevels.h"
 #include "audio/AudioController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -28,7 +29,7 @@ void FirstLoad_General::Start() {
 void FirstLoad_General::OnCameraFadeOutComplete() { StartRoutine(LoadScene()); }
 
 Routine FirstLoad_General::LoadScene() {
-    operation = Engine::Current().Scenes().LoadSceneAsync("Menu");
+    operation = Engine::Current().Scenes().LoadSceneAsync(app::LevelSceneName(GAMES_LEVEL::Menu));
     if (!operation) co_return;
     operation->SetAllowSceneActivation(false);
     while (operation->Progress() < 0.9f) co_await NextFrame{};

@@ -4,17 +4,19 @@
 #include "app/DemoScene.h"
 #include "app/FirstLoad_General.h"
 #include "app/GalleryScene.h"
+#include "app/GameLevels.h"
 #include "app/looks/LookSheetScene.h"
 #include "app/Loading_General.h"
 #include "localization/Localization.h"
-#include "menu/MenuStandIn.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene);
     scenes.Register(Loading_General::kSceneName, Loading_General::BuildScene);
-    scenes.Register("Menu", MenuStandIn::BuildScene);
+    for (const GameLevel& row : GameLevels()) {
+        if (row.builder) scenes.Register(row.sceneName, row.builder);
+    }
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(GalleryScene::kName, GalleryScene::Build);
     scenes.Register(LookSheetScene::kName, LookSheetScene::Build);

@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Registers every scene of the game by its name; the program and the tests share it.
+// Registers every scene of the game by its name: the start-up scenes, every level of the level table
+// that has a builder (app/GameLevels.h) and the developer scenes. The program and the tests share it.
 void RegisterGameScenes(engine::SceneManager& scenes);
 
 // Run-wide settings that follow the device: the language of texts and voice paths.

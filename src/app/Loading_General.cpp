@@ -1,8 +1,10 @@
 #include "app/Loading_General.h"
 
+#include "app/GameLevels.h"
 #include "audio/AudioController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
 using namespace engine;
@@ -10,21 +12,7 @@ using namespace engine;
 GAMES_LEVEL Loading_General::loadingLevel = GAMES_LEVEL::FindItem;
 GAMES_LEVEL Loading_General::prevLoadingLevel = GAMES_LEVEL::none;
 
-std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) {
-    switch (static_cast<std::uint32_t>(level)) {
-        case 0: return "FindItem";
-        case 1: return "Clean";
-        case 2: return "Trash";
-        case 3: return "Beach";
-        case 4: return "Suits";
-        case 5: return "HillsKing";
-        case 6: return "ExtraItem";
-        case 7: return "Image";
-        case 8: return "Pices";
-        case 9: return "Memory";
-        default: return "Menu";  // none, COUNT, Menu and anything else
-    }
-}
+std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) { return app::LevelSceneName(level); }
 
 void Loading_General::Start() {
     Loading();
@@ -43,15 +31,16 @@ void Loading_General::Loading() {
 }
 
 Routine Loading_General::LoadScene() {
+    SceneManager& scenes = Engine::Current().Scenes();
     std::string scene = GamesLevelToString(loadingLevel);
-    operation = Engine::Current().Scenes().LoadSceneAsync(scene);
-    if (!operation && scene != "Menu") {
-        // A level this build does not have: the child goes back to the menu rather than waiting for ever.
-        Log::Error("Level scene '" + scene + "' is missing; going back to the menu");
+    if (!scenes.IsRegistered(scene)) {
+        // A level whose scene this build does not have yet: the child goes back to the menu rather
+        // than waiting for ever on this screen.
+        Log::Info("Level scene '" + scene + "' is not built yet; going back to the menu");
         loadingLevel = prevLoadingLevel = GAMES_LEVEL::Menu;
-        scene = "Menu";
-        operation = Engine::Current().Scenes().LoadSceneAsync(scene);
+        scene = GamesLevelToString(GAMES_LEVEL::Menu);
     }
+    operation = scenes.LoadSceneAsync(scene);
     if (!operation) co_return;
     operation->SetAllowSceneActivation(false);
     while (operation->Progress() < 0.9f) co_await NextFrame{};

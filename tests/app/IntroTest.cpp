@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CameraFadeController.h"
+#include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "audio/AudioController.h"
 #include "platform/render/Camera.h"
@@ -21,9 +22,10 @@ TEST(IntroTest, FadesInOpensTheMouthZoomsInAndFadesOverToTheMenu) {
     bench.Seconds(0.9f);
     EXPECT_EQ(CameraFadeController::instance->Alpha(), 0.0f) << "faded in over 0.8 s";
 
+    const std::string menu = app::LevelSceneName(GAMES_LEVEL::Menu);
     bool heardAhh = false, heardLaugh = false;
     float smallestView = 1e9f, lowestEye = 0.0f;
-    for (int frame = 0; frame < 60 * 10 && bench.Eng().Scenes().ActiveSceneName() != "Menu"; ++frame) {
+    for (int frame = 0; frame < 60 * 10 && bench.Eng().Scenes().ActiveSceneName() != menu; ++frame) {
         bench.Frames(1);
         for (const PlaySoundClass& r : AudioController::Instance()->ListPlaySound()) {
             heardAhh |= r.audioPath == "Sounds/Effects/ahh";
@@ -34,7 +36,7 @@ TEST(IntroTest, FadesInOpensTheMouthZoomsInAndFadesOverToTheMenu) {
             lowestEye = std::min(lowestEye, Camera::Main()->Owner()->Position().y);
         }
     }
-    ASSERT_EQ(bench.Eng().Scenes().ActiveSceneName(), "Menu");
+    ASSERT_EQ(bench.Eng().Scenes().ActiveSceneName(), menu);
     EXPECT_TRUE(heardAhh);
     EXPECT_TRUE(heardLaugh);
     // The zoom (386 to 140 in 1 s) and the move (to y -68) are cut short by the 0.8 s fade to the

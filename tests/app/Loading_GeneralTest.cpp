@@ -2,6 +2,7 @@
 
 #include "app/Loading_General.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -55,7 +56,14 @@ TEST_F(Loading_GeneralTest, AfterTheLastLevelComesTheMenuAndFromTheMenuTheFirstL
     SecondsUntil(GAMES_LEVEL::COUNT, "FindItem");
 }
 
-TEST_F(Loading_GeneralTest, AMissingLevelSceneLeadsBackToTheMenu) {
+TEST_F(Loading_GeneralTest, ALevelWithoutItsSceneLeadsBackToTheMenuWithOneLine) {
+    Log::Clear();
     SecondsUntil(GAMES_LEVEL::Beach, "Menu");
-    EXPECT_TRUE(Log::Contains(Log::Level::Error, "Beach"));
+    int mentions = 0;
+    for (const Log::Line& line : Log::Lines()) {
+        EXPECT_EQ(line.level, Log::Level::Info) << line.text;
+        mentions += line.text.find("'Beach'") != std::string::npos;
+    }
+    EXPECT_EQ(mentions, 1);
+    EXPECT_EQ(Loading_General::prevLoadingLevel, GAMES_LEVEL::Menu);
 }

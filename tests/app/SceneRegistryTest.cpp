@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
 #include "platform/core/Log.h"
@@ -31,5 +32,49 @@ TEST(SceneRegistryTest, EveryRegisteredSceneStartsWithoutAnError) {
             if (line.level == Log::Level::Error) errors += "\n  " + line.text;
         }
         EXPECT_TRUE(errors.empty()) << name << ":" << errors;
+    }
+}
+
+// The registry holds exactly the levels of the level table that have a builder, under the table's names.
+TEST(SceneRegistryTest, RegistersTheLevelsThatHaveABuilderAndNoOthers) {
+    enginetest::Bench bench;
+    app::RegisterGameScenes(bench.Eng().Scenes());
+    for (const app::GameLevel& row : app::GameLevels()) {
+        EXPECT_EQ(bench.Eng().Scenes().IsRegistered(row.sceneName), row.builder != nullptr) << row.sceneName;
+    }
+    EXPECT_NE(app::FindGameLevel(GAMES_LEVEL::Menu)->builder, nullptr) << "the menu is always there to come back to";
+}
+
+// A child who picks a level whose scene is not built yet sees the loading screen, then the menu
+// again: one line in the log says why, and nothing is left waiting on a blank screen.
+TEST(SceneRegistryTest, ALevelNotBuiltYetComesBackToTheMenu) {
+    std::vector<GAMES_LEVEL> unbuilt;
+    for (const app::GameLevel& row : app::MiniGameLevels()) {
+        if (!row.builder) unbuilt.push_back(row.level);
+    }
+    if (unbuilt.empty()) GTEST_SKIP() << "every level has its scene";
+    // The first and the last are enough to show the way back; each extra level costs seconds.
+    if (unbuilt.size() > 2) unbuilt.erase(unbuilt.begin() + 1, unbuilt.end() - 1);
+    const std::string menu = app::LevelSceneName(GAMES_LEVEL::Menu);
+    for (GAMES_LEVEL level : unbuilt) {
+        enginetest::Bench bench;
+        app::RegisterGameScenes(bench.Eng().Scenes());
+        Log::Clear();
+        Loading_General::loadingLevel = level;
+        bench.Load(Loading_General::kSceneName);
+        bench.Seconds(2.5f);
+        const std::string scene = app::LevelSceneName(level);
+        EXPECT_EQ(bench.Eng().Scenes().ActiveSceneName(), menu) << scene;
+        int mentions = 0;
+        for (const Log::Line& line : Log::Lines()) {
+            EXPECT_NE(line.level, Log::Level::Error) << scene << ": " << line.text;
+            mentions += line.text.find("'" + scene + "'") != std::string::npos;
+        }
+        EXPECT_EQ(mentions, 1) << scene;
+        std::vector<std::uint8_t> rgb;
+        int width = 0, height = 0;
+        ASSERT_TRUE(bench.Capture(rgb, width, height));
+        const enginetest::Pixel centre = enginetest::PixelAt(rgb, width, width / 2, height / 2);
+        EXPECT_GT(centre.r + centre.g + centre.b, 90) << scene << ": the menu is drawn, not a black screen";
     }
 }

@@ -1,0 +1,56 @@
+#include "app/GameLevels.h"
+
+#include <array>
+
+#include "menu/MenuStandIn.h"
+
+namespace app {
+
+namespace {
+
+// The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
+// for the convention every builder keeps); the rows stay in level order, the menu last.
+constexpr std::array<GameLevel, 11> kLevels{{
+    {GAMES_LEVEL::FindItem, "FindItem", nullptr},
+    {GAMES_LEVEL::Clean, "Clean", nullptr},
+    {GAMES_LEVEL::Trash, "Trash", nullptr},
+    {GAMES_LEVEL::Beach, "Beach", nullptr},
+    {GAMES_LEVEL::Suits, "Suits", nullptr},
+    {GAMES_LEVEL::HillsKing, "HillsKing", nullptr},
+    {GAMES_LEVEL::ExtraItem, "ExtraItem", nullptr},
+    {GAMES_LEVEL::Image, "Image", nullptr},
+    {GAMES_LEVEL::Pices, "Pices", nullptr},
+    {GAMES_LEVEL::Memory, "Memory", nullptr},
+    {GAMES_LEVEL::Menu, "Menu", &MenuStandIn::BuildScene},
+}};
+
+constexpr std::size_t kMiniGames = static_cast<std::size_t>(GAMES_LEVEL::COUNT);
+
+// A level's row sits at its own value, so the table cannot drift out of order unnoticed.
+constexpr bool InLevelOrder() {
+    for (std::size_t i = 0; i < kMiniGames; ++i) {
+        if (kLevels[i].level != static_cast<GAMES_LEVEL>(i)) return false;
+    }
+    return kLevels.back().level == GAMES_LEVEL::Menu;
+}
+static_assert(InLevelOrder(), "the level table lists FindItem to Memory in order, then Menu");
+
+}  // namespace
+
+std::span<const GameLevel> GameLevels() { return kLevels; }
+
+std::span<const GameLevel> MiniGameLevels() { return std::span<const GameLevel>(kLevels).first(kMiniGames); }
+
+const GameLevel* FindGameLevel(GAMES_LEVEL level) {
+    for (const GameLevel& row : kLevels) {
+        if (row.level == level) return &row;
+    }
+    return nullptr;
+}
+
+const char* LevelSceneName(GAMES_LEVEL level) {
+    const GameLevel* row = FindGameLevel(level);
+    return row ? row->sceneName : kLevels.back().sceneName;
+}
+
+}  // namespace app

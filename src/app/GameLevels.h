@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "app/GAMES_LEVEL.h"
+
+namespace app {
+
+// Makes a scene's objects in the scene being built. Every scene of the game has one, and every one
+// follows the same convention: it is `static void BuildScene()` of the class that controls the scene,
+// defined beside that controller, and it only creates objects (camera, controller, templates, art)
+// and sets the values the scene sets; the scene's work starts in its controller's Start.
+using SceneBuilder = void (*)();
+
+// One level: the scene it loads and the builder that makes that scene.
+struct GameLevel {
+    GAMES_LEVEL level;
+    const char* sceneName;
+    // Null while the level's scene is not built: the scene is then not registered, and loading the
+    // level through "Loading" comes back to the menu.
+    SceneBuilder builder;
+};
+
+// Every level that has a scene name: the mini-games in the order they follow one another
+// (FindItem to Memory), then the menu.
+std::span<const GameLevel> GameLevels();
+// The mini-games only, FindItem to Memory.
+std::span<const GameLevel> MiniGameLevels();
+// The row of a level; null for none, COUNT and any value outside the enumeration.
+const GameLevel* FindGameLevel(GAMES_LEVEL level);
+// The scene name of a level; the menu's for none, COUNT and any value outside the enumeration.
+const char* LevelSceneName(GAMES_LEVEL level);
+
+}  // namespace app
