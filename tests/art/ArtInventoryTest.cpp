@@ -231,6 +231,53 @@ TEST(ArtInventoryTest, PicturesThatMustShowNothingAreFullyTransparent) {
     }
 }
 
+// A scene's background fills every view from 4:3 to 20:9 (1707 x 768 at the widest) around
+// its centre: it must be 1800 x 800 units, centred on its pivot, and opaque everywhere, or
+// the camera's clear colour would show through at an edge or a hole.
+TEST(ArtInventoryTest, BackgroundsCoverTheWidestViewWithoutHoles) {
+    int checked = 0;
+    for (const auto& [atlasName, names] : GetInventory()) {
+        if (!atlasName.starts_with("bg_") || !HasArtFolder(atlasName)) {
+            continue;
+        }
+        std::string error;
+        const auto atlas = LoadBaked(atlasName, error);
+        ASSERT_NE(atlas, nullptr) << error;
+        const AtlasTexture* texture = atlas->Find(atlasName);
+        ASSERT_NE(texture, nullptr) << atlasName << " lacks its picture \"" << atlasName << "\"";
+        EXPECT_NEAR(texture->size.x, 1800.0f, 0.5f) << atlasName;
+        EXPECT_NEAR(texture->size.y, 800.0f, 0.5f) << atlasName;
+        EXPECT_NEAR(texture->pivotOffset.x, 0.0f, 1e-3f) << atlasName;
+        EXPECT_NEAR(texture->pivotOffset.y, 0.0f, 1e-3f) << atlasName;
+        const std::string bytes = ReadFile(AssetDir() / (atlas->ImagePath() + ".png"));
+        const auto image = engine::Texture::Decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), atlasName);
+        ASSERT_NE(image, nullptr) << atlasName;
+        int seeThrough = 0;
+        for (int y = texture->y; y < texture->y + texture->height; ++y) {
+            for (int x = texture->x; x < texture->x + texture->width; ++x) {
+                seeThrough += image->Pixels()[(static_cast<std::size_t>(y) * image->Width() + x) * 4 + 3] < 255;
+            }
+        }
+        EXPECT_EQ(seeThrough, 0) << atlasName << " has pixels the clear colour would show through";
+        ++checked;
+    }
+    if (checked == 0) {
+        GTEST_SKIP() << "no background is drawn yet";
+    }
+}
+
+// The hint's hand is placed at the point it shows: its pivot is the fingertip, at the top of
+// the picture and left of its middle (the hand points up and a little to the left).
+TEST(ArtInventoryTest, TheHandPointsFromItsPivot) {
+    LOAD_ATLAS_OR_SKIP(games, "games");
+    const AtlasTexture* hand = games->Find("hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_GT(hand->pivotOffset.y, 0.4f) << "the fingertip is at the top";
+    EXPECT_LT(hand->pivotOffset.x, 0.0f) << "the finger is left of the middle";
+    EXPECT_GT(hand->size.y, 120.0f);
+    EXPECT_LT(hand->size.y, 170.0f);
+}
+
 // Dirt lies over the body on bones at the body's place, and the bare beach body
 // replaces the body on the same bone: each must have its body's size and pivot,
 // or it would slide off the outline.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/art/inventory.json: every texture name the tooth uses, per atlas.
+"""Writes assets/art/inventory.json: every texture name the tooth uses, per atlas,
+and the scenes' own pictures (backgrounds, the hint's hand, the burst's pieces).
 
 Run from anywhere: python3 assets/art/Teeth/inventory.py. The names follow the
 rules by which the game code builds them (body names, "pupil_" + n, the dirt
@@ -22,6 +23,10 @@ import placements as pl  # noqa: E402
 BODIES = ("molar", "incisor", "fang")
 MOUTHS = ["normal_1", "normal_2", "normal_3", "think_1", "think_2", "think_3", "happy_1", "happy_2", "sad_1",
           "sad_2", "sad_3", "sad_4", "agly_1", "eat_1", "eat_2", "eat_3"]
+
+
+SCENES = ("menu", "finditem", "extraitem", "clean", "trash", "beach", "suits", "hillsking", "image", "pices",
+          "memory", "gym")
 
 
 def teeth():
@@ -98,6 +103,10 @@ def main():
         "beach_skin": beach_skin(),
         "beach_parts": beach_parts(),
     }
+    # The scenes' own pictures: one background per scene, the hint's hand and the burst's pieces.
+    for scene in SCENES:
+        inventory[f"bg_{scene}"] = [f"bg_{scene}"]
+    inventory["games"] = ["hand", "confetti_2", "confetti_3", "streamer", "balloon", "balloon_2", "balloon_3"]
     lines = ",\n".join(f'  "{atlas}": {json.dumps(names)}' for atlas, names in inventory.items())
     with open(os.path.join(os.path.dirname(HERE), "inventory.json"), "w", encoding="utf-8") as out:
         out.write("{\n" + lines + "\n}\n")
