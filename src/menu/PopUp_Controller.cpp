@@ -1,0 +1,3 @@
+#include "menu/PopUp_Controller.h"
+
+bool PopUp_Controller::isPopUpOpen = false;
