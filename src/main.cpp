@@ -9,10 +9,11 @@
 #include "app/AutomationChannel.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
-#include "app/looks/LookSheetScene.h"
+#include "dev/DevScenes.h"
+#include "dev/LookSheetScene.h"
+#include "dev/RigViewer.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/backend/sdl/entry/GameMain.h"
-#include "platform/bones/RigViewer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -53,10 +54,10 @@ int GameMain(int argc, char** argv) {
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
     app::RegisterGameScenes(scenes);
+    dev::RegisterDevScenes(scenes);
     app::PrepareRun();
-    scenes.Register(engine::RigViewer::kSceneName, engine::RigViewer::Build);
-    if (!options->rigViewer.empty()) engine::RigViewer::SetRig(options->rigViewer);
-    const std::string first = !options->rigViewer.empty() ? engine::RigViewer::kSceneName
+    if (!options->rigViewer.empty()) dev::RigViewer::SetRig(options->rigViewer);
+    const std::string first = !options->rigViewer.empty() ? dev::RigViewer::kSceneName
                               : options->level.empty()  ? app::FirstSceneName() : options->level;
     if (!scenes.LoadScene(first)) {
         std::fprintf(stderr, "grinwick: no scene named '%s'\n", first.c_str());
@@ -70,14 +71,14 @@ int GameMain(int argc, char** argv) {
 
     if (!options->contactSheet.empty()) {
         application.RunFrame();
-        const bool written = engine::RigViewer::WriteContactSheet(
+        const bool written = dev::RigViewer::WriteContactSheet(
             options->contactSheet, [&](std::vector<std::uint8_t>& rgb, int& w, int& h) { return application.Capture(rgb, w, h); });
         return written ? 0 : 1;
     }
 
     if (!options->lookSheet.empty()) {
         application.RunFrame();
-        const bool written = app::LookSheetScene::WritePages(
+        const bool written = dev::LookSheetScene::WritePages(
             options->lookSheet, [&](std::vector<std::uint8_t>& rgb, int& w, int& h) { return application.Capture(rgb, w, h); },
             [&] { return application.RunFrame(); });
         return written ? 0 : 1;

@@ -1,11 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "app/ConfigMain.h"
-#include "app/DemoScene.h"
 #include "app/FirstLoad_General.h"
-#include "app/GalleryScene.h"
 #include "app/GameLevels.h"
-#include "app/looks/LookSheetScene.h"
 #include "app/Loading_General.h"
 #include "localization/Localization.h"
 
@@ -17,9 +14,6 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     for (const GameLevel& row : GameLevels()) {
         if (row.builder) scenes.Register(row.sceneName, row.builder);
     }
-    scenes.Register(DemoScene::kName, DemoScene::Build);
-    scenes.Register(GalleryScene::kName, GalleryScene::Build);
-    scenes.Register(LookSheetScene::kName, LookSheetScene::Build);
 }
 
 void PrepareRun() {

@@ -1,6 +1,6 @@
 #include "app/ProgramOptions.h"
 
-#include "app/looks/LookSheetScene.h"
+#include "dev/LookSheetScene.h"
 
 #include <charconv>
 #include <cmath>
@@ -137,11 +137,11 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             error = "--look-sheet shows its own scene; leave out --level and --rig-viewer";
             return std::nullopt;
         }
-        o.level = LookSheetScene::kName;
+        o.level = dev::LookSheetScene::kSceneName;
         o.headless = true;
         if (!sized) {
-            o.width = LookSheetScene::kPageWidth;
-            o.height = LookSheetScene::kPageHeight;
+            o.width = dev::LookSheetScene::kPageWidth;
+            o.height = dev::LookSheetScene::kPageHeight;
         }
     }
     return o;

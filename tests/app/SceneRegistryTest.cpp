@@ -5,18 +5,20 @@
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "dev/DevScenes.h"
 #include "platform/core/Log.h"
 #include "support/Bench.h"
 
 using namespace engine;
 
-// Every scene of the game builds and starts without a missing picture, sound, rig or text:
-// the names the code asks for all exist in the baked assets.
+// Every scene of the program, the developer scenes too, builds and starts without a missing picture,
+// sound, rig or text: the names the code asks for all exist in the baked assets.
 TEST(SceneRegistryTest, EveryRegisteredSceneStartsWithoutAnError) {
     std::vector<std::string> names;
     {
         enginetest::Bench bench;
         app::RegisterGameScenes(bench.Eng().Scenes());
+        dev::RegisterDevScenes(bench.Eng().Scenes());
         names = bench.Eng().Scenes().RegisteredNames();
     }
     ASSERT_FALSE(names.empty());
@@ -25,6 +27,7 @@ TEST(SceneRegistryTest, EveryRegisteredSceneStartsWithoutAnError) {
         if (name == Loading_General::kSceneName) continue;
         enginetest::Bench bench;
         app::RegisterGameScenes(bench.Eng().Scenes());
+        dev::RegisterDevScenes(bench.Eng().Scenes());
         bench.Load(name);
         bench.Seconds(1.0f);
         std::string errors;

@@ -1,4 +1,4 @@
-#include "app/looks/LookSheetDirector.h"
+#include "dev/LookSheetDirector.h"
 
 #include "app/SceneArt.h"
 
@@ -14,7 +14,7 @@
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 
-namespace app {
+namespace dev {
 namespace {
 
 using engine::GameObject;
@@ -134,4 +134,4 @@ void LookSheetDirector::Update() {
     }
 }
 
-}  // namespace app
+}  // namespace dev

@@ -1,4 +1,4 @@
-#include "platform/bones/RigViewer.h"
+#include "dev/RigViewer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PngWriter.h"
 
-namespace engine {
+namespace dev {
+
+using namespace engine;
 namespace {
 
 std::string& RigName() {
@@ -95,7 +97,7 @@ std::vector<std::uint8_t> Shrink(const std::vector<std::uint8_t>& rgb, int w, in
 void RigViewer::SetRig(std::string name) { RigName() = std::move(name); }
 const std::string& RigViewer::Rig() { return RigName(); }
 
-void RigViewer::Build() {
+void RigViewer::BuildScene() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetPosition({0, 0, -100});
     auto* camera = cameraObject->AddComponent<Camera>();
@@ -173,4 +175,4 @@ bool RigViewer::WriteContactSheet(const std::string& path, const Capture& captur
     return PngWriter::Write(path, sheetW, sheetH, 3, sheet);
 }
 
-}  // namespace engine
+}  // namespace dev

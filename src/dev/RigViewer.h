@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace dev {
 
 // A developer scene that shows one rig and plays its clips one after another (a clip
 // that loops runs two passes), logging each clip and every trigger event, so rigs and
@@ -18,7 +18,7 @@ public:
     // The rig the scene shows when it is next built ("Rigs/<name>").
     static void SetRig(std::string name);
     static const std::string& Rig();
-    static void Build();
+    static void BuildScene();
 
     // Draws the current frame and returns it as RGB rows, top row first.
     using Capture = std::function<bool(std::vector<std::uint8_t>& rgb, int& width, int& height)>;
@@ -29,4 +29,4 @@ public:
     static bool WriteContactSheet(const std::string& path, const Capture& capture, int columns = 6);
 };
 
-}  // namespace engine
+}  // namespace dev

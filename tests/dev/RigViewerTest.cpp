@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/bones/BoneAnimation.h"
-#include "platform/bones/RigViewer.h"
+#include "dev/RigViewer.h"
 #include "platform/bones/SkeletonLoader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -22,9 +22,9 @@ namespace {
 class IntroMouthRigTest : public ::testing::Test {
 protected:
     IntroMouthRigTest() : bench(1280, 720) {
-        RigViewer::SetRig("intro_mouth");
-        bench.Eng().Scenes().Register(RigViewer::kSceneName, RigViewer::Build);
-        bench.Load(RigViewer::kSceneName);
+        dev::RigViewer::SetRig("intro_mouth");
+        bench.Eng().Scenes().Register(dev::RigViewer::kSceneName, dev::RigViewer::BuildScene);
+        bench.Load(dev::RigViewer::kSceneName);
         anim = bench.Eng().ActiveScene().FindRoot("Rig")->GetComponent<BoneAnimation>();
     }
 
@@ -80,7 +80,7 @@ namespace {
 TEST_F(IntroMouthRigTest, TheContactSheetHasARowOfPosesPerClip) {
     const std::string path = ::testing::TempDir() + "intro_mouth_sheet.png";
     std::remove(path.c_str());
-    const bool written = RigViewer::WriteContactSheet(
+    const bool written = dev::RigViewer::WriteContactSheet(
         path, [&](std::vector<std::uint8_t>& rgb, int& w, int& h) { return bench.Capture(rgb, w, h); }, 4);
     ASSERT_TRUE(written);
     std::FILE* f = std::fopen(path.c_str(), "rb");

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "app/GameScenes.h"
-#include "app/looks/LookSheetDirector.h"
-#include "app/looks/LookSheetScene.h"
+#include "dev/DevScenes.h"
+#include "dev/LookSheetDirector.h"
+#include "dev/LookSheetScene.h"
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -89,9 +89,9 @@ bool Overlaps(const engine::Bounds& a, const engine::Bounds& b) {
 
 TEST(LookSheetTest, EveryLookSitsOnEveryBodyThatCanWearItWithNothingMissing) {
     enginetest::Bench bench;
-    app::RegisterGameScenes(bench.Eng().Scenes());
-    bench.Load(app::LookSheetScene::kName);
-    app::LookSheetDirector* sheet = app::LookSheetDirector::Instance();
+    dev::RegisterDevScenes(bench.Eng().Scenes());
+    bench.Load(dev::LookSheetScene::kSceneName);
+    dev::LookSheetDirector* sheet = dev::LookSheetDirector::Instance();
     ASSERT_NE(sheet, nullptr);
 
     std::set<std::string> shown;
@@ -100,7 +100,7 @@ TEST(LookSheetTest, EveryLookSitsOnEveryBodyThatCanWearItWithNothingMissing) {
         for (int frames = 0; !sheet->Ready() && frames < 600; ++frames) bench.Frames(1);
         ASSERT_TRUE(sheet->Ready()) << sheet->Page().file;
 
-        for (const app::LookSheetDirector::Shown& cell : sheet->ShownTeeth()) {
+        for (const dev::LookSheetDirector::Shown& cell : sheet->ShownTeeth()) {
             Teeth_General* tooth = cell.tooth.Get();
             ASSERT_NE(tooth, nullptr);
             const Skin& skin = *tooth->script_Teeth_Skin;
@@ -150,28 +150,28 @@ TEST(LookSheetTest, EveryLookSitsOnEveryBodyThatCanWearItWithNothingMissing) {
 }
 
 TEST(LookSheetTest, WritesAPicturePerPageAndRefusesWithoutTheScene) {
-    enginetest::Bench bench(app::LookSheetScene::kPageWidth / 4, app::LookSheetScene::kPageHeight / 4);
+    enginetest::Bench bench(dev::LookSheetScene::kPageWidth / 4, dev::LookSheetScene::kPageHeight / 4);
     const auto capture = [&](std::vector<std::uint8_t>& rgb, int& w, int& h) { return bench.Capture(rgb, w, h); };
     const auto frame = [&] {
         bench.Frames(1);
         return true;
     };
     const std::string folder = bench.DataDir() + "/sheet";
-    EXPECT_FALSE(app::LookSheetScene::WritePages(folder, capture, frame));  // nothing shown yet
+    EXPECT_FALSE(dev::LookSheetScene::WritePages(folder, capture, frame));  // nothing shown yet
 
-    app::RegisterGameScenes(bench.Eng().Scenes());
-    bench.Load(app::LookSheetScene::kName);
-    ASSERT_TRUE(app::LookSheetScene::WritePages(folder, capture, frame));
-    for (const app::LookPage& page : app::LookSheetPages::All()) {
+    dev::RegisterDevScenes(bench.Eng().Scenes());
+    bench.Load(dev::LookSheetScene::kSceneName);
+    ASSERT_TRUE(dev::LookSheetScene::WritePages(folder, capture, frame));
+    for (const dev::LookPage& page : dev::LookSheetPages::All()) {
         EXPECT_TRUE(std::filesystem::exists(folder + "/" + page.file + ".png")) << page.file;
     }
 }
 
 TEST(LookSheetTest, ATapOrTheArrowKeysTurnThePages) {
     enginetest::Bench bench;
-    app::RegisterGameScenes(bench.Eng().Scenes());
-    bench.Load(app::LookSheetScene::kName);
-    app::LookSheetDirector* sheet = app::LookSheetDirector::Instance();
+    dev::RegisterDevScenes(bench.Eng().Scenes());
+    bench.Load(dev::LookSheetScene::kSceneName);
+    dev::LookSheetDirector* sheet = dev::LookSheetDirector::Instance();
     ASSERT_NE(sheet, nullptr);
     bench.Click({640, 360});
     EXPECT_EQ(sheet->PageIndex(), 1);

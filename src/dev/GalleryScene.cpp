@@ -1,4 +1,4 @@
-#include "app/GalleryScene.h"
+#include "dev/GalleryScene.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "audio/AudioController.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
@@ -21,7 +22,7 @@
 #include "teeth/Teeth_Skin.h"
 #include "textures/SpriteTexturesController.h"
 
-namespace app {
+namespace dev {
 namespace {
 
 using engine::GameObject;
@@ -96,7 +97,7 @@ void Dress(int i, Skin* skin) {
 // Runs the show: brings the row in, then gives one tooth a turn at a time.
 class GalleryDirector : public engine::Component {
 public:
-    std::vector<Teeth_General*> teeth;
+    std::vector<engine::Ref<Teeth_General>> teeth;
 
 protected:
     void Start() override {
@@ -113,7 +114,8 @@ protected:
 private:
     void Enter() {
         for (int i = 0; i < static_cast<int>(teeth.size()); ++i) {
-            Teeth_General* t = teeth[static_cast<std::size_t>(i)];
+            Teeth_General* t = teeth[static_cast<std::size_t>(i)].Get();
+            if (!t) continue;
             Dress(i, t->script_Teeth_Skin.Get());
             const Vec3 show{kSlotX[i], kGroundY, 0.0f};
             const Vec3 hide{kEnterFrom[i].x, kEnterFrom[i].y, 0.0f};
@@ -128,7 +130,8 @@ private:
         Invoke("Turn", kFirstTurn, [this] { Turn(); });
     }
 
-    Teeth_General* Tooth(int i) const { return teeth[static_cast<std::size_t>(i % teeth.size())]; }
+    // Null once that tooth is gone.
+    Teeth_General* Tooth(int i) const { return teeth[static_cast<std::size_t>(i % teeth.size())].Get(); }
     bool Busy(const Teeth_General* t) const {
         return t->script_Teeth_Action->CurrentAction() != Teeth_Action::ACTION_TYPE::none;
     }
@@ -138,7 +141,7 @@ private:
         Teeth_General* t = Tooth(turn_);
         const int act = turn_ / static_cast<int>(teeth.size()) + turn_;
         ++turn_;
-        if (Busy(t)) return;
+        if (!t || Busy(t)) return;
         Skin* skin = t->script_Teeth_Skin.Get();
         Teeth_Action* action = t->script_Teeth_Action.Get();
         switch (act % 10) {
@@ -236,7 +239,7 @@ void Caption(const char* text, float y, float size, engine::Rgba colour) {
 
 }  // namespace
 
-void GalleryScene::Build() {
+void GalleryScene::BuildScene() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetPosition({0, 0, -100});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -249,7 +252,7 @@ void GalleryScene::Build() {
     Caption("Tooth gallery", 300.0f, 72.0f, {1.0f, 0.80f, 0.30f, 1.0f});
     Caption("Hold the mouse button down: the teeth watch it", 225.0f, 30.0f, {1.0f, 1.0f, 1.0f, 1.0f});
 
-    EnsureSkinRegistry();
+    app::EnsureSkinRegistry();
     auto* director = cameraObject->AddComponent<GalleryDirector>();
     for (int i = 0; i < kTeeth; ++i) {
         Teeth_General* t = TeethTemplate::Create();
@@ -258,4 +261,4 @@ void GalleryScene::Build() {
     }
 }
 
-}  // namespace app
+}  // namespace dev

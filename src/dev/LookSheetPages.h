@@ -8,7 +8,7 @@
 
 #include "teeth/Teeth_Skin.h"
 
-namespace app {
+namespace dev {
 
 // One tooth of a look sheet: a body and sex in a look, and the bones that must draw a
 // picture once the look is on (what shows the look is there at all).
@@ -50,4 +50,4 @@ public:
     static std::vector<LookPage> All();
 };
 
-}  // namespace app
+}  // namespace dev

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/DemoScene.h"
+#include "dev/DemoScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/AtlasSprite.h"
@@ -21,8 +21,8 @@ int DistinctColours(const std::vector<std::uint8_t>& rgb) {
 
 TEST(DemoSceneTest, ShowsItsSpritesFromTheBakedAtlases) {
     Bench bench(1280, 720);
-    bench.Eng().Scenes().Register(app::DemoScene::kName, app::DemoScene::Build);
-    bench.Load(app::DemoScene::kName);
+    bench.Eng().Scenes().Register(dev::DemoScene::kSceneName, dev::DemoScene::BuildScene);
+    bench.Load(dev::DemoScene::kSceneName);
     bench.Seconds(2.0f);
     std::vector<std::uint8_t> rgb;
     int w = 0, h = 0;
@@ -36,8 +36,8 @@ TEST(DemoSceneTest, LargeScreensGetTheDoubleDensityAtlas) {
     const int heights[2] = {720, 1440};
     for (int i = 0; i < 2; ++i) {
         Bench bench(heights[i] * 16 / 9, heights[i]);
-        bench.Eng().Scenes().Register(app::DemoScene::kName, app::DemoScene::Build);
-        bench.Load(app::DemoScene::kName);
+        bench.Eng().Scenes().Register(dev::DemoScene::kSceneName, dev::DemoScene::BuildScene);
+        bench.Load(dev::DemoScene::kSceneName);
         bench.Frames(1);  // the scene's controller swaps the images in when it starts
         auto* panel = bench.Eng().ActiveScene().FindRoot("panel_bg")->GetComponent<AtlasSprite>();
         ASSERT_NE(panel, nullptr);

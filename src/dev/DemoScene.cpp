@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "dev/DemoScene.h"
 
 #include "app/SceneArt.h"
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Random.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
@@ -20,7 +21,7 @@
 #include "platform/input/Input.h"
 #include "textures/SpriteTexturesController.h"
 
-namespace app {
+namespace dev {
 namespace {
 
 using namespace engine;
@@ -53,7 +54,7 @@ void Breathe(GameObject* o, float delay) {
 // finished effect deactivates its own object, and activating it plays it once more.
 class Celebration : public Component {
 public:
-    std::vector<GameObject*> effects;
+    std::vector<Ref<GameObject>> effects;
     float firstDelay = 0.0f;
     float period = 3.0f;
 
@@ -62,7 +63,9 @@ protected:
 
 private:
     void Fire() {
-        for (GameObject* effect : effects) effect->SetActive(true);
+        for (const Ref<GameObject>& effect : effects) {
+            if (GameObject* o = effect.Get()) o->SetActive(true);
+        }
         Invoke("Fire", period, [this] { Fire(); });
     }
 };
@@ -77,7 +80,7 @@ GameObject* Effect(const char* name, const Vec3& position) {
 
 }  // namespace
 
-void DemoScene::Build() {
+void DemoScene::BuildScene() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetPosition({0, 0, -100});
     auto* camera = cameraObject->AddComponent<Camera>();
@@ -99,8 +102,8 @@ void DemoScene::Build() {
         button->useTouchBy = touchType::touchTestBy_mesh;
         const SOUND_TYPE answer = answers[i];
         button->OnButtonClick = [answer](ButtonsMain*) { AudioController::Instance()->PlaySoundEffect(answer); };
-        Tween::Scale(b, {1, 1, 1}, 0.6f).SetEase(Ease::EaseOutBack).SetDelay(0.3f + 0.15f * i).OnComplete([b, i] {
-            Breathe(b, 0.1f * i);
+        Tween::Scale(b, {1, 1, 1}, 0.6f).SetEase(Ease::EaseOutBack).SetDelay(0.3f + 0.15f * i).OnComplete([b = Ref<GameObject>(b), i] {
+            if (GameObject* o = b.Get()) Breathe(o, 0.1f * i);
         });
     }
     GameObject* musicOff = SceneArt::Sprite("ui", "button_music_off", {560, 280, 5});
@@ -139,7 +142,9 @@ void DemoScene::Build() {
     text->SetColor({1.0f, 0.78f, 0.22f, 1.0f});
     text->SetOutline({0.29f, 0.13f, 0.22f, 1.0f}, 7.0f);
     greeting->SetLocalScale({0.3f, 0.3f, 1});
-    Tween::Scale(greeting, {1, 1, 1}, 0.7f).SetEase(Ease::EaseOutBack).OnComplete([greeting] { Breathe(greeting, 0.0f); });
+    Tween::Scale(greeting, {1, 1, 1}, 0.7f).SetEase(Ease::EaseOutBack).OnComplete([greeting = Ref<GameObject>(greeting)] {
+        if (GameObject* o = greeting.Get()) Breathe(o, 0.0f);
+    });
 
     // A sparkle burst over the panel and confetti from both lower corners, again every few seconds.
     GameObject* sparkles = Effect("sparkles", {0, 120, -3});
@@ -154,4 +159,4 @@ void DemoScene::Build() {
     celebration->period = 3.5f;
 }
 
-}  // namespace app
+}  // namespace dev

@@ -1,25 +1,25 @@
-#include "app/looks/LookSheetScene.h"
+#include "dev/LookSheetScene.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "app/SkinRegistry.h"
-#include "app/looks/LookSheetDirector.h"
+#include "dev/LookSheetDirector.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PngWriter.h"
 
-namespace app {
+namespace dev {
 
-void LookSheetScene::Build() {
+void LookSheetScene::BuildScene() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetPosition({0, 0, -100});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(LookSheetDirector::kHeight / 2.0f);
     camera->SetBackgroundColor({0.99f, 0.97f, 0.93f, 1.0f});
-    EnsureSkinRegistry();
+    app::EnsureSkinRegistry();
     cameraObject->AddComponent<LookSheetDirector>();
 }
 
@@ -59,4 +59,4 @@ bool LookSheetScene::WritePages(const std::string& folder, const Capture& captur
     return true;
 }
 
-}  // namespace app
+}  // namespace dev

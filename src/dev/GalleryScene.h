@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace dev {
 
 // A stage for looking at the tooth characters: a row of six teeth of different bodies, sexes and
 // looks walk and fall in, then take turns to hop, jump, eat, pull faces, get dirty and clean,
@@ -8,8 +8,8 @@ namespace app {
 // mouse while its button is held. A tune plays along.
 class GalleryScene {
 public:
-    static constexpr const char* kName = "Gallery";
-    static void Build();
+    static constexpr const char* kSceneName = "Gallery";
+    static void BuildScene();
 };
 
-}  // namespace app
+}  // namespace dev

@@ -1,4 +1,4 @@
-#include "app/looks/LookSheetPages.h"
+#include "dev/LookSheetPages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "teeth/Teeth_Skin_Suits.h"
 #include "teeth/Teeth_Skin_Vegetables.h"
 
-namespace app {
+namespace dev {
 namespace {
 
 using Skin = Teeth_Skin;
@@ -231,4 +231,4 @@ std::vector<LookPage> LookSheetPages::All() {
     return pages;
 }
 
-}  // namespace app
+}  // namespace dev

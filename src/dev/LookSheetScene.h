@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace dev {
 
 // A developer scene that shows every look a tooth can wear, a page at a time (see
 // LookSheetPages), with the game's own teeth, atlases and dressing code; and the writer of the
 // whole sheet as PNG files for review without a window.
 class LookSheetScene {
 public:
-    static constexpr const char* kName = "LookSheet";
+    static constexpr const char* kSceneName = "LookSheet";
     // The screen size at which a page fills the picture at one pixel per world unit.
     static constexpr int kPageWidth = 1800;
     static constexpr int kPageHeight = 2560;
 
-    static void Build();
+    static void BuildScene();
 
     // Draws the current frame and returns it as RGB rows, top row first.
     using Capture = std::function<bool(std::vector<std::uint8_t>& rgb, int& width, int& height)>;
@@ -29,4 +29,4 @@ public:
     static bool WritePages(const std::string& folder, const Capture& capture, const RunFrame& runFrame);
 };
 
-}  // namespace app
+}  // namespace dev

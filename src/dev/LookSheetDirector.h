@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/looks/LookSheetPages.h"
-#include "app/looks/LookSheetScene.h"
+#include "dev/LookSheetPages.h"
+#include "dev/LookSheetScene.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -12,7 +12,7 @@ class GameObject;
 }
 class Teeth_General;
 
-namespace app {
+namespace dev {
 
 // Lays one look-sheet page out at a time: its title, the column headings, a label per row and
 // a template tooth per cell, which it dresses once the tooth has started. The teeth stand still
@@ -63,4 +63,4 @@ private:
     float dressedAt_ = 0.0f;
 };
 
-}  // namespace app
+}  // namespace dev

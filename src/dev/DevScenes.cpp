@@ -1,0 +1,17 @@
+#include "dev/DevScenes.h"
+
+#include "dev/DemoScene.h"
+#include "dev/GalleryScene.h"
+#include "dev/LookSheetScene.h"
+#include "dev/RigViewer.h"
+
+namespace dev {
+
+void RegisterDevScenes(engine::SceneManager& scenes) {
+    scenes.Register(DemoScene::kSceneName, DemoScene::BuildScene);
+    scenes.Register(GalleryScene::kSceneName, GalleryScene::BuildScene);
+    scenes.Register(LookSheetScene::kSceneName, LookSheetScene::BuildScene);
+    scenes.Register(RigViewer::kSceneName, RigViewer::BuildScene);
+}
+
+}  // namespace dev
