@@ -1,6 +1,8 @@
 #include "app/CameraFadeController.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 
@@ -73,6 +75,14 @@ void CameraFadeController::FadeIn(actionCameraFade onActionStart, actionCameraFa
     SetColor(1.0f);
 }
 
+void CameraFadeController::FadeIn(Component* guard, actionCameraFade onActionComplete) {
+    FadeIn(Guarded(guard, std::move(onActionComplete)));
+}
+
+void CameraFadeController::FadeIn(Component* guard, actionCameraFade onActionStart, actionCameraFade onActionComplete) {
+    FadeIn(Guarded(guard, std::move(onActionStart)), Guarded(guard, std::move(onActionComplete)));
+}
+
 void CameraFadeController::FadeOut() {
     _onActionStart = nullptr;
     _onActionComplete = nullptr;
@@ -91,18 +101,29 @@ void CameraFadeController::FadeOut(actionCameraFade onActionStart, actionCameraF
     SetColor(0.0f);
 }
 
+void CameraFadeController::FadeOut(Component* guard, actionCameraFade onActionComplete) {
+    FadeOut(Guarded(guard, std::move(onActionComplete)));
+}
+
+void CameraFadeController::FadeOut(Component* guard, actionCameraFade onActionStart, actionCameraFade onActionComplete) {
+    FadeOut(Guarded(guard, std::move(onActionStart)), Guarded(guard, std::move(onActionComplete)));
+}
+
 void CameraFadeController::SetColor(float _to) {
-    SpriteRenderer* sprite = _spriteRenderer.Get();
-    if (!sprite) return;
-    sprite->SetEnabled(true);
+    // Without a cover the fade still runs its time and calls back: whoever waits on it goes on.
+    if (SpriteRenderer* sprite = _spriteRenderer.Get()) {
+        sprite->SetEnabled(true);
+    } else {
+        Log::Error("The screen fade has no cover sprite; it fades nothing and calls back on time");
+    }
     // A new fade replaces a running one: its completion never runs.
     Tween::Stop(Owner());
     Tween::Value(Owner(), Alpha(), _to, _cameraFadeTime)
         .SetEase(Ease::Linear)
         .SetIgnoreTimeScale()
-        .OnStart([this] { OnColor_Start(); })
-        .OnUpdate([this](float val) { OnColor_Update(val); })
-        .OnComplete([this] { OnColor_Complete(); });
+        .OnStart(this, [this] { OnColor_Start(); })
+        .OnUpdate(this, [this](float val) { OnColor_Update(val); })
+        .OnComplete(this, [this] { OnColor_Complete(); });
 }
 
 void CameraFadeController::OnColor_Start() {

@@ -14,14 +14,19 @@ public:
 
     static CameraFadeController* instance;
 
-    // Fade the cover to opaque (the screen hidden).
+    // Fade the cover to opaque (the screen hidden). The fade outlives every scene: a callback
+    // that reaches into a component names it as `guard` and is skipped once it is gone.
     void FadeIn();
     void FadeIn(actionCameraFade onActionComplete);
     void FadeIn(actionCameraFade onActionStart, actionCameraFade onActionComplete);
+    void FadeIn(engine::Component* guard, actionCameraFade onActionComplete);
+    void FadeIn(engine::Component* guard, actionCameraFade onActionStart, actionCameraFade onActionComplete);
     // Fade the cover to transparent (the screen visible).
     void FadeOut();
     void FadeOut(actionCameraFade onActionComplete);
     void FadeOut(actionCameraFade onActionStart, actionCameraFade onActionComplete);
+    void FadeOut(engine::Component* guard, actionCameraFade onActionComplete);
+    void FadeOut(engine::Component* guard, actionCameraFade onActionStart, actionCameraFade onActionComplete);
 
     float Alpha() const;
 

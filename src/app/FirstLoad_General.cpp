@@ -20,7 +20,7 @@ void FirstLoad_General::Start() {
         mouth->AddEventListener([this](const BoneEvent& e) { OnTriggerEvent(e); }, this);
     }
     if (CameraFadeController::instance) {
-        CameraFadeController::instance->FadeOut([this] { OnCameraFadeOutComplete(); });
+        CameraFadeController::instance->FadeOut(this, [this] { OnCameraFadeOutComplete(); });
     } else {
         OnCameraFadeOutComplete();
     }
@@ -57,9 +57,9 @@ void FirstLoad_General::ChangeScene() {
         const Vec3 p = eye->Position();
         Tween::Move(eye, {p.x, -68.0f, p.z}, 1.0f).SetEase(Ease::Linear);
     }
-    Tween::Value(Owner(), 386.0f, 140.0f, 1.0f).SetEase(Ease::Linear).OnUpdate([this](float v) { OnCameraUpdate(v); });
+    Tween::Value(Owner(), 386.0f, 140.0f, 1.0f).SetEase(Ease::Linear).OnUpdate(this, [this](float v) { OnCameraUpdate(v); });
     if (CameraFadeController::instance) {
-        CameraFadeController::instance->FadeIn([this] { ActivateScene(); });
+        CameraFadeController::instance->FadeIn(this, [this] { ActivateScene(); });
     } else {
         ActivateScene();
     }

@@ -255,7 +255,7 @@ void AudioController::StartVolumeTween(PlaySoundClass& record, float to, float t
                        .OnUpdate([ref](float v) {
                            if (AudioSource* s = ref.Get()) s->SetVolume(v);
                        });
-    if (completeAfter) tween.OnComplete([this, ref] { OnPlayComplete(ref.Get()); });
+    if (completeAfter) tween.OnComplete(this, [this, ref] { OnPlayComplete(ref.Get()); });
     // Forget tweens that have ended, then remember this one under the record's path.
     std::erase_if(volumeTweens_, [](const auto& entry) { return !Tween::IsRunning(entry.second); });
     volumeTweens_.emplace(record.audioPath, tween.GetId());

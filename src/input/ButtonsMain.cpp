@@ -17,13 +17,13 @@ void ButtonsMain::Breathe(int axis, bool shrinking) {
     Tween::Value(Owner(), from, to, time)
         .SetEase(shrinking ? Ease::EaseOutSine : Ease::EaseInSine)
         .SetIgnoreTimeScale(IsIngnoreTimeScale)
-        .OnUpdate([this, axis](float v) {
+        .OnUpdate(this, [this, axis](float v) {
             Vec3 s = Owner()->LocalScale();
             (axis == 0 ? curScaleX : curScaleY) = v;
             (axis == 0 ? s.x : s.y) = v;
             Owner()->SetLocalScale(s);
         })
-        .OnComplete([this, axis, shrinking] { Breathe(axis, !shrinking); });
+        .OnComplete(this, [this, axis, shrinking] { Breathe(axis, !shrinking); });
 }
 
 void ButtonsMain::touchDown() {
@@ -65,5 +65,5 @@ void ButtonsMain::ShrinkBack() {
     Tween::Scale(Owner(), {curScaleX, curScaleY, Owner()->LocalScale().z}, t)
         .SetEase(Ease::EaseOutQuint)
         .SetIgnoreTimeScale()
-        .OnComplete([this] { Tween::Resume(Owner()); });
+        .OnComplete(this, [this] { Tween::Resume(Owner()); });
 }

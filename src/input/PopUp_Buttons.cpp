@@ -59,7 +59,7 @@ void PopUp_Buttons::Show(float delay) {
     const Vec3 cam = CameraPosition();
     const Vec3 p = Owner()->Position();
     const float y = cam.y - screen.y / 2.0f + Size().y / 2.0f + 50.0f;
-    Tween::Move(Owner(), {p.x, y, p.z}, 1.0f).SetSpeed(300.0f).SetDelay(delay).SetEase(Ease::EaseOutBack).OnComplete([this] {
+    Tween::Move(Owner(), {p.x, y, p.z}, 1.0f).SetSpeed(300.0f).SetDelay(delay).SetEase(Ease::EaseOutBack).OnComplete(this, [this] {
         isDisable = false;
         if (!IsAnimation) {
             IsAnimation = true;
@@ -73,7 +73,7 @@ void PopUp_Buttons::Hide() {
     const Vec3 cam = CameraPosition();
     const Vec3 p = Owner()->Position();
     const float y = cam.y - screen.y / 2.0f - Size().y / 2.0f;
-    Tween::Move(Owner(), {p.x, y, p.z}, 1.0f).SetSpeed(300.0f).SetEase(Ease::EaseInBack).OnComplete([this] {
+    Tween::Move(Owner(), {p.x, y, p.z}, 1.0f).SetSpeed(300.0f).SetEase(Ease::EaseInBack).OnComplete(this, [this] {
         isDisable = true;
         IsAnimation = false;
         Tween::Stop(Owner());  // no more breathing below the edge

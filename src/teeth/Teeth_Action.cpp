@@ -131,18 +131,17 @@ float Teeth_Action::MoveAction(Vec2 moveTo, float moveSpeed, float delay) {
     }
     // Without a walk clip (a rig that failed to load) the tooth slides there at its speed.
 
-    // The tween lives with the tooth's object; the handles keep its callbacks off a component
-    // that was removed on its own.
+    // The tween lives with the tooth's object; the guard and the handle keep its callbacks off a
+    // component that was removed on its own.
     engine::Ref<engine::BoneAnimation> animRef = anim;
-    engine::Ref<Teeth_Action> self = this;
     Tween::Move(teeth, {moveTo.x, moveTo.y, from.z}, walk)
         .SetDelay(start + delay)
         .SetEase(Ease::Linear)
         .OnStart([animRef, moveClip] { LimbwiseController::PlayAnimation(animRef.Get(), moveClip); })
-        .OnComplete([self, animRef, moveClip, stopClip] {
+        .OnComplete(this, [this, animRef, moveClip, stopClip] {
             if (engine::BoneAnimation* a = animRef.Get()) a->Stop(moveClip);
             const float stop = Seconds(LimbwiseController::PlayAnimation(animRef.Get(), stopClip));
-            if (Teeth_Action* action = self.Get()) action->Invoke(kEndAction, stop, [action] { action->EndAction(); });
+            Invoke(kEndAction, stop, [this] { EndAction(); });
         });
     return start + delay + walk + Seconds(LimbwiseController::GetAnimationTime(anim, stopClip));
 }
@@ -232,11 +231,8 @@ void Teeth_Action::EatItem(GameObject* obj) {
     const float e = TravelTime(Vec2(m.x - p.x, m.y - p.y).Length(), speed);
 
     engine::Ref<GameObject> item = obj;
-    engine::Ref<Teeth_Action> self = this;
-    Tween::MoveLocal(obj, {m.x, m.y, p.z}, e).SetEase(Ease::Linear).OnComplete([self, item] {
-        Teeth_Action* action = self.Get();
-        GameObject* o = item.Get();
-        if (action && o) action->OnEatItemStart(o);
+    Tween::MoveLocal(obj, {m.x, m.y, p.z}, e).SetEase(Ease::Linear).OnComplete(this, [this, item] {
+        if (GameObject* o = item.Get()) OnEatItemStart(o);
     });
     Tween::Scale(obj, {0.0f, 0.0f, obj->LocalScale().z}, e).SetEase(Ease::EaseInQuad);
 }

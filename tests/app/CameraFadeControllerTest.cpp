@@ -73,3 +73,48 @@ TEST_F(CameraFadeControllerTest, OneCoverLivesForTheRunAndASceneCopyIsDestroyed)
     EXPECT_FALSE(copyRef);
     EXPECT_EQ(CameraFadeController::instance, fade);
 }
+
+// A cover that lost its sprite still keeps its promise: the caller waiting on it goes on, after
+// the usual time, and the log says what went wrong.
+TEST_F(CameraFadeControllerTest, WithoutASpriteTheFadeLogsAnErrorAndStillCallsBack) {
+    GameObject::Destroy(fade->_spriteRenderer.Get());
+    StepFrames(1);
+    fade->FadeIn([&] { calls.push_back("start"); }, [&] { calls.push_back("in"); });
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "fade"));
+    StepSeconds(0.8f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "in"}));
+    fade->FadeOut([&] { calls.push_back("out"); });
+    StepSeconds(0.8f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "in", "out"}));
+}
+
+namespace {
+// Waits on the run-long fade from a scene that may go before the fade ends.
+class FadeWaiter : public Component {
+public:
+    std::vector<std::string>* calls = nullptr;
+    std::string name;
+    void Wait(CameraFadeController* fade) {
+        fade->FadeOut(this, [this] { calls->push_back(name + " start"); }, [this] { calls->push_back(name + " done"); });
+    }
+};
+}  // namespace
+
+TEST_F(CameraFadeControllerTest, ACallbackGuardedByAComponentThatIsGoneIsSkipped) {
+    GameObject* holder = GameObject::Create("holder");
+    auto* gone = holder->AddComponent<FadeWaiter>();
+    gone->calls = &calls;
+    gone->name = "gone";
+    gone->Wait(fade);
+    GameObject::Destroy(gone);
+    StepSeconds(0.8f);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(fade->Alpha(), 0.0f) << "the fade itself runs on";
+
+    auto* stays = holder->AddComponent<FadeWaiter>();
+    stays->calls = &calls;
+    stays->name = "stays";
+    stays->Wait(fade);
+    StepSeconds(0.8f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"stays start", "stays done"}));
+}

@@ -96,6 +96,25 @@ TEST_F(ButtonsMainTest, BreathingRunsInRealTimeAndPausesWhilePressed) {
     Time::SetTimeScale(1.0f);
 }
 
+// The breathing's callbacks belong to the button, not to its object: a button removed on its
+// own leaves the object as it was, and nothing reaches the freed button (the sanitizer build
+// sees the reach itself).
+TEST_F(ButtonsMainTest, AButtonRemovedFromItsObjectStopsBreathingIt) {
+    bench.Eng().Scenes().Register("Breathing", [this] {
+        inputtest::MakeCamera();
+        button = inputtest::MakeSquare("button", {0, 0, 0}, 160)->AddComponent<ButtonsMain>();
+        button->IsAnimation = true;
+    });
+    bench.Load("Breathing");
+    bench.Seconds(0.5f);
+    GameObject* object = button->Owner();
+    const Vec3 scale = object->LocalScale();
+    GameObject::Destroy(button);
+    button = nullptr;
+    bench.Seconds(3.0f);
+    EXPECT_EQ(object->LocalScale(), scale);
+}
+
 TEST_F(ButtonsMainTouchTest, OnlyTheFirstFingerCounts) {
     bench.FingerDown(1, At(600, 0));  // outside the button
     bench.FingerDown(2, At(0, 0));

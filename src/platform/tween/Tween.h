@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Rgba.h"
 #include "platform/core/Vec3.h"
@@ -16,7 +17,12 @@ namespace engine {
 // static operations and configure them right away through the returned
 // reference (it stays valid until the tween ends; keep the Id for later).
 //
-//     Tween::Move(obj, target, 1.0f).SetEase(Ease::EaseOutBack).SetDelay(0.5f).OnComplete([this] { ... });
+// A callback that reaches into a component names that component first: it is skipped once
+// the component is gone, even when the tween's object lives on (a component removed on its
+// own, a tween on another object). Only a callback that captures no component, or holds it
+// through a Ref, may go without.
+//
+//     Tween::Move(obj, target, 1.0f).SetEase(Ease::EaseOutBack).SetDelay(0.5f).OnComplete(this, [this] { ... });
 class Tween {
 public:
     using Id = std::uint64_t;
@@ -55,8 +61,17 @@ public:
     Tween& SetIgnoreTimeScale(bool ignore = true) { realTime_ = ignore; return *this; }
     Tween& SetFrom(float from) { fromValue_ = from; hasFrom_ = true; return *this; }
     Tween& SetFrom(const Vec3& from) { from_ = from; hasFrom_ = true; return *this; }
-    Tween& OnStart(std::function<void()> f) { onStart_ = std::move(f); return *this; }
+    // The callbacks, each tied to the component `guard` (see above); a later call replaces the
+    // earlier callback of its kind.
+    Tween& OnStart(Component* guard, std::function<void()> f) { return OnStart(Guarded(guard, std::move(f))); }
     // Value tweens pass their value; the others pass the eased progress 0..1.
+    Tween& OnUpdate(Component* guard, std::function<void(float)> f) { return OnUpdate(Guarded(guard, std::move(f))); }
+    Tween& OnUpdateVec3(Component* guard, std::function<void(const Vec3&)> f) {
+        return OnUpdateVec3(Guarded(guard, std::move(f)));
+    }
+    Tween& OnComplete(Component* guard, std::function<void()> f) { return OnComplete(Guarded(guard, std::move(f))); }
+    // The same without a guard: for callbacks that capture no component.
+    Tween& OnStart(std::function<void()> f) { onStart_ = std::move(f); return *this; }
     Tween& OnUpdate(std::function<void(float)> f) { onUpdate_ = std::move(f); return *this; }
     Tween& OnUpdateVec3(std::function<void(const Vec3&)> f) { onUpdateVec3_ = std::move(f); return *this; }
     Tween& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }

@@ -18,6 +18,21 @@ public:
     Rgba TweenColor() const override { return color; }
     void SetTweenColor(const Rgba& c) override { color = c; }
 };
+
+// Sets tweens whose callbacks reach into its own members, as a game component does.
+class Fader : public Component {
+public:
+    std::vector<std::string>* log = nullptr;  // outlives the component
+    float value = 0.0f;
+    void StartOn(GameObject* target) {
+        Tween::Value(target, 0.0f, 1.0f, 1.0f)
+            .SetEase(Ease::Linear)
+            .OnStart(this, [this] { log->push_back("start"); })
+            .OnUpdate(this, [this](float v) { value = v; })
+            .OnComplete(this, [this] { log->push_back("complete " + std::to_string(value)); });
+        Tween::Value(target, Vec3{}, Vec3{1, 1, 1}, 1.0f).OnUpdateVec3(this, [this](const Vec3& v) { value = v.x; });
+    }
+};
 }  // namespace
 
 class TweenTest : public EngineTest {
@@ -145,4 +160,43 @@ TEST_F(TweenTest, ATweenStartedFromACompletionRunsFromTheNextFrame) {
     StepSeconds(0.3f);
     EXPECT_EQ(events, (std::vector<std::string>{"back"}));
     EXPECT_EQ(obj->LocalPosition(), (Vec3{0, 0, 0}));
+}
+
+// A component destroyed on its own, while its object and its tweens live on, is never called
+// back: its callbacks die with it (on its own object or on another one).
+TEST_F(TweenTest, GuardedCallbacksAreSkippedOnceTheirComponentIsDestroyed) {
+    GameObject* other = GameObject::Create("other");
+    for (GameObject* target : {obj, other}) {
+        SCOPED_TRACE(target->Name());
+        events.clear();
+        auto* fader = obj->AddComponent<Fader>();
+        fader->log = &events;
+        fader->StartOn(target);
+        StepFrames(3);
+        EXPECT_EQ(events, (std::vector<std::string>{"start"}));
+        GameObject::Destroy(fader);
+        StepSeconds(2.0f);
+        EXPECT_EQ(events, (std::vector<std::string>{"start"}));
+        EXPECT_FALSE(Tween::IsTweening(target)) << "the tweens themselves still run out";
+    }
+    // A living guard calls back as usual.
+    events.clear();
+    auto* fader = obj->AddComponent<Fader>();
+    fader->log = &events;
+    fader->StartOn(other);
+    StepSeconds(1.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "complete 1.000000"}));
+}
+
+TEST_F(TweenTest, AGuardedCallIsSkippedOnlyOnceItsGuardIsGone) {
+    int calls = 0;
+    auto* guard = obj->AddComponent<Tint>();
+    auto guarded = Guarded(guard, [&](int n) { calls += n; });
+    auto unguarded = Guarded(nullptr, [&](int n) { calls += 10 * n; });
+    guarded(1);
+    unguarded(1);
+    GameObject::Destroy(guard);
+    guarded(1);
+    unguarded(1);
+    EXPECT_EQ(calls, 21);
 }
