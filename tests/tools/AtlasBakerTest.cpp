@@ -58,10 +58,15 @@ struct Solid {
 
 class AtlasBake : public BakerFixture {
 protected:
-    // An atlas folder of solid rectangles, each in its own colour.
+    // An atlas folder of solid rectangles, each in its own colour. They fill
+    // their frames, so the settings mark every one of them edge to edge.
     std::filesystem::path SolidAtlas(const std::string& atlas, const std::vector<Solid>& textures,
                                      const std::string& settings) {
-        Write(atlas + "/atlas.json", settings);
+        nlohmann::json json = nlohmann::json::parse(settings);
+        for (const Solid& t : textures) {
+            json["edgeToEdge"].push_back(t.name);
+        }
+        Write(atlas + "/atlas.json", json.dump());
         for (const Solid& t : textures) {
             char colour[8];
             std::snprintf(colour, sizeof colour, "#%02x%02x%02x", t.colour.r, t.colour.g, t.colour.b);
@@ -120,7 +125,8 @@ TEST_F(AtlasBake, TheDoubleImageHasEveryTextureAtExactlyTwiceItsNormalRectangle)
 }
 
 TEST_F(AtlasBake, WritesTheLayoutTheGameReads) {
-    Write("shapes/atlas.json", R"({"pixelsPerUnit": 0.5, "maxSize": 1024, "padding": 1})");
+    Write("shapes/atlas.json",
+          R"({"pixelsPerUnit": 0.5, "maxSize": 1024, "padding": 1, "edgeToEdge": ["button", "a_first"]})");
     Write("shapes/button.svg", SolidSvg(160, 100, "#ff8800", "data-pivot=\"80 100\""));
     Write("shapes/a_first.svg", SolidSvg(30, 30, "#0088ff"));
     const AtlasDescription baked = AtlasBaker::Bake(Root() / "shapes", Out());
@@ -161,7 +167,7 @@ TEST_F(AtlasBake, WritesTheLayoutTheGameReads) {
 }
 
 TEST_F(AtlasBake, ImagesHoldStraightAlpha) {
-    Write("glass/atlas.json", R"({"pixelsPerUnit": 1})");
+    Write("glass/atlas.json", R"({"pixelsPerUnit": 1, "edgeToEdge": ["half"]})");
     Write("glass/half.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8 8\">"
                             "<rect width=\"8\" height=\"8\" fill=\"#ff8040\" fill-opacity=\"0.5\"/></svg>");
     const AtlasDescription atlas = AtlasBaker::Bake(Root() / "glass", Out());
@@ -220,7 +226,7 @@ TEST_F(AtlasBake, ABadSvgStopsTheBakeNamingTheFile) {
 }
 
 TEST_F(AtlasBake, TheCommandLineFailsWithTheFileNameAndKeepsOldOutput) {
-    Write("cli/atlas.json", R"({"pixelsPerUnit": 1})");
+    Write("cli/atlas.json", R"({"pixelsPerUnit": 1, "edgeToEdge": ["fine"]})");
     Write("cli/fine.svg", SolidSvg(10, 10, "#123456"));
     const std::string command =
         std::string(ATLAS_BAKER_EXE) + " '" + (Root() / "cli").string() + "' '" + Out().string() + "' 2>&1";
@@ -291,6 +297,9 @@ TEST_F(AtlasBake, BadSettingsNameTheSettingsFile) {
         {"no density", R"({"maxSize": 1024})", "pixelsPerUnit is missing"},
         {"zero density", R"({"pixelsPerUnit": 0})", "positive"},
         {"fractional padding", R"({"pixelsPerUnit": 1, "padding": 1.5})", "padding"},
+        {"edge list not a list", R"({"pixelsPerUnit": 1, "edgeToEdge": "only"})", "list of texture names"},
+        {"edge list of numbers", R"({"pixelsPerUnit": 1, "edgeToEdge": [3]})", "list of texture names"},
+        {"edge list misspelt", R"({"pixelsPerUnit": 1, "edgeToEdge": ["onyl"]})", "'onyl', which is not a texture"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const SettingsCase& c = cases[i];
@@ -304,6 +313,48 @@ TEST_F(AtlasBake, BadSettingsNameTheSettingsFile) {
         EXPECT_TRUE(Contains(message, (Root() / atlas / "atlas.json").string())) << message;
         EXPECT_TRUE(Contains(message, c.reason)) << message;
     }
+}
+
+// A shape inset by `margin` units from every side of a 40 x 30 frame, with a
+// round stroke 4 units wide: at margin 0 the stroke runs out of the frame.
+std::string InsetSvg(double margin) {
+    const std::string m = std::to_string(margin);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\"><rect x=\"" + m + "\" y=\"" + m +
+           "\" width=\"" + std::to_string(40 - 2 * margin) + "\" height=\"" + std::to_string(30 - 2 * margin) +
+           "\" rx=\"6\" fill=\"#e08040\" stroke=\"#4a2030\" stroke-width=\"4\"/></svg>\n";
+}
+
+TEST_F(AtlasBake, APictureCutOffAtItsBorderStopsTheBakeUnlessMarkedEdgeToEdge) {
+    Write("cut/atlas.json", R"({"pixelsPerUnit": 2})");
+    Write("cut/framed.svg", InsetSvg(3));
+    // Only its left side runs out: a lock of hair that leaves the frame.
+    Write("cut/lock.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\">"
+                          "<circle cx=\"4\" cy=\"15\" r=\"9\" fill=\"#703020\"/></svg>\n");
+    Write("cut/strip.svg", InsetSvg(0));
+    // Soft antialiasing that only brushes the frame is no cut.
+    Write("cut/brushing.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\">"
+                              "<circle cx=\"20\" cy=\"15\" r=\"14.7\" fill=\"#2080e0\"/></svg>\n");
+    const std::string message = ErrorOf([&] { AtlasBaker::Bake(Root() / "cut", Out()); });
+    EXPECT_TRUE(Contains(message, "atlas 'cut'")) << message;
+    EXPECT_TRUE(Contains(message, "2 pictures have opaque pixels on the border")) << message;
+    EXPECT_TRUE(Contains(message, "'lock' (left ")) << message;
+    EXPECT_FALSE(Contains(message, "'lock' (top")) << message;
+    EXPECT_TRUE(Contains(message, "'strip' (top ")) << message;
+    EXPECT_FALSE(Contains(message, "'framed'")) << message;
+    EXPECT_FALSE(Contains(message, "'brushing'")) << message;
+    EXPECT_TRUE(Contains(message, "edgeToEdge")) << message;
+    EXPECT_TRUE(Contains(message, (Root() / "cut" / "atlas.json").string())) << message;
+    EXPECT_FALSE(std::filesystem::exists(AtlasBaker::OutputsFor(Out(), "cut").layout));
+
+    // Marking the strip leaves the lock to blame; marking both bakes.
+    Write("cut/atlas.json", R"({"pixelsPerUnit": 2, "edgeToEdge": ["strip"]})");
+    const std::string lockOnly = ErrorOf([&] { AtlasBaker::Bake(Root() / "cut", Out()); });
+    EXPECT_TRUE(Contains(lockOnly, "1 picture has opaque pixels")) << lockOnly;
+    EXPECT_TRUE(Contains(lockOnly, "'lock'")) << lockOnly;
+    EXPECT_FALSE(Contains(lockOnly, "'strip'")) << lockOnly;
+
+    Write("cut/atlas.json", R"({"pixelsPerUnit": 2, "edgeToEdge": ["strip", "lock"]})");
+    EXPECT_EQ(AtlasBaker::Bake(Root() / "cut", Out()).textures.size(), 4u);
 }
 
 TEST_F(AtlasBake, AContactSheetShowsEveryBakedAtlas) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <thread>
 
 #include "AlphaBleed.h"
@@ -53,6 +55,47 @@ std::vector<std::filesystem::path> SvgFiles(const std::filesystem::path& folder)
     return files;
 }
 
+// A border pixel at least this opaque is part of a shape, not the fading edge
+// of its antialiasing: the shape runs into the frame and is cut off there.
+constexpr std::uint8_t kOpaqueAlpha = 128;
+
+// How many pixels of each edge of a rendered picture are opaque.
+struct BorderCount {
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+
+    bool Any() const { return top + bottom + left + right > 0; }
+};
+
+BorderCount OpaqueBorder(const Image& picture) {
+    BorderCount count;
+    const int w = picture.Width();
+    const int h = picture.Height();
+    for (int x = 0; x < w; ++x) {
+        count.top += picture.At(x, 0).a >= kOpaqueAlpha;
+        count.bottom += picture.At(x, h - 1).a >= kOpaqueAlpha;
+    }
+    for (int y = 0; y < h; ++y) {
+        count.left += picture.At(0, y).a >= kOpaqueAlpha;
+        count.right += picture.At(w - 1, y).a >= kOpaqueAlpha;
+    }
+    return count;
+}
+
+std::string BorderText(const BorderCount& count) {
+    std::string text;
+    const std::pair<const char*, int> edges[] = {
+        {"top", count.top}, {"bottom", count.bottom}, {"left", count.left}, {"right", count.right}};
+    for (const auto& [edge, pixels] : edges) {
+        if (pixels > 0) {
+            text += (text.empty() ? "" : ", ") + std::string(edge) + " " + std::to_string(pixels) + " px";
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 AtlasBaker::Outputs AtlasBaker::OutputsFor(const std::filesystem::path& assetDir, std::string_view atlasName) {
@@ -91,6 +134,17 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
         if (!inserted) {
             throw BakeError(atlasText + ": the textures '" + it->second + "' and '" + texture->Name() +
                             "' have the same id " + id + "; rename one of them");
+        }
+    }
+
+    // Every texture marked edge to edge exists: a misspelt name would let the
+    // real one escape the border check below.
+    for (const std::string& name : settings.edgeToEdge) {
+        const bool known = std::any_of(textures.begin(), textures.end(),
+                                       [&](const auto& texture) { return texture->Name() == name; });
+        if (!known) {
+            throw BakeError((atlasFolder / "atlas.json").string() + ": edgeToEdge names '" + name +
+                            "', which is not a texture of " + atlasText);
         }
     }
 
@@ -141,17 +195,47 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
     //    disjoint, padding included, so the threads never write the same pixel.
     Image normal(packing->imageSize.width, packing->imageSize.height);
     Image doubled(2 * packing->imageSize.width, 2 * packing->imageSize.height);
+    // Filled in by each texture's own thread; the "@2x" count when that one
+    // finds any, as it is the finer.
+    std::vector<BorderCount> borders(textures.size());
     ParallelFor(textures.size(), jobs, [&](std::size_t i) {
         const PixelRect& rect = packing->rects[i];
+        const bool edgeToEdge = settings.IsEdgeToEdge(textures[i]->Name());
         for (int scale : {1, 2}) {
             Image& target = scale == 1 ? normal : doubled;
             Image picture = textures[i]->Render(scale * rect.width, scale * rect.height);
+            if (!edgeToEdge) {
+                const BorderCount count = OpaqueBorder(picture);
+                if (count.Any()) {
+                    borders[i] = count;
+                }
+            }
             BleedIntoTransparent(picture);
             target.Blit(picture, scale * rect.x, scale * rect.y);
             target.Extrude({scale * rect.x, scale * rect.y, scale * rect.width, scale * rect.height},
                            scale * settings.padding);
         }
     });
+
+    // A picture with opaque pixels on its border ends in a flat cut where its
+    // shape ran out of its frame (a stroke, a lock of hair). All of them are
+    // named at once, so one bake shows everything there is to mend.
+    std::string cut;
+    int cutCount = 0;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        if (borders[i].Any()) {
+            cut += (cut.empty() ? "" : "; ") + ("'" + textures[i]->Name() + "' (" + BorderText(borders[i]) + ")");
+            ++cutCount;
+        }
+    }
+    if (cutCount > 0) {
+        throw BakeError(atlasText + ": " + std::to_string(cutCount) +
+                        (cutCount == 1 ? " picture has" : " pictures have") +
+                        " opaque pixels on the border of its frame, so its shape is cut off there: " + cut +
+                        ". Widen the frame (the viewBox) or pull the shape in; a picture meant to run to its "
+                        "edge (a tiling strip, a full-screen background) is listed under \"edgeToEdge\" in " +
+                        (atlasFolder / "atlas.json").string());
+    }
 
     // 6. The layout.
     AtlasDescription atlas;

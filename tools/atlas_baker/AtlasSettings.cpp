@@ -1,5 +1,6 @@
 #include "AtlasSettings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -39,15 +40,29 @@ AtlasSettings AtlasSettings::Load(const std::filesystem::path& file) {
                 throw BakeError(file.string() + ": padding must be a whole number from 0 to 64");
             }
             settings.padding = value.get<int>();
+        } else if (key == "edgeToEdge") {
+            if (!value.is_array()) {
+                throw BakeError(file.string() + ": edgeToEdge must be a list of texture names");
+            }
+            for (const auto& name : value) {
+                if (!name.is_string() || name.get<std::string>().empty()) {
+                    throw BakeError(file.string() + ": edgeToEdge must be a list of texture names");
+                }
+                settings.edgeToEdge.push_back(name.get<std::string>());
+            }
         } else {
             throw BakeError(file.string() + ": unknown setting \"" + key +
-                            "\" (known: pixelsPerUnit, maxSize, padding)");
+                            "\" (known: pixelsPerUnit, maxSize, padding, edgeToEdge)");
         }
     }
     if (!hasPixelsPerUnit) {
         throw BakeError(file.string() + ": pixelsPerUnit is missing");
     }
     return settings;
+}
+
+bool AtlasSettings::IsEdgeToEdge(const std::string& texture) const {
+    return std::find(edgeToEdge.begin(), edgeToEdge.end(), texture) != edgeToEdge.end();
 }
 
 }  // namespace baker

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace baker {
 
@@ -11,10 +13,17 @@ namespace baker {
 // maxSize: the largest side the "@2x" image may have; optional, 4096.
 // padding: pixels of the normal image around each texture, filled with copies
 //   of its edge; optional, 2 (the "@2x" image has twice as many).
+// edgeToEdge: names of the textures whose pictures are meant to run to their
+//   border (a tiling strip, a full-screen background); optional, none. Every
+//   other picture must keep its border transparent: an opaque pixel there is a
+//   shape cut off by its frame, and the bake refuses it.
 struct AtlasSettings {
     double pixelsPerUnit = 0.0;
     int maxSize = 4096;
     int padding = 2;
+    std::vector<std::string> edgeToEdge;
+
+    bool IsEdgeToEdge(const std::string& texture) const;
 
     // Throws BakeError naming the file when it is missing, is not JSON, has an
     // unknown key (a typo would silently fall back to a default) or a bad value.

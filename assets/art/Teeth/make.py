@@ -86,7 +86,7 @@ def draw_lashes(svg, f, cx, cy, rx, ry, closed=False):
 
 def eye_close(name, lashes):
     cx, cy = bodies.EYE_L
-    box = (cx - 160, cy - 120, cx + 140, cy + 40)
+    box = (cx - 170, cy - 160, cx + 140, cy + 40)
     f = Frame.around(box, OUT)
     svg = f.svg((cx, cy), title="Eye, closed" + (" (girl)" if lashes else ""))
     lid = Path().M(cx - 118, cy - 20).C(cx - 70, cy - 78, cx + 70, cy - 78, cx + 118, cy - 20)

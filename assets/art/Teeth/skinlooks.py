@@ -317,7 +317,7 @@ SKIRT_COLOURS = {
 def pattern(folder, name):
     """The item as the child sees it to drag: the whole item, pivot at its centre."""
     draw = ITEMS[name][0]
-    f = Frame(-330, -330, 330, 370)
+    f = Frame(-370, -330, 370, 370)
     svg = f.svg((0, 0), title=f"{name}: the item")
     svg.drop_shadow(ellipse(0, -300, 200, 26).d(f), dx=0, dy=0, deviation=10, opacity=0.18)
     draw(Pen(svg, f, 0, 0, 1.0))
@@ -382,7 +382,7 @@ def flower_crown(svg, f, name):
 
 
 def costume(folder, name, family):
-    f = Frame(-560, 70, 560, 1760)
+    f = Frame(-600, 70, 600, 1860)
     svg = f.svg((0, 0), title=f"{name}: the costume")
     skirt(svg, f, name)
     if family == "flowers":

@@ -324,9 +324,15 @@ def rng(name: str) -> random.Random:
     return random.Random(seed)
 
 
-def write_atlas_json(folder: str, pixels_per_unit: float):
+def write_atlas_json(folder: str, pixels_per_unit: float, edge_to_edge=()):
+    """The atlas's settings. `edge_to_edge` names the pictures meant to run to
+    their border (see ../README.md); the bake refuses any other picture whose
+    border is opaque."""
+    edges = ""
+    if edge_to_edge:
+        edges = ', "edgeToEdge": [' + ", ".join(f'"{name}"' for name in sorted(edge_to_edge)) + "]"
     with open(os.path.join(folder, "atlas.json"), "w", encoding="utf-8") as out:
-        out.write(f'{{"pixelsPerUnit": {pixels_per_unit}, "maxSize": 4096, "padding": 2}}\n')
+        out.write(f'{{"pixelsPerUnit": {pixels_per_unit}, "maxSize": 4096, "padding": 2{edges}}}\n')
 
 
 def clean_svgs(folder: str):

@@ -237,7 +237,7 @@ def glasses(svg, f, frame_colours, kind, tint=None):
             lens = smooth([(x - side * 190, ey + 150), (x, ey + 150), (x + side * 170, ey + 100),
                            (x + side * 160, ey - 110), (x, ey - 160), (x - side * 180, ey - 80)])
         elif kind == "heart":
-            lens = heart(x, ey - 30, 170)
+            lens = heart(x, ey - 10, 160)
         else:  # goggles: one wide visor
             lens = None
         if lens is not None:
@@ -329,7 +329,7 @@ def bow_tie(svg, f, colours, pattern=None, knot=None):
 def buttons(svg, f, colours, shape, strap=None):
     if strap is not None:
         for side in (-1, 1):
-            s = Path().M(side * 240, 470).L(side * 200, 200)
+            s = Path().M(side * 240, 440).L(side * 200, 200)
             tk.stroke(svg, f, s, 60 + OUT * 2, PLUM)
             tk.stroke(svg, f, s, 60, strap[1])
     for y in (380, 290, 200):

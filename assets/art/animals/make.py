@@ -60,7 +60,9 @@ def picture(animal, part, box, draw, title):
 
 def deer():
     def horn(svg, f):
-        main = Path().M(-380, 1230).C(-430, 1380, -480, 1480, -560, 1560)
+        # The root runs in and down behind the head, so that the antler grows
+        # out of the fang's sloping crown too (the other heads hide the root).
+        main = Path().M(-330, 1110).C(-370, 1200, -400, 1300, -430, 1380).C(-460, 1460, -500, 1510, -560, 1560)
         branches = [Path().M(-430, 1370).Q(-380, 1450, -330, 1500), Path().M(-500, 1490).Q(-470, 1570, -470, 1640),
                     Path().M(-460, 1430).Q(-560, 1450, -620, 1420)]
         for p in [main] + branches:
@@ -68,7 +70,7 @@ def deer():
         for p in [main] + branches:
             tk.stroke(svg, f, p, 54, DEER_DARK[0])
         tk.stroke(svg, f, main.moved(-8, 6), 14, "#b08868", 0.8)
-    picture("deer", "horn_left", (-700, 1150, -250, 1700), horn, "Deer antler (left)")
+    picture("deer", "horn_left", (-700, 1040, -250, 1700), horn, "Deer antler (left)")
 
     def ear(svg, f):
         shape = smooth([(-420, 1200), (-520, 1280), (-660, 1270), (-700, 1210), (-620, 1150), (-480, 1140)])
@@ -105,7 +107,7 @@ def deer():
 def panda():
     def ear(svg, f):
         tk.shaded(svg, f, circle(-440, 1255, 135), PANDA, gloss=(-490, 1310, 44, 26, -30))
-    picture("panda", "ear_left", (-640, 1100, -320, 1420), ear, "Panda ear (left)")
+    picture("panda", "ear_left", (-650, 1090, -270, 1430), ear, "Panda ear (left)")
 
     def eye(svg, f):
         tk.fill(svg, f, ellipse(-250, 770, 215, 245, rot=-28), PANDA[1])
@@ -139,10 +141,12 @@ def panda():
 
 def pig():
     def ear(svg, f):
-        shape = tk.rounded([(-360, 1230), (-610, 1310), (-520, 1060)], 60)
+        # The base reaches in and down behind the head, so that the ear stays
+        # seated on the fang's sloping crown too (the other heads hide it).
+        shape = tk.rounded([(-330, 1250), (-610, 1310), (-520, 1060), (-330, 1060)], 60)
         tk.shaded(svg, f, shape, PIG)
         tk.fill(svg, f, tk.rounded([(-420, 1220), (-560, 1265), (-515, 1120)], 40), PIG_DARK[1], 0.6)
-    picture("pig", "ear_left", (-700, 1030, -380, 1350), ear, "Pig ear (left)")
+    picture("pig", "ear_left", (-700, 1010, -280, 1350), ear, "Pig ear (left)")
 
     def nose(svg, f):
         tk.shaded(svg, f, ellipse(0, 680, 115, 78), PIG, gloss=(-50, 720, 50, 20, -10))
@@ -171,7 +175,7 @@ def pig():
             .C(600, 390, 660, 370, 680, 320)
         tk.stroke(svg, f, curl, 36 + OUT * 2, PLUM)
         tk.stroke(svg, f, curl, 36, PIG[1])
-    picture("pig", "tail", (430, 260, 720, 460), tail, "Pig tail")
+    picture("pig", "tail", (400, 240, 750, 480), tail, "Pig tail")
 
 
 # --- rabbit -----------------------------------------------------------------------
@@ -217,7 +221,7 @@ def rabbit():
     def local(path):
         return path.map(lambda x, y: (bx + (x - bx) * k, by + (y - by) * k))
 
-    f = Frame(bx - 420, by - 360, bx + 420, by + 420)
+    f = Frame(bx - 420, by - 360, bx + 540, by + 420)
     svg = f.svg((bx, by), title="Rabbit's carrot (on a bone scaled 0.6)")
     body = smooth([(560, 500), (520, 540), (400, 500), (250, 430), (180, 380), (240, 390), (420, 430)])
     for a, l in ((70, 130), (100, 150), (130, 120)):

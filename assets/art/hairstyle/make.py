@@ -93,7 +93,7 @@ def save(svg, name):
     svg.save(HERE, name)
 
 
-def hair_frame(y_bone, name, title, box=(-640, 1000, 640, 1640)):
+def hair_frame(y_bone, name, title, box=(-640, 940, 640, 1720)):
     f = Frame(*box)
     return f, f.svg((0, y_bone), title=title)
 
@@ -166,7 +166,7 @@ def bow(svg, f, x, y, s=1.0, colours=RIBBON):
 
 
 def woman(style, y):
-    box = (-700, 380, 700, 1700)
+    box = (-760, 380, 760, 1700)
     f, svg = hair_frame(y, f"woman_hair_{style}", f"Girl's hair {style}", box)
     top = dome(1420)
     if style == 1:  # pigtails
@@ -238,7 +238,7 @@ def woman(style, y):
 # --- beards (they leave the mouth free: it is 575 high, about 260 wide) ------------
 
 def beard(style, y):
-    f, svg = hair_frame(y, f"man_beard_{style}", f"Beard {style}", (-560, 150, 560, 780))
+    f, svg = hair_frame(y, f"man_beard_{style}", f"Beard {style}", (-580, 100, 580, 830))
     if style == 1:  # full beard round the chin
         shape = (Path().M(-420, 640).C(-430, 420, -250, 230, 0, 220).C(250, 230, 430, 420, 420, 640)
                  .C(330, 620, 250, 520, 170, 470).C(80, 440, -80, 440, -170, 470).C(-250, 520, -330, 620, -420, 640)

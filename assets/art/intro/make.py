@@ -178,9 +178,9 @@ def throat():
 
 
 def uvula():
-    w, h = 70.0, 120.0
-    svg = Svg(w, h, pivot=(35, 4), title="Uvula")
-    d = "M 20 2 C 20 40, 10 62, 14 88 C 18 112, 52 112, 56 88 C 60 62, 50 40, 50 2 Z"
+    w, h = 70.0, 124.0
+    svg = Svg(w, h, pivot=(35, 8), title="Uvula")
+    d = "M 20 14 C 20 40, 10 66, 14 92 C 18 116, 52 116, 56 92 C 60 66, 50 40, 50 14 Q 35 2 20 14 Z"
     svg.shaded(d, TONGUE, outline=OUTLINE * 0.8, shade=(4, 5), gloss=True, gloss_box=(27, 82, 10, 16, -10))
     svg.save(HERE, "uvula")
 
