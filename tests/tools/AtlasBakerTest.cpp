@@ -355,6 +355,17 @@ TEST_F(AtlasBake, APictureCutOffAtItsBorderStopsTheBakeUnlessMarkedEdgeToEdge) {
 
     Write("cut/atlas.json", R"({"pixelsPerUnit": 2, "edgeToEdge": ["strip", "lock"]})");
     EXPECT_EQ(AtlasBaker::Bake(Root() / "cut", Out()).textures.size(), 4u);
+
+    // A generated background may carry the mark on its own root element instead.
+    Write("cut/atlas.json", R"({"pixelsPerUnit": 2, "edgeToEdge": ["strip"]})");
+    Write("cut/lock.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\" data-edges=\"cut\">"
+                          "<circle cx=\"4\" cy=\"15\" r=\"9\" fill=\"#703020\"/></svg>\n");
+    EXPECT_EQ(AtlasBaker::Bake(Root() / "cut", Out()).textures.size(), 4u);
+    Write("cut/lock.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\" data-edges=\"yes\">"
+                          "<circle cx=\"4\" cy=\"15\" r=\"9\" fill=\"#703020\"/></svg>\n");
+    const std::string badMark = ErrorOf([&] { AtlasBaker::Bake(Root() / "cut", Out()); });
+    EXPECT_TRUE(Contains(badMark, "lock.svg")) << badMark;
+    EXPECT_TRUE(Contains(badMark, "data-edges can only be \"cut\"")) << badMark;
 }
 
 TEST_F(AtlasBake, AContactSheetShowsEveryBakedAtlas) {

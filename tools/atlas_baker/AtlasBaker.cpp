@@ -200,7 +200,7 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
     std::vector<BorderCount> borders(textures.size());
     ParallelFor(textures.size(), jobs, [&](std::size_t i) {
         const PixelRect& rect = packing->rects[i];
-        const bool edgeToEdge = settings.IsEdgeToEdge(textures[i]->Name());
+        const bool edgeToEdge = textures[i]->EdgeToEdge() || settings.IsEdgeToEdge(textures[i]->Name());
         for (int scale : {1, 2}) {
             Image& target = scale == 1 ? normal : doubled;
             Image picture = textures[i]->Render(scale * rect.width, scale * rect.height);
@@ -234,7 +234,7 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
                         " opaque pixels on the border of its frame, so its shape is cut off there: " + cut +
                         ". Widen the frame (the viewBox) or pull the shape in; a picture meant to run to its "
                         "edge (a tiling strip, a full-screen background) is listed under \"edgeToEdge\" in " +
-                        (atlasFolder / "atlas.json").string());
+                        (atlasFolder / "atlas.json").string() + " or has data-edges=\"cut\" on its <svg>");
     }
 
     // 6. The layout.

@@ -124,6 +124,12 @@ SvgTexture SvgTexture::Load(const std::filesystem::path& file) {
         // from the viewBox's corner.
         texture.pivot_ = {point.x - viewBox.x, point.y - viewBox.y};
     }
+    if (const std::optional<std::string> edges = root->Attribute("data-edges")) {
+        if (*edges != "cut") {
+            throw BakeError(Describe(file) + "data-edges can only be \"cut\", not \"" + *edges + "\"");
+        }
+        texture.edgeToEdge_ = true;
+    }
     return texture;
 }
 

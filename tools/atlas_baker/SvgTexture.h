@@ -11,7 +11,9 @@ namespace baker {
 
 // One texture's source: an SVG file whose viewBox is the texture's size in art
 // units. The optional root attribute data-pivot="X Y" (user units, y down)
-// places the pivot; without it the pivot is the centre.
+// places the pivot; without it the pivot is the centre. The optional root
+// attribute data-edges="cut" says that the picture runs to its border on
+// purpose (as the atlas's edgeToEdge list does).
 class SvgTexture {
 public:
     // Reads and parses the file. Throws BakeError naming the file when it
@@ -29,6 +31,8 @@ public:
     Vec2d Size() const { return size_; }
     // From the viewBox's top-left corner, y down.
     Vec2d Pivot() const { return pivot_; }
+    // Marked data-edges="cut": opaque up to its border on purpose.
+    bool EdgeToEdge() const { return edgeToEdge_; }
 
     // Draws the whole viewBox onto exactly width x height pixels (stretched by
     // the rounding of the pixel size, never by more than a pixel) and returns
@@ -45,6 +49,7 @@ private:
     std::string name_;
     Vec2d size_;
     Vec2d pivot_;
+    bool edgeToEdge_ = false;
     std::unique_ptr<Handle> handle_;
 };
 
