@@ -6,6 +6,9 @@
 #include "platform/render/TextureAtlas.h"
 
 namespace SceneArt {
+namespace {
+constexpr int kBandSide = 40;
+}  // namespace
 
 engine::GameObject* Sprite(const std::string& atlas, const std::string& texture, const engine::Vec3& position,
                            engine::GameObject* parent) {
@@ -21,7 +24,8 @@ engine::GameObject* Band(const std::string& name, const engine::Vec3& centre, co
     engine::GameObject* o = engine::GameObject::Create(name, parent);
     o->SetLocalPosition(centre);
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-    sprite->SetTexture(engine::Texture::Solid(4, 4, rgba, name));
+    // Larger than any placeholder, so the texture service never looks for an atlas image of it.
+    sprite->SetTexture(engine::Texture::Solid(kBandSide, kBandSide, rgba, name));
     sprite->SetSize(size);
     return o;
 }

@@ -1,0 +1,70 @@
+#include "games/GamesScene.h"
+
+#include <cctype>
+
+#include "app/SceneArt.h"
+#include "games/Games_CompleteEffect.h"
+#include "input/PopUp_Buttons.h"
+#include "input/TouchableObjectController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/storage/Resources.h"
+
+using namespace engine;
+
+namespace GamesScene {
+
+GameObject* Camera(const Rgba& background) {
+    GameObject* o = GameObject::Create("Main Camera");
+    o->SetPosition({0, 0, -100});
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(384.0f);
+    camera->SetBackgroundColor(background);
+    return o;
+}
+
+void Background(const std::string& scene, std::uint32_t sky, std::uint32_t ground) {
+    std::string name = "bg_";
+    for (char c : scene) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (Resources::Exists(std::string("Images/Atlas/") + name)) {
+        SceneArt::Sprite(name, name, {0, 0, 100});
+        return;
+    }
+    SceneArt::Band("Sky", {0, 80, 100}, {1800, 620}, sky);
+    SceneArt::Band("Ground", {0, -300, 99}, {1800, 300}, ground);
+}
+
+TouchableObjectController* Dispatcher(touchType useTouchBy) {
+    auto* d = GameObject::Create("TouchableObjectController")->AddComponent<TouchableObjectController>();
+    d->useTouchBy = useTouchBy;
+    return d;
+}
+
+PopUp_Buttons* HomeButton() {
+    GameObject* o = SceneArt::Sprite("ui", "button_home", {0, 0, 0});
+    o->SetName("btnMainMenu");
+    auto* button = o->AddComponent<PopUp_Buttons>();
+    button->useTouchBy = touchType::touchTestBy_mesh;
+    button->buttonType = PopUp_Buttons::POPUP_BUTTONS_TYPE::menu;
+    button->IsAnimation = true;
+    return button;
+}
+
+Games_CompleteEffect* CompleteEffect() {
+    GameObject* root = GameObject::Create("CompleteEffect");
+    auto* effect = root->AddComponent<Games_CompleteEffect>();
+    auto burst = [root](const char* name, const Vec3& at) {
+        GameObject* o = GameObject::Create(name, root);
+        o->SetLocalPosition(at);
+        ParticleSystem* ps = o->AddComponent<ParticleSystem>();
+        o->SetActive(false);
+        return ps;
+    };
+    ParticlePresets::Confetti(*burst("ConfettiLeft", {-600, -420, -20}), 68.0f);
+    ParticlePresets::Confetti(*burst("ConfettiRight", {600, -420, -20}), 112.0f);
+    ParticlePresets::SparkleBurst(*burst("Stars", {0, 60, -21}));
+    return effect;
+}
+
+}  // namespace GamesScene

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "input/touchType.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Rgba.h"
+
+class Games_CompleteEffect;
+class PopUp_Buttons;
+class TouchableObjectController;
+
+// What every mini-game scene is built from: its camera, its background, the touch dispatcher,
+// the home button's template and the completion burst. The games' builders call these, then add
+// their own templates and controller.
+namespace GamesScene {
+
+// The game camera: the view is 768 units high, centred on the origin.
+engine::GameObject* Camera(const engine::Rgba& background);
+// The scene's background picture "bg_<scene>" from its own atlas, far behind everything; until
+// that atlas exists, a sky and a ground of the given colours stand in for it.
+void Background(const std::string& scene, std::uint32_t sky, std::uint32_t ground);
+TouchableObjectController* Dispatcher(touchType useTouchBy);
+// The home button, top left; each call makes one.
+PopUp_Buttons* HomeButton();
+// Confetti from both lower corners and a burst of stars in the middle, waiting inactive.
+Games_CompleteEffect* CompleteEffect();
+
+}  // namespace GamesScene

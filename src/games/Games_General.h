@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/GAMES_LEVEL.h"
+#include "platform/core/Component.h"
+#include "platform/core/Inspectable.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec2.h"
+#include "platform/core/Vec3.h"
+#include "platform/input/TouchStage.h"
+
+class Games_CompleteEffect;
+class Games_GeneralItem;
+class PopUp_Buttons;
+class Teeth_General;
+class TouchableObjectController;
+class ButtonsMain;
+
+// The base of every mini-game's scene controller. It owns the round loop: it makes the round's
+// teeth from the tooth template, lays them out and brings them in, optionally hands out one item
+// per tooth, waits for the game's own rules to finish the round, sends the teeth away, makes the
+// next round harder when the child did well, and after the last round celebrates and loads the
+// next level through "Loading". It also wires the scene's touch dispatcher to the game's touch
+// handlers, offers the home button and plays the level's music.
+//
+// Every timed step is a delayed call by name whose lambda calls the virtual operation, so the
+// game's own override is what runs. The delayed calls belong to this component and die with the
+// scene.
+class Games_General : public engine::Component, public engine::Inspectable {
+public:
+    enum class TEETH_FILL_TYPE : std::int32_t { line = 0, fill = 1 };
+
+    // Object templates: each call makes a new object in the scene being shown. An empty template
+    // means "none".
+    using TeethPrefab = std::function<Teeth_General*()>;
+    using ItemPrefab = std::function<Games_GeneralItem*()>;
+    using ButtonPrefab = std::function<PopUp_Buttons*()>;
+
+    // The controller of the running scene; null when none lives.
+    static Games_General* instance;
+
+    // --- Set in the scene ---
+    TEETH_FILL_TYPE teethFillType = TEETH_FILL_TYPE::line;
+    engine::Ref<TouchableObjectController> script_TouchableObjectController;
+    TeethPrefab prefab_Teeth;
+    ItemPrefab prefab_Item;
+    ButtonPrefab prefab_ButtonsMainMenu;
+    std::int32_t MAX_ROUND_COUNT = 4;
+    GAMES_LEVEL currentLevel = GAMES_LEVEL::none;
+    engine::Ref<Games_CompleteEffect> script_CompleteEffect;
+
+    // --- Round state ---
+    // The teeth of the current round in creation order, and the items still in play. A tooth or
+    // an item destroyed by someone else reads null here until the list is rebuilt.
+    std::vector<engine::Ref<Teeth_General>> list_Teeths;
+    std::vector<engine::Ref<Games_GeneralItem>> list_Items;
+    std::int32_t wrongAnswerConsecutiveCount = 0;
+    std::int32_t wrongAnswerTotalCount = 0;
+    std::int32_t levelDifficult = 0;
+    std::int32_t levelCompleteCount = 0;
+    std::int32_t MAX_WRONG_ANSWER_CONSECUTIVE_COUNT = 3;
+    std::int32_t MAX_WRONG_ANSWER_TOTAL_COUNT = 3;
+    float delayGenerateTeethPos = 0.5f;
+    engine::Ref<PopUp_Buttons> btnMainMenu;
+    engine::Vec2 OFFSET{50.0f, 50.0f};
+    engine::Vec2 CUR_OFFSET{0.0f, 0.0f};
+
+    // The live teeth and items, in list order (destroyed ones left out).
+    std::vector<Teeth_General*> List_Teeths() const;
+    std::vector<Games_GeneralItem*> List_Items() const;
+
+    // --- The overridable steps, in slot order ---
+    virtual void GameComplete();
+    virtual void OnTeethTouchActions(Teeth_General* teeth, engine::TouchStage stage);
+    virtual void GetTeethStartHidePos();
+    virtual std::vector<engine::Vec3> GetTeethStartShowPos();
+    virtual void TeethStartPosComplete();
+    virtual void GenerateTeethPos();
+    virtual void MoveAway();
+    virtual void GenerateTeeth(int count);
+    virtual void CreateItems();
+    virtual void ShowItems();
+    virtual void GenerateItem();
+    virtual void SetItemRndSkin();
+    virtual void SetTeethRndSkin(Teeth_General* tooth);
+    virtual void OnInit();
+    virtual int GetTeethCount();
+    virtual void AddTeethToWatch();
+    virtual void OnRoundComplete();
+    virtual void StartGame();
+    virtual void OnTeathTouchDown(Teeth_General* tooth);
+    virtual void OnTouchDown();
+    virtual void OnTouchUp();
+    virtual void OnTouchUpOutside();
+    virtual void OnMoveObject();
+    virtual engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position);
+
+    // --- Offered to the games ---
+    // The first tooth (of the round, or of `list`) whose drawn bounds contain the point's x and y;
+    // null when none does.
+    Teeth_General* CheckTeethPosition(const engine::Vec3& pos) const;
+    static Teeth_General* CheckTeethPosition(const engine::Vec3& pos, const std::vector<Teeth_General*>& list);
+    // Exactly `tooth` (or no tooth, for null) holds its mouth open: every other open mouth of the
+    // round closes.
+    void MouthOpenClose(Teeth_General* tooth);
+    // The tickle reaction for the first tooth among the dispatcher's latest hits.
+    void CheckTeathTouchDown();
+    void RemoveTeethFromWatch();
+    // Drops the item from play and from the dispatcher (it is not destroyed); the last one sends
+    // the teeth away 3 s later.
+    void RemoveItem(Games_GeneralItem* item);
+    // The wrong-answer rule: both counters go up and the tooth turns sad, or grimaces once the
+    // streak is longer than MAX_WRONG_ANSWER_CONSECUTIVE_COUNT.
+    void OnWrongAnswer(Teeth_General* tooth);
+    // The right-answer rule: the streak ends.
+    void OnRightAnswer();
+
+    // --- The grid layout ---
+    // Teeth per row, top to bottom.
+    std::vector<int> GetTeethGrid() const;
+    engine::Vec2 GetMaxAreaSize(engine::Vec2 margin) const;
+    std::vector<engine::Vec2> GetTeethGridSize(float scale, engine::Vec2 gap) const;
+    engine::Vec2 GetTeethsAreaSize(float scale, engine::Vec2 gap) const;
+
+    // The music of a level: 0 (none) for levels without one.
+    static int LevelMusic(GAMES_LEVEL level);
+    // Whether the celebration has begun; nothing of the round loop starts after it.
+    bool IsGameComplete() const { return isGameComplete_; }
+
+    void DescribeState(State& out) const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The size of a tooth on the screen now: its drawn bounds.
+    static engine::Vec2 TeethSize(const Teeth_General* tooth);
+    // The dispatcher; may be null in a scene without one.
+    TouchableObjectController* Dispatcher() const;
+
+private:
+    void PlaySound();
+    void GenerateButtons();
+    void OnBtnMainMenuUp(ButtonsMain* button);
+    void OnLoadMainMenu();
+    void OnGameCompleteFadeIn();
+    static void LoadLevel(GAMES_LEVEL level);
+
+    bool isGameComplete_ = false;
+};
