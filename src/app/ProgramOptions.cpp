@@ -114,6 +114,12 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             if (!value(o.assetDir)) return std::nullopt;
         } else if (a == "--data") {
             if (!value(o.dataDir)) return std::nullopt;
+            // An empty folder would quietly mean the user's own data folder: a script that
+            // meant to keep its runs apart would write over the child's settings.
+            if (o.dataDir.empty()) {
+                error = "--data needs a folder, not an empty name";
+                return std::nullopt;
+            }
         } else if (a == "--rig-viewer") {
             if (!value(o.rigViewer)) return std::nullopt;
         } else if (a == "--contact-sheet") {

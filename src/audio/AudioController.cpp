@@ -75,9 +75,11 @@ float AudioController::Play(const Request& r) {
     if (r.kind == AUDIO_TYPE::music && !ConfigMain::IsPlayMusic()) return 0.0f;
     if (r.kind == AUDIO_TYPE::sound && (!ConfigMain::IsPlaySfx() || !isCanPlaySfx)) return 0.0f;
     // 2. The clip.
-    std::shared_ptr<const AudioClip> clip = AudioClip::Load(r.path);
+    std::string fault;
+    std::shared_ptr<const AudioClip> clip = AudioClip::Load(r.path, fault);
     if (!clip) {
-        Log::Error(r.path);
+        // The path alone for a clip that is not there; with what is wrong for a damaged one.
+        Log::Error(fault.empty() ? r.path : r.path + ": " + fault);
         return 0.0f;
     }
     // 3. A volume of exactly 1 means the catalogue's.

@@ -1,5 +1,6 @@
 #include "localization/Localization.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -35,6 +36,43 @@ std::string BetweenQuotes(std::string_view text) {
     const std::size_t close = text.find('"', open + 1);
     if (close == std::string_view::npos) return {};
     return std::string(text.substr(open + 1, close - open - 1));
+}
+
+// Whether the bytes are well-formed UTF-8: no stray continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0u) != 0x80u) return false;
+            code = (code << 6) | (d & 0x3Fu);
+        }
+        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) || (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
 }  // namespace
@@ -77,15 +115,30 @@ void Localization::FillDictionary(const std::string& path, Dictionary& map) {
     // A missing table (also the empty language code's) just leaves the map empty.
     const std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) return;
-    std::string_view rest = *text;
-    while (!rest.empty()) {
-        // Lines end at "\n", "\r" or "\r\n"; an empty piece between "\r" and "\n" has no key.
-        const std::size_t end = rest.find_first_of("\r\n");
-        const std::string line = RemoveComment(std::string(rest.substr(0, end)));
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    ReadTable(*text, path, map);
+}
 
+void Localization::ReadTable(std::string_view text, const std::string& path, Dictionary& map) {
+    std::string_view rest = text;
+    std::size_t lineNumber = 0;
+    while (!rest.empty()) {
+        // Lines end at "\n", "\r" or "\r\n".
+        const std::size_t end = rest.find_first_of("\r\n");
+        const std::string_view raw = rest.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? rest.size() : end + 1;
+        if (end != std::string_view::npos && rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
+        rest.remove_prefix(next);
+        ++lineNumber;
+
+        const std::string line = RemoveComment(std::string(raw));
         const std::string key = GetKey(line);
         if (key.empty()) continue;
+        // The texts go to the screen's font, which reads UTF-8 only.
+        if (!IsUtf8(line)) {
+            engine::Log::Error("Localization: " + path + " line " + std::to_string(lineNumber) +
+                               " is not valid UTF-8; it is skipped");
+            continue;
+        }
         if (!map.emplace(key, GetValue(line)).second) {
             engine::Log::Error("Localization: " + path + " holds the key \"" + key + "\" twice; the first one is kept");
         }

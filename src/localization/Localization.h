@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +20,8 @@
 //   3. the value lies between the first two double quotes after the first "=";
 //      without "=" or without two quotes after it the value is empty;
 //   4. nothing is unescaped: "\n" stays two characters for the caller.
-// A key repeated within one table keeps its first value (and logs an error).
+// A key repeated within one table keeps its first value (and logs an error); a line
+// that is not valid UTF-8 is skipped (and logs an error naming the table and line).
 class Localization {
 public:
     using Dictionary = std::unordered_map<std::string, std::string>;
@@ -38,6 +40,9 @@ public:
     // The device's language code ("de", "ru", ...); "en" for Chinese of either
     // script, the empty string for a language the engine does not know.
     static std::string GetSystemLanguages();
+
+    // Reads table text into `map` by the rules above; `path` names the table in messages.
+    static void ReadTable(std::string_view text, const std::string& path, Dictionary& map);
 
     // Forgets every table, as at the start of a run (tests).
     static void ResetForTests();

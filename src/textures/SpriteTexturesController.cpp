@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureAtlas.h"
 #include "platform/storage/Resources.h"
 
 using engine::GameObject;
@@ -49,6 +51,29 @@ TexturesContainer* FindByPath(std::vector<TexturesContainer>& cache, const std::
     return nullptr;
 }
 
+// What is wrong with a decoded atlas image that its atlas's layout contradicts; empty when
+// nothing is (also for an image no layout describes). The layout's rectangles are pixels of
+// the normal image, so the "@2x" image must be exactly twice its size, the normal one exactly
+// its size: another size would show wrong pieces of the picture on every sprite.
+std::string LayoutMismatch(const std::string& path, const Texture& texture) {
+    constexpr std::string_view kDense = "@2x";
+    const std::size_t slash = path.rfind('/');
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    const bool dense = stem.ends_with(kDense);
+    if (dense) stem.resize(stem.size() - kDense.size());
+    if (stem.empty() || !engine::Resources::Exists("Atlases/" + stem)) return {};
+    const auto atlas = engine::TextureAtlas::Load(stem);
+    if (!atlas) return {};  // a bad layout logs for itself
+    const std::string normalPath = dense ? path.substr(0, path.size() - kDense.size()) : path;
+    if (atlas->ImagePath() != normalPath) return {};
+    const int scale = dense ? 2 : 1;
+    const int wantWidth = atlas->ImageWidth() * scale, wantHeight = atlas->ImageHeight() * scale;
+    if (texture.Width() == wantWidth && texture.Height() == wantHeight) return {};
+    return "the picture is " + std::to_string(texture.Width()) + " x " + std::to_string(texture.Height()) +
+           " pixels where its atlas Atlases/" + stem + " gives " + std::to_string(wantWidth) + " x " +
+           std::to_string(wantHeight);
+}
+
 TexturesContainer* FindByTexture(std::vector<TexturesContainer>& cache, const Texture* texture) {
     for (auto& entry : cache) {
         if (entry.texture.get() == texture) return &entry;
@@ -71,7 +96,9 @@ void SpriteTexturesController::Start() { ChangeTextures(Owner()); }
 // Load by path:
 //   1. a cache hit returns the cached texture;
 //   2. a missing resource logs the path + " Load Error text";
-//   3. bytes that do not decode into a picture log "Create Error texture";
+//   3. bytes that do not decode into a picture, or an atlas image whose size its atlas's
+//      layout contradicts, log "Create Error texture" with the path and the fault, and
+//      leave the placeholder;
 //   4. the texture is named after the path's last part and cached under the whole path.
 std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& path) {
     if (auto* cached = FindByPath(texturesContainer, path)) return cached->texture;
@@ -81,9 +108,11 @@ std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string
         return nullptr;
     }
     const auto slash = path.rfind('/');
-    auto texture = Texture::Decode(*bytes, slash == std::string::npos ? path : path.substr(slash + 1));
-    if (!texture) {
-        engine::Log::Error("Create Error texture");
+    std::string fault;
+    auto texture = Texture::Decode(*bytes, slash == std::string::npos ? path : path.substr(slash + 1), fault);
+    if (texture) fault = LayoutMismatch(path, *texture);
+    if (!fault.empty()) {
+        engine::Log::Error("Create Error texture " + path + ": " + fault);
         return nullptr;
     }
     texturesContainer.push_back({texture, nullptr, path});

@@ -32,7 +32,7 @@ TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--window"}, {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"},
         {"--seed", "-1"}, {"--seed", "12ab"}, {"--duration", "soon"}, {"--duration", "-3"}, {"--at", "nan"},
-        {"--level"}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
+        {"--level"}, {"--data"}, {"--data", ""}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
         {"--look-sheet", "out", "--level", "Menu"}, {"--look-sheet", "out", "--rig-viewer", "teeth"},
     };
     for (const auto& args : bad) {

@@ -107,6 +107,21 @@ TEST_F(LocalizationTest, AnyLineEndWorksAndARepeatedKeyKeepsItsFirstValue) {
     EXPECT_TRUE(Log::Contains(Log::Level::Error, "\"First\" twice"));
 }
 
+TEST_F(LocalizationTest, ALineThatIsNotUtf8IsSkippedWithItsTableAndLineNamed) {
+    // A cut multi-byte letter, a lone continuation byte, an overlong slash and a surrogate;
+    // the good lines around them stay.
+    Table("xx", "popupsLocalizable",
+          "\"Good\" = \"\xD0\xBF\xF0\x9F\xA6\xB7\"\r\n\"Cut\" = \"\xD0\"\r\n\"Stray\" = \"\x80\"\n"
+          "\"Overlong\" = \"\xC0\xAF\"\n\"Surrogate\" = \"\xED\xA0\x80\"\n\"After\" = \"ok\"");
+    Use();
+    Localization::setLanguageCode("xx");
+    EXPECT_EQ(Text("Good"), "\xD0\xBF\xF0\x9F\xA6\xB7");
+    EXPECT_EQ(Text("After"), "ok");
+    for (const char* key : {"Cut", "Stray", "Overlong", "Surrogate"}) EXPECT_EQ(Text(key), "[NULL]") << key;
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "popupsLocalizable-xx line 2 is not valid UTF-8"));
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "popupsLocalizable-xx line 5 is not valid UTF-8"));
+}
+
 TEST_F(LocalizationTest, EnglishFillsInOnlyWhenAskedAndTheFirstTopicWins) {
     Table("en", "popupsLocalizable", R"("OnlyEnglish" = "en only"
 "Both" = "en both"

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +26,11 @@ struct Picture {
 inline Atlas MakeAtlas(const std::string& atlasName, const std::vector<Picture>& pictures) {
     nlohmann::json textures = nlohmann::json::array();
     int n = 0;
+    std::set<std::string> seen;
     for (const Picture& p : pictures) {
+        // A picture listed twice (two bones showing one picture) is one texture: an atlas
+        // refuses a second texture of one name.
+        if (!seen.insert(p.name).second) continue;
         textures.push_back({{"name", p.name},
                             {"id", atlasName + "#" + std::to_string(n++)},
                             {"size", {p.size.x, p.size.y}},

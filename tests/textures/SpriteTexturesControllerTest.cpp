@@ -123,8 +123,36 @@ TEST_F(TextureServiceTest, LoadByPathCachesByTheWholePathAndLogsFailures) {
     EXPECT_EQ(Log::Lines().back().text, "Images/Atlas/missing Load Error text");
 
     EXPECT_EQ(STC::LoadTexture("Images/Atlas/broken"), nullptr);
-    EXPECT_EQ(Log::Lines().back().text, "Create Error texture");
+    EXPECT_EQ(Log::Lines().back().text.rfind("Create Error texture Images/Atlas/broken: not a picture", 0), 0u)
+        << Log::Lines().back().text;
     EXPECT_EQ(STC::TexturesContainer().size(), 1u) << "failures are not cached";
+}
+
+TEST_F(TextureServiceTest, AnAtlasImageOfAnotherSizeThanItsLayoutKeepsThePlaceholderAndSaysSo) {
+    // A 1 x 1 picture where the layout gives 64 x 64 (and 128 x 128 at double density); the
+    // right-sized double-density image loads, and a picture no layout describes is taken as it is.
+    const std::string layout = R"({"name": "shrunk", "pixelsPerUnit": 1, "image": "Images/Atlas/shrunk", "imageSize": [64, 64],
+        "textures": [{"name": "dot", "id": "d", "size": [8, 8], "pivotOffset": [0, 0], "rect": [0, 0, 8, 8]}]})";
+    assets_.Bytes("Atlases/shrunk", layout);
+    assets_.Image("Images/Atlas/shrunk", 1, 1, 0xFF00FFFF);
+    assets_.Image("Images/Atlas/shrunk@2x", 128, 128, 0xFF00FFFF);
+    assets_.Image("Images/Atlas/loose", 1, 1, 0xFF00FFFF);
+    assets_.Mount();
+    Log::Clear();
+
+    auto* sprite = Sprite("s", "shrunk");
+    STC::ChangeTextures(sprite->Owner());
+    EXPECT_EQ(sprite->GetSharedMaterial()->mainTexture->Width(), 4) << "the placeholder stays";
+    ASSERT_FALSE(Log::Lines().empty());
+    EXPECT_EQ(Log::Lines().back().level, Log::Level::Error);
+    EXPECT_EQ(Log::Lines().back().text,
+              "Create Error texture Images/Atlas/shrunk: the picture is 1 x 1 pixels where its atlas Atlases/shrunk gives 64 x 64");
+
+    Screen::SetSize(2048, 1536);
+    Log::Clear();
+    ASSERT_NE(STC::LoadTexture("shrunk", "Images/Atlas"), nullptr);
+    EXPECT_TRUE(Log::Lines().empty());
+    EXPECT_NE(STC::LoadTexture("Images/Atlas/loose"), nullptr);
 }
 
 TEST_F(TextureServiceTest, AnEmptyImageNameLooksNothingUp) {

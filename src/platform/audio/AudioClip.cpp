@@ -6,10 +6,15 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
 #include <map>
+#include <set>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
 
 namespace engine {
@@ -20,59 +25,256 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     return cache;
 }
 
+// Every clip that holds a mixer copy, so that closing the device frees them all
+// while the mixer still exists (cached clips outlive the device).
+std::set<const AudioClip*>& Holders() {
+    static std::set<const AudioClip*> holders;
+    return holders;
+}
+
+// The ranges a sound of this game can have; anything outside is a damaged header.
+constexpr std::uint32_t kMinRate = 1000;
+constexpr std::uint32_t kMaxRate = 384000;
+constexpr std::uint32_t kMaxChannels = 8;
+
 std::uint32_t ReadLe(const std::uint8_t* p, int bytes) {
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
     return v;
 }
 
-// Seconds of a RIFF WAVE file from its header; negative when it is not one.
-float WavLength(const std::vector<std::uint8_t>& b) {
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return -1;
+bool IsWav(const std::vector<std::uint8_t>& b) {
+    return b.size() >= 12 && std::memcmp(b.data(), "RIFF", 4) == 0 && std::memcmp(b.data() + 8, "WAVE", 4) == 0;
+}
+
+bool IsOgg(const std::vector<std::uint8_t>& b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
+
+// Seconds of a RIFF WAVE file from its header; negative (with `fault` set) when the
+// header is damaged or the sound data is cut short.
+float WavLength(const std::vector<std::uint8_t>& b, std::string& fault) {
     std::uint32_t byteRate = 0;
+    bool haveFormat = false;
     std::size_t pos = 12;
     while (pos + 8 <= b.size()) {
         const std::uint32_t size = ReadLe(&b[pos + 4], 4);
-        if (std::memcmp(&b[pos], "fmt ", 4) == 0 && pos + 8 + 12 <= b.size()) byteRate = ReadLe(&b[pos + 16], 4);
-        if (std::memcmp(&b[pos], "data", 4) == 0) {
-            if (byteRate == 0) return -1;
-            const std::size_t available = b.size() - (pos + 8);
-            return static_cast<float>(std::min<std::size_t>(size, available)) / static_cast<float>(byteRate);
+        const std::size_t body = pos + 8;
+        if (std::memcmp(&b[pos], "fmt ", 4) == 0) {
+            if (size < 16 || body + 16 > b.size()) {
+                fault = "its format block is too short";
+                return -1;
+            }
+            const std::uint32_t format = ReadLe(&b[body], 2);
+            const std::uint32_t channels = ReadLe(&b[body + 2], 2);
+            const std::uint32_t rate = ReadLe(&b[body + 4], 4);
+            byteRate = ReadLe(&b[body + 8], 4);
+            const std::uint32_t blockAlign = ReadLe(&b[body + 12], 2);
+            const std::uint32_t bits = ReadLe(&b[body + 14], 2);
+            // PCM, floating point, or the extensible form of either.
+            if (format != 1 && format != 3 && format != 0xFFFE) {
+                fault = "its sample format " + std::to_string(format) + " is not one the mixer plays";
+                return -1;
+            }
+            if (channels < 1 || channels > kMaxChannels || rate < kMinRate || rate > kMaxRate ||
+                (bits != 8 && bits != 16 && bits != 24 && bits != 32)) {
+                fault = "its format (" + std::to_string(channels) + " channels, " + std::to_string(rate) + " Hz, " +
+                        std::to_string(bits) + " bits) is out of range";
+                return -1;
+            }
+            if (blockAlign != channels * bits / 8 || byteRate != rate * blockAlign) {
+                fault = "its format's byte rate and block size disagree with its channels and bits";
+                return -1;
+            }
+            haveFormat = true;
         }
-        pos += 8 + size + (size & 1u);
+        if (std::memcmp(&b[pos], "data", 4) == 0) {
+            if (!haveFormat) {
+                fault = "its sound data comes before any format block";
+                return -1;
+            }
+            const std::size_t available = b.size() - body;
+            if (size > available) {
+                fault = "its sound data is cut short (" + std::to_string(available) + " of " + std::to_string(size) +
+                        " bytes)";
+                return -1;
+            }
+            if (size == 0) {
+                fault = "it holds no sound";
+                return -1;
+            }
+            return static_cast<float>(size) / static_cast<float>(byteRate);
+        }
+        pos = body + size + (size & 1u);
     }
+    fault = haveFormat ? "it has no sound data" : "it has no format block";
     return -1;
 }
 
-float VorbisLength(const std::vector<std::uint8_t>& b) {
+// The page checksum of the Ogg container: CRC-32, polynomial 0x04C11DB7, not
+// reflected, starting from 0; `crc` carries it on over several pieces.
+std::uint32_t OggCrc(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    for (std::size_t i = 0; i < size; ++i) crc = (crc << 8) ^ table[((crc >> 24) ^ data[i]) & 0xFFu];
+    return crc;
+}
+
+// Walks the container's pages: each whole, with a good checksum, of one stream, in
+// sequence, the first marked as the start and the last as the end. Any damage to the
+// bytes, or a file cut short, shows here, before the decoder is trusted with them.
+bool OggPagesSound(const std::vector<std::uint8_t>& b, std::string& fault) {
+    constexpr std::size_t kHeader = 27;
+    std::size_t pos = 0;
+    std::uint32_t serial = 0;
+    std::uint32_t expected = 0;
+    bool ended = false;
+    while (pos < b.size() && !ended) {
+        const std::string page = "page " + std::to_string(expected + 1);
+        if (b.size() - pos < kHeader || std::memcmp(&b[pos], "OggS", 4) != 0) {
+            fault = b.size() - pos < kHeader ? "it is cut short in " + page : page + " does not start where the one before ends";
+            return false;
+        }
+        const std::uint8_t version = b[pos + 4];
+        const std::uint8_t flags = b[pos + 5];
+        const std::uint32_t pageSerial = ReadLe(&b[pos + 14], 4);
+        const std::uint32_t sequence = ReadLe(&b[pos + 18], 4);
+        const std::uint32_t storedCrc = ReadLe(&b[pos + 22], 4);
+        const std::size_t segments = b[pos + 26];
+        if (version != 0) {
+            fault = page + " has container version " + std::to_string(version);
+            return false;
+        }
+        if (b.size() - pos < kHeader + segments) {
+            fault = "it is cut short in " + page;
+            return false;
+        }
+        std::size_t body = 0;
+        for (std::size_t s = 0; s < segments; ++s) body += b[pos + kHeader + s];
+        const std::size_t length = kHeader + segments + body;
+        if (b.size() - pos < length) {
+            fault = "it is cut short in " + page;
+            return false;
+        }
+        // The checksum covers the whole page with its own field read as zero.
+        static constexpr std::uint8_t kZero[4] = {0, 0, 0, 0};
+        std::uint32_t crc = OggCrc(0, &b[pos], 22);
+        crc = OggCrc(crc, kZero, 4);
+        crc = OggCrc(crc, &b[pos + 26], length - 26);
+        if (crc != storedCrc) {
+            fault = page + " is damaged (its checksum does not match)";
+            return false;
+        }
+        if (expected == 0) {
+            if (!(flags & 0x02u)) {
+                fault = "its first page does not start a stream";
+                return false;
+            }
+            serial = pageSerial;
+        } else if (pageSerial != serial) {
+            fault = page + " belongs to another stream";
+            return false;
+        }
+        if (sequence != expected) {
+            fault = page + " is numbered " + std::to_string(sequence) + ": a page is missing or out of order";
+            return false;
+        }
+        ended = (flags & 0x04u) != 0;
+        pos += length;
+        ++expected;
+    }
+    if (!ended) {
+        fault = "it is cut short: its last page does not end the stream";
+        return false;
+    }
+    return true;
+}
+
+float VorbisLength(const std::vector<std::uint8_t>& b, std::string& fault) {
+    if (b.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        fault = "it is too large";
+        return -1;
+    }
+    if (!OggPagesSound(b, fault)) return -1;
     int error = 0;
     stb_vorbis* v = stb_vorbis_open_memory(b.data(), static_cast<int>(b.size()), &error, nullptr);
-    if (!v) return -1;
+    if (!v) {
+        fault = "its Vorbis headers cannot be read (decoder error " + std::to_string(error) + ")";
+        return -1;
+    }
     const stb_vorbis_info info = stb_vorbis_get_info(v);
     const unsigned samples = stb_vorbis_stream_length_in_samples(v);
     stb_vorbis_close(v);
-    return info.sample_rate ? static_cast<float>(samples) / static_cast<float>(info.sample_rate) : -1;
+    if (info.sample_rate < kMinRate || info.sample_rate > kMaxRate || info.channels < 1 ||
+        static_cast<unsigned>(info.channels) > kMaxChannels) {
+        fault = "its format (" + std::to_string(info.channels) + " channels, " + std::to_string(info.sample_rate) +
+                " Hz) is out of range";
+        return -1;
+    }
+    if (samples == 0) {
+        fault = "it holds no sound";
+        return -1;
+    }
+    return static_cast<float>(samples) / static_cast<float>(info.sample_rate);
 }
 
 }  // namespace
 
-AudioClip::~AudioClip() {
-    if (chunk_ && chunkDevice_ == AudioDevice::Generation() && AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
+AudioClip::~AudioClip() { ReleaseChunk(); }
+
+void AudioClip::ReleaseChunk() const {
+    if (!chunk_) return;
+    Mix_FreeChunk(chunk_);
+    chunk_ = nullptr;
+    Holders().erase(this);
 }
 
+void AudioClip::ReleaseAllChunks() {
+    // Copied first: releasing edits the set.
+    const std::set<const AudioClip*> holders = Holders();
+    for (const AudioClip* clip : holders) clip->ReleaseChunk();
+}
+
+std::size_t AudioClip::ChunksHeld() { return Holders().size(); }
+
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
+    std::string fault;
+    auto clip = Load(path, fault);
+    if (!clip && !fault.empty()) Log::Error("Sound " + path + " cannot be played: " + fault);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path, std::string& fault) {
+    fault.clear();
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto bytes = Resources::LoadBytes(path);
     if (!bytes) return nullptr;
-    auto clip = FromBytes(std::move(*bytes), path);
+    auto clip = FromBytes(std::move(*bytes), path, fault);
     if (clip) cache[path] = clip;
     return clip;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> bytes, std::string name) {
-    float length = WavLength(bytes);
-    if (length < 0) length = VorbisLength(bytes);
+    std::string fault;
+    return FromBytes(std::move(bytes), std::move(name), fault);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> bytes, std::string name,
+                                                      std::string& fault) {
+    float length = -1;
+    if (IsWav(bytes)) {
+        length = WavLength(bytes, fault);
+    } else if (IsOgg(bytes)) {
+        length = VorbisLength(bytes, fault);
+    } else {
+        fault = "it is neither Ogg Vorbis nor WAV";
+    }
     if (length < 0) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
@@ -85,11 +287,19 @@ void AudioClip::ClearCache() { Cache().clear(); }
 
 Mix_Chunk* AudioClip::Chunk() const {
     if (!AudioDevice::IsOpen()) return nullptr;
-    if (chunk_ && chunkDevice_ == AudioDevice::Generation()) return chunk_;
+    // Closing a device releases every copy, so one made earlier is this device's.
+    if (chunk_) return chunk_;
+    if (chunkFailed_ == AudioDevice::Generation()) return nullptr;
     // Decoded for the mixer on first play, once per device.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    chunkDevice_ = AudioDevice::Generation();
+    if (chunk_) {
+        Holders().insert(this);
+    } else {
+        // Once per device: a clip the mixer cannot decode stays silent without a line per tap.
+        chunkFailed_ = AudioDevice::Generation();
+        Log::Error("Sound " + name_ + " cannot be decoded by the mixer: " + Mix_GetError());
+    }
     return chunk_;
 }
 

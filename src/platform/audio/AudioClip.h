@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,25 +19,41 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // The clip at a resource path, loaded once per run; null when there is none or it cannot be read.
+    // The clip at a resource path, loaded once per run; null when there is none or it cannot be
+    // played. A file that is there but damaged logs one error line with its path and the fault.
     static std::shared_ptr<const AudioClip> Load(const std::string& path);
-    // Decodes clip bytes; null when they are neither OGG Vorbis nor WAV.
+    // The same without logging: `fault` says what is wrong with a file that is there but
+    // cannot be played, and stays empty for a path with no file.
+    static std::shared_ptr<const AudioClip> Load(const std::string& path, std::string& fault);
+    // Reads clip bytes; null when they are neither Ogg Vorbis nor WAV, or damaged: a WAV
+    // header out of range or its data cut short, an Ogg page cut short, missing, out of order
+    // or failing its checksum, a stream that never ends, Vorbis headers that do not decode.
     static std::shared_ptr<const AudioClip> FromBytes(std::vector<std::uint8_t> bytes, std::string name);
+    static std::shared_ptr<const AudioClip> FromBytes(std::vector<std::uint8_t> bytes, std::string name,
+                                                      std::string& fault);
     static void ClearCache();
+    // Frees every clip's mixer copy; the device calls it before the mixer closes, so the
+    // copies of clips that outlive the device (the cache) are not lost.
+    static void ReleaseAllChunks();
+    // How many clips hold a mixer copy now.
+    static std::size_t ChunksHeld();
 
     const std::string& Name() const { return name_; }
     float Length() const { return length_; }
-    // The mixer's copy; null while no device is open.
+    // The mixer's copy; null while no device is open, or when the mixer cannot decode the clip
+    // (logged once per device).
     Mix_Chunk* Chunk() const;
 
 private:
     AudioClip() = default;
+    void ReleaseChunk() const;
 
     std::string name_;
     float length_ = 0.0f;
     std::vector<std::uint8_t> bytes_;
     mutable Mix_Chunk* chunk_ = nullptr;
-    mutable std::uint64_t chunkDevice_ = 0;
+    // The device generation on which the mixer refused the clip; 0 when it has not.
+    mutable std::uint64_t chunkFailed_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/MixLimiter.h"
 #include "platform/core/Log.h"
 
@@ -55,6 +56,8 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
     if (!gOpen) return;
     Mix_HaltChannel(-1);
+    // Nothing plays any more: the mixer copies can go while the mixer is still there.
+    AudioClip::ReleaseAllChunks();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();

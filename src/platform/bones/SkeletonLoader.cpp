@@ -1,6 +1,7 @@
 #include "platform/bones/SkeletonLoader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -22,6 +23,13 @@ struct RigError : std::runtime_error {
 };
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+// What a value looked like, kept short so a fault stays one log line.
+std::string Shown(const Json& value) {
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
 
 // Refuses keys outside `allowed`: a misspelt key would otherwise fall back to a
 // default without a word.
@@ -48,31 +56,35 @@ const Json& RequireObject(const Json& value, const std::string& where) {
 }
 
 float Number(const Json& value, const std::string& where) {
-    if (!value.is_number()) throw RigError(where + ": expected a number, found " + value.dump());
+    if (!value.is_number()) throw RigError(where + ": expected a number, found " + Shown(value));
     const double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 1e7) throw RigError(where + ": number out of range: " + value.dump());
+    if (!std::isfinite(d) || std::fabs(d) > 1e7) throw RigError(where + ": number out of range: " + Shown(value));
     return static_cast<float>(d);
 }
 
 int Integer(const Json& value, const std::string& where) {
-    if (!value.is_number_integer()) throw RigError(where + ": expected a whole number, found " + value.dump());
+    if (!value.is_number_integer()) throw RigError(where + ": expected a whole number, found " + Shown(value));
+    // Above the signed range a number is unsigned and would wrap if read as signed.
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > 1000000u) {
+        throw RigError(where + ": number out of range: " + Shown(value));
+    }
     const auto i = value.get<long long>();
-    if (i < -1000000 || i > 1000000) throw RigError(where + ": number out of range: " + value.dump());
+    if (i < -1000000 || i > 1000000) throw RigError(where + ": number out of range: " + Shown(value));
     return static_cast<int>(i);
 }
 
 std::string String(const Json& value, const std::string& where) {
-    if (!value.is_string()) throw RigError(where + ": expected a string, found " + value.dump());
+    if (!value.is_string()) throw RigError(where + ": expected a string, found " + Shown(value));
     return value.get<std::string>();
 }
 
 bool Boolean(const Json& value, const std::string& where) {
-    if (!value.is_boolean()) throw RigError(where + ": expected true or false, found " + value.dump());
+    if (!value.is_boolean()) throw RigError(where + ": expected true or false, found " + Shown(value));
     return value.get<bool>();
 }
 
 Vec2 Pair(const Json& value, const std::string& where) {
-    if (!value.is_array() || value.size() != 2) throw RigError(where + ": expected two numbers [x, y], found " + value.dump());
+    if (!value.is_array() || value.size() != 2) throw RigError(where + ": expected two numbers [x, y], found " + Shown(value));
     return {Number(value[0], where), Number(value[1], where)};
 }
 
@@ -111,11 +123,11 @@ Rgba Colour(const Json& value, const std::string& where) {
         float c[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < value.size(); ++i) {
             c[i] = Number(value[i], where);
-            if (c[i] < 0.0f || c[i] > 1.0f) throw RigError(where + ": colour channels go from 0 to 1, found " + value.dump());
+            if (c[i] < 0.0f || c[i] > 1.0f) throw RigError(where + ": colour channels go from 0 to 1, found " + Shown(value));
         }
         return {c[0], c[1], c[2], c[3]};
     }
-    throw RigError(where + ": expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], found " + value.dump());
+    throw RigError(where + ": expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], found " + Shown(value));
 }
 
 Curve CurveValue(const Json& value, const std::string& where) {
@@ -241,10 +253,10 @@ private:
             Keyframe<T> key;
             key.frame = Number(k[0], w + " frame");
             if (key.frame < 0.0f || key.frame > static_cast<float>(clip.frames)) {
-                throw RigError(w + ": frame " + k[0].dump() + " is outside the clip's frames 0 to " + std::to_string(clip.frames));
+                throw RigError(w + ": frame " + Shown(k[0]) + " is outside the clip's frames 0 to " + std::to_string(clip.frames));
             }
             if (!keys.empty() && key.frame <= keys.back().frame) {
-                throw RigError(w + ": frame " + k[0].dump() + " does not come after the key before it");
+                throw RigError(w + ": frame " + Shown(k[0]) + " does not come after the key before it");
             }
             key.value = value(k[1], w);
             if (k.size() == 3) key.curve = CurveValue(k[2], w + " curve");
@@ -264,7 +276,7 @@ private:
         if (auto it = c.find("fps"); it != c.end()) clip.fps = Number(*it, where + " \"fps\"");
         if (clip.fps <= 0.0f || clip.fps > 240.0f) throw RigError(where + ": \"fps\" must be above 0 and at most 240");
         clip.frames = Integer(Require(c, "frames", where), where + " \"frames\"");
-        if (clip.frames < 1 || clip.frames > 100000) throw RigError(where + ": \"frames\" must be at least 1");
+        if (clip.frames < 1 || clip.frames > 100000) throw RigError(where + ": \"frames\" must be at least 1 and at most 100000");
         if (auto it = c.find("wrap"); it != c.end()) {
             const std::string w = String(*it, where + " \"wrap\"");
             if (w == "once") clip.wrap = WrapMode::Once;
@@ -287,7 +299,7 @@ private:
                 ClipEvent event;
                 event.frame = Number(Require(e, "frame", w), w + " \"frame\"");
                 if (event.frame < 0.0f || event.frame > static_cast<float>(clip.frames)) {
-                    throw RigError(w + ": frame " + e["frame"].dump() + " is outside the clip's frames 0 to " +
+                    throw RigError(w + ": frame " + Shown(e["frame"]) + " is outside the clip's frames 0 to " +
                                    std::to_string(clip.frames));
                 }
                 event.tag = String(Require(e, "tag", w), w + " \"tag\"");
@@ -344,7 +356,8 @@ std::shared_ptr<const SkeletonData> SkeletonLoader::Parse(const std::string& tex
     Json doc;
     try {
         doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax, and numbers beyond a double ("1e400"), which the reader reports as out of range.
         error = file + ": not valid JSON: " + e.what();
         return nullptr;
     }

@@ -2,10 +2,10 @@
 
 #include <stb_image_write.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileIo.h"
 
 namespace engine {
 
@@ -29,21 +29,12 @@ bool PngWriter::Write(const std::string& path, int width, int height, int channe
         Log::Error("Could not encode a PNG for " + path);
         return false;
     }
-    std::error_code ec;
-    const std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        if (!file) {
-            Log::Error("Could not write " + path);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        Log::Error("Could not write " + path + ": " + ec.message());
+    // The photo is shared from this path while the next one may be taken: a
+    // reader sees the old picture or the new one, never half of one.
+    FileIo::RemoveStaleTemporaries(path);
+    FileIo::Error error;
+    if (!FileIo::WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error)) {
+        Log::Error("Could not write " + path + ": " + error.message);
         return false;
     }
     return true;

@@ -2,17 +2,47 @@
 
 #include <stb_image.h>
 
+#include <limits>
+
 namespace engine {
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
     : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)) {}
 
 std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes, std::string name) {
-    if (bytes.empty()) return nullptr;
+    std::string error;
+    return Decode(bytes, std::move(name), error);
+}
+
+std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes, std::string name, std::string& error) {
+    if (bytes.empty()) {
+        error = "the file is empty";
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "the file is too large to be a picture";
+        return nullptr;
+    }
+    const int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!data) return nullptr;
-    std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(w) * h * 4);
+    // The header first: a picture claiming a huge size is refused before any memory goes to it.
+    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
+        const char* reason = stbi_failure_reason();
+        error = std::string("not a picture (") + (reason ? reason : "unknown format") + ")";
+        return nullptr;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is beyond " +
+                std::to_string(kMaxSide) + " on a side";
+        return nullptr;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
+    if (!data) {
+        const char* reason = stbi_failure_reason();
+        error = std::string("the picture cannot be decoded (") + (reason ? reason : "unknown fault") + ")";
+        return nullptr;
+    }
+    std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(data);
     return std::make_shared<Texture>(w, h, std::move(pixels), std::move(name));
 }

@@ -1,12 +1,17 @@
 #include "platform/storage/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace engine {
@@ -78,6 +83,36 @@ bool WriteFully(int fd, std::string_view data) {
     return true;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+// How many fresh names are tried before a write gives up (each taken one means
+// another writer, or something planted, holds that name).
+constexpr int kTempAttempts = 64;
+
+// "<path>.tmp-<pid>-<number>": unique among the writers of this process (the
+// counter) and of every process sharing the folder (the process id and a
+// random part, since two machines sharing a folder may share process ids too).
+std::string TempName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned salt = [] {
+        std::random_device device;
+        return static_cast<unsigned>(device());
+    }();
+    const unsigned n = counter.fetch_add(1) * 2654435761u ^ salt;
+    return path + std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(n);
+}
+
+// The process id in a temporary name of ours for `base`, or 0 when the name is not one.
+pid_t TempOwner(std::string_view name, std::string_view base) {
+    if (!name.starts_with(base)) return 0;
+    name.remove_prefix(base.size());
+    if (!name.starts_with(kTempMark)) return 0;
+    name.remove_prefix(kTempMark.size());
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (ec != std::errc{} || end == name.data() || end == name.data() + name.size() || *end != '-') return 0;
+    return pid;
+}
+
 }  // namespace
 
 std::optional<std::string> FileIo::ReadText(const std::string& path, Error& error) {
@@ -102,8 +137,16 @@ bool FileIo::WriteAtomic(const std::string& path, std::string_view data, Error& 
         }
     }
 
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name, created here and now: O_EXCL refuses a name that exists
+    // (another writer's file, or a link planted to make us write elsewhere) and
+    // O_NOFOLLOW refuses to go through a link even in a race.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
+        temp = TempName(path);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST && errno != ELOOP) break;
+    }
     if (fd < 0) {
         error = MakeError(errno, "cannot create", temp);
         return false;
@@ -144,6 +187,30 @@ bool FileIo::WriteAtomic(const std::string& path, std::string_view data, Error& 
         ::close(dirFd);
     }
     return true;
+}
+
+int FileIo::RemoveStaleTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    const std::string base = target.filename().string();
+    if (base.empty()) return 0;
+
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        // The fixed name earlier versions wrote through is ours to clear as well.
+        const bool oldName = name == base + ".tmp";
+        const pid_t owner = oldName ? 0 : TempOwner(name, base);
+        if (!oldName && owner <= 0) continue;
+        // A writer that is still running may be about to rename its file.
+        if (owner > 0 && (::kill(owner, 0) == 0 || errno != ESRCH)) continue;
+        // unlink removes a link itself, never what it points to.
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 }  // namespace engine

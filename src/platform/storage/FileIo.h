@@ -27,11 +27,19 @@ public:
     // Replaces the file's content so that a crash or power loss at any moment
     // leaves either the old content or the new one, never a mix:
     //   1. create the missing parent folders;
-    //   2. write everything to "<path>.tmp" and fsync it;
-    //   3. rename "<path>.tmp" over the file;
+    //   2. write everything to a temporary file of a fresh name beside it,
+    //      "<path>.tmp-<pid>-<number>", created exclusively and never through a
+    //      link (two programs writing one file each use their own), and fsync it;
+    //   3. rename the temporary file over the file;
     //   4. fsync the folder so the rename itself is durable.
     // On failure the temporary file is removed and the old file is untouched.
+    // Safe to call from several threads and processes at once: the last rename wins.
     static bool WriteAtomic(const std::string& path, std::string_view data, Error& error);
+
+    // Deletes the temporary files that writes of `path` left behind when their
+    // program died mid-write (their process is gone); a running writer's file
+    // is left alone. Returns how many were deleted.
+    static int RemoveStaleTemporaries(const std::string& path);
 };
 
 }  // namespace engine

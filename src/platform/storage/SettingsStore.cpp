@@ -25,8 +25,10 @@ constexpr int kMaxAsideNames = 1000;
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Strips nlohmann's "[json.exception.parse_error.101] " prefix: the log line
-// should say what is wrong with the file, not which exception said so.
-std::string ParseFault(const Json::parse_error& e) {
+// should say what is wrong with the file, not which exception said so. Any of
+// the reader's exceptions lands here: a syntax fault, but also a number too
+// large for a double ("1e400"), which it reports as out of range.
+std::string ParseFault(const Json::exception& e) {
     std::string text = e.what();
     if (!text.empty() && text.front() == '[') {
         std::size_t end = text.find("] ");
@@ -80,6 +82,8 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { Load()
 void SettingsStore::Load() {
     ints_.clear();
     strings_.clear();
+    // What a run killed mid-write left beside the file; the file itself is whole.
+    FileIo::RemoveStaleTemporaries(path_);
 
     FileIo::Error error;
     std::optional<std::string> text = FileIo::ReadText(path_, error);
@@ -92,7 +96,7 @@ void SettingsStore::Load() {
     Json document;
     try {
         document = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         SetAside(ParseFault(e));
         return;
     }

@@ -15,8 +15,8 @@ namespace engine {
 //
 // File shape (both members optional):
 //   { "ints": { "isPlayMusic": 1 }, "strings": { "currentLanguage": "en" } }
-// Anything else (bad JSON, another top-level member, a value of the wrong type,
-// an integer outside int's range) makes the whole file count as corrupt: the
+// Anything else (bad JSON, a number beyond a double's range, another top-level
+// member, a value of the wrong type, an integer outside int's range) makes the whole file count as corrupt: the
 // store starts empty, the file is moved aside to "<file>.corrupt" (or
 // ".corrupt.1", ".corrupt.2", ... when that name is taken) to be looked at later, and
 // one error line is logged. A missing file is an empty store, silently.

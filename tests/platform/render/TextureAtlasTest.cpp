@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/render/TextureAtlas.h"
 
 using engine::TextureAtlas;
@@ -24,16 +26,47 @@ TEST(TextureAtlasTest, LooksUpNamesToIdsToIndicesWithEmptyAndMinusOneForMissing)
     EXPECT_FLOAT_EQ(v0, 0.5f);
 }
 
-TEST(TextureAtlasTest, MalformedDataIsRefusedWithAReason) {
-    const char* bad[] = {
-        "not json",
-        R"({"name": "x"})",
-        R"({"name": "x", "pixelsPerUnit": 1, "image": "i", "imageSize": [0, 10], "textures": []})",
-        R"({"name": "x", "pixelsPerUnit": 1, "image": "i", "imageSize": [8, 8], "textures": [{"name": 3}]})",
+TEST(TextureAtlasTest, MalformedDataIsRefusedWithAReasonThatSaysWhere) {
+    // One good texture in a 64 x 32 image, and a way to spoil each part of it.
+    auto layout = [](const std::string& image, const std::string& texture) {
+        return R"({"name": "x", "pixelsPerUnit": 1, "image": "i", )" + image + R"(, "textures": [)" + texture + "]}";
     };
-    for (const char* json : bad) {
+    const std::string size = R"("imageSize": [64, 32])";
+    auto texture = [](const std::string& name, const std::string& rect, const std::string& extra = "") {
+        return R"({"name": ")" + name + R"(", "id": ")" + name + R"(", "size": [10, 10], "pivotOffset": [0, 0], "rect": )" +
+               rect + extra + "}";
+    };
+    std::string fits;
+    ASSERT_NE(TextureAtlas::Parse(layout(size, texture("a", "[54, 22, 10, 10]")), fits), nullptr)
+        << "a rectangle touching the image's far corner fits: " << fits;
+
+    struct Case {
+        std::string json;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"not json", "not valid JSON"},
+        {R"({"name": "x"})", "missing \"image\""},
+        {R"({"name": "x", "pixelsPerUnit": 1e400})", "not valid JSON"},
+        {layout(R"("imageSize": [0, 10])", ""), "\"imageSize\" width"},
+        {layout(R"("imageSize": [64.5, 10])", ""), "expected a whole number"},
+        {layout(R"("imageSize": [99999999999, 10])", ""), "\"imageSize\" width"},
+        {layout(R"("imageSize": [64])", ""), "\"imageSize\""},
+        {layout(size, R"({"name": 3})"), "texture 1 \"name\""},
+        {layout(size, texture("a", "[2147483600, 0, 100, 10]")), "texture 1 \"a\" \"rect\" x"},
+        {layout(size, texture("a", "[60, 0, 2147483647, 10]")), "texture 1 \"a\" \"rect\" width"},
+        {layout(size, texture("a", "[0, 0, 10, 33]")), "\"rect\" height"},
+        {layout(size, texture("a", "[-1, 0, 10, 10]")), "\"rect\" x"},
+        {layout(size, texture("a", "[0, 0, 10]")), "\"rect\""},
+        {layout(size, texture("a", "[0, 0, 1e400, 10]")), "not valid JSON"},
+        {layout(size, texture("a", "[0, 0, 1, 1]") + "," + texture("a", "[1, 1, 1, 1]")), "texture 2 \"a\": a second"},
+        {layout(size, R"({"name": "a", "id": "a", "size": [1e300, 1], "pivotOffset": [0, 0], "rect": [0, 0, 1, 1]})"),
+         "texture 1 \"a\" \"size\""},
+        {layout(size, R"({"name": "a", "id": "a", "size": [1, 1], "pivotOffset": [0, 0]})"), "missing \"rect\""},
+    };
+    for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(TextureAtlas::Parse(json, error), nullptr) << json;
-        EXPECT_FALSE(error.empty()) << json;
+        EXPECT_EQ(TextureAtlas::Parse(c.json, error), nullptr) << c.json;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.json << "\n  gave: " << error;
     }
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -170,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"IntIsFloat", R"({"ints": {"a": 1.5}})", "\"a\" is not an integer"},
                       CorruptCase{"IntIsBool", R"({"ints": {"a": true}})", "\"a\" is not an integer"},
                       CorruptCase{"IntTooLarge", R"({"ints": {"a": 2147483648}})", "\"a\" is out of range"},
+                      CorruptCase{"BeyondADouble", R"({"ints": {"isPlayMusic": 1e400}})", "number overflow"},
+                      CorruptCase{"FloatBeyondADoubleInStrings", R"({"strings": {"a": -1e999}})", "number overflow"},
                       CorruptCase{"IntTooSmall", R"({"ints": {"a": -2147483649}})", "\"a\" is out of range"},
                       CorruptCase{"BadValueAfterGoodOne", R"({"ints": {"a": 1, "b": null}})", "\"b\" is not an integer"},
                       CorruptCase{"StringIsNumber", R"({"ints": {"a": 1}, "strings": {"s": 5}})",
@@ -201,17 +208,57 @@ TEST_F(SettingsStoreTest, UnreadableFileIsTreatedAsCorrupt) {
     EXPECT_EQ(SettingsStore(file_).GetString("currentLanguage", ""), "fr");
 }
 
-TEST_F(SettingsStoreTest, WritesLeaveNoTemporaryFileBehind) {
-    // A stale temporary file from a crash during an earlier write.
+TEST_F(SettingsStoreTest, WritesLeaveNoTemporaryFileBehindAndClearWhatDeadWritersLeft) {
+    // Left by crashes during earlier writes: the old fixed name and a fresh-name file of a
+    // process that is gone (beyond any process id the system hands out). A fresh-name file of
+    // a writer that is still running (this one) stays: it may be about to be renamed.
     temp_.Write("settings.json.tmp", "half a fi");
+    temp_.Write("settings.json.tmp-999999999-5", "half a fi");
+    const std::string live = "settings.json.tmp-" + std::to_string(::getpid()) + "-77";
+    temp_.Write(live, "in flight");
     SettingsStore store(file_);
     for (int i = 0; i < 5; ++i) store.SetInt("UsesUntilPrompt", i);
     store.SetString("s", "x");
     store.DeleteKey("s");
     EXPECT_TRUE(store.Save());
 
-    EXPECT_EQ(FilesInFolder(), std::set<std::string>{"settings.json"});
+    EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"settings.json", live}));
     EXPECT_EQ(SettingsStore(file_).GetInt("UsesUntilPrompt", -1), 4);
+}
+
+TEST_F(SettingsStoreTest, AWriteNeverFollowsALinkPlantedBesideTheFile) {
+    const std::string victim = temp_.Write("victim.txt", "precious");
+    // Where earlier versions wrote through, and a dangling link for good measure.
+    fs::create_symlink(victim, file_ + ".tmp");
+    SettingsStore store(file_);
+    store.SetInt("isPlayMusic", 0);
+    EXPECT_EQ(TempFolder::Read(victim), "precious");
+    EXPECT_EQ(SettingsStore(file_).GetInt("isPlayMusic", -1), 0);
+}
+
+TEST_F(SettingsStoreTest, TwoProgramsWritingOneFileNeverClash) {
+    constexpr int kWrites = 150;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    const char* key = child == 0 ? "child" : "parent";
+    int failures = 0;
+    {
+        SettingsStore store(file_);
+        for (int i = 0; i < kWrites; ++i) {
+            store.SetInt(key, i);
+            failures += !store.Save();
+        }
+    }
+    if (child == 0) ::_exit(failures == 0 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program's writes failed";
+    EXPECT_EQ(failures, 0) << (Log::Lines().empty() ? std::string() : Log::Lines().front().text);
+
+    Log::Clear();
+    SettingsStore reloaded(file_);
+    EXPECT_TRUE(Log::Lines().empty()) << "the file is whole";
+    EXPECT_EQ(FilesInFolder(), std::set<std::string>{"settings.json"});
 }
 
 TEST_F(SettingsStoreTest, FailedWriteLogsKeepsTheOldFileAndRecovers) {
@@ -219,16 +266,25 @@ TEST_F(SettingsStoreTest, FailedWriteLogsKeepsTheOldFileAndRecovers) {
     store.SetInt("isPlayMusic", 1);
     const std::string before = TempFolder::Read(file_);
 
-    // A folder in the temporary file's place makes the next writes fail.
-    fs::create_directories(file_ + ".tmp");
+    // A disk that takes no more than a few bytes: the next writes fail part way.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
     Log::Clear();
     store.SetInt("isPlayMusic", 0);
-    EXPECT_FALSE(store.Save());
+    const bool saved_ok = store.Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved_ok);
     EXPECT_TRUE(Log::Contains(Log::Level::Error, file_ + ".tmp"));
     EXPECT_EQ(TempFolder::Read(file_), before);
+    EXPECT_EQ(FilesInFolder(), std::set<std::string>{"settings.json"}) << "a failed write takes its file away";
     EXPECT_EQ(store.GetInt("isPlayMusic", -1), 0) << "the value stays in memory";
 
-    fs::remove(file_ + ".tmp");
     store.SetInt("isPlaySfx", 0);
     SettingsStore reloaded(file_);
     EXPECT_EQ(reloaded.GetInt("isPlayMusic", -1), 0) << "the next write carries the value that failed";
