@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/FindItem/FindItem_General.h"
 #include "menu/MenuStandIn.h"
 
 namespace app {
@@ -11,7 +12,7 @@ namespace {
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
 // for the convention every builder keeps); the rows stay in level order, the menu last.
 constexpr std::array<GameLevel, 11> kLevels{{
-    {GAMES_LEVEL::FindItem, "FindItem", nullptr},
+    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene},
     {GAMES_LEVEL::Clean, "Clean", nullptr},
     {GAMES_LEVEL::Trash, "Trash", nullptr},
     {GAMES_LEVEL::Beach, "Beach", nullptr},

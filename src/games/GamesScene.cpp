@@ -9,7 +9,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/storage/Resources.h"
 
 using namespace engine;
 
@@ -24,15 +23,10 @@ GameObject* Camera(const Rgba& background) {
     return o;
 }
 
-void Background(const std::string& scene, std::uint32_t sky, std::uint32_t ground) {
+GameObject* Background(const std::string& scene) {
     std::string name = "bg_";
     for (char c : scene) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (Resources::Exists(std::string("Images/Atlas/") + name)) {
-        SceneArt::Sprite(name, name, {0, 0, 100});
-        return;
-    }
-    SceneArt::Band("Sky", {0, 80, 100}, {1800, 620}, sky);
-    SceneArt::Band("Ground", {0, -300, 99}, {1800, 300}, ground);
+    return SceneArt::Sprite(name, name, {0, 0, 100});
 }
 
 TouchableObjectController* Dispatcher(touchType useTouchBy) {

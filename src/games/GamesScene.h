@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "input/touchType.h"
@@ -18,9 +17,9 @@ namespace GamesScene {
 
 // The game camera: the view is 768 units high, centred on the origin.
 engine::GameObject* Camera(const engine::Rgba& background);
-// The scene's background picture "bg_<scene>" from its own atlas, far behind everything; until
-// that atlas exists, a sky and a ground of the given colours stand in for it.
-void Background(const std::string& scene, std::uint32_t sky, std::uint32_t ground);
+// The scene's background picture "bg_<scene in lower case>" from its own atlas, far behind
+// everything; drawn wider than the widest view.
+engine::GameObject* Background(const std::string& scene);
 TouchableObjectController* Dispatcher(touchType useTouchBy);
 // The home button, top left; each call makes one.
 PopUp_Buttons* HomeButton();

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/GameScenes.h"
+#include "app/Loading_General.h"
+#include "app/UsefulFeatures.h"
+#include "games/FindItem/FindItem_General.h"
+#include "games/FindItem/FindItem_Item.h"
+#include "input/PopUp_Buttons.h"
+#include "platform/input/Input.h"
+#include "support/Bench.h"
+#include "teeth/Teeth_Action.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+
+using namespace engine;
+using enginetest::Bench;
+using EMOTION = Teeth_Skin::EMOTION_TYPE;
+
+namespace {
+
+// The whole program on the "FindItem" scene; the cases play it with the mouse, as a child would,
+// and read the frame only to know where to point.
+class FindItemTest : public ::testing::Test {
+protected:
+    FindItemTest() : bench(1280, 720) {
+        UsefulFeatures::ResetForTests();
+        app::RegisterGameScenes(bench.Eng().Scenes());
+        bench.Load(FindItem_General::kSceneName);
+    }
+    ~FindItemTest() override { UsefulFeatures::ResetForTests(); }
+
+    Games_General* Game() const { return Games_General::instance; }
+
+    bool Until(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            bench.Frames(1);
+        }
+        return done();
+    }
+    // Every item of the round has risen to its place.
+    bool ItemsReady() const {
+        const Games_General* g = Game();
+        if (!g || g->List_Items().empty()) return false;
+        for (const Games_GeneralItem* item : g->List_Items()) {
+            const Vec3 p = item->Owner()->Position();
+            if (std::abs(p.x - item->ShowPos().x) > 0.5f || std::abs(p.y - item->ShowPos().y) > 0.5f) return false;
+        }
+        return true;
+    }
+    Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
+    static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
+    Teeth_General* Owner(const Games_GeneralItem* item) const {
+        const auto* find = dynamic_cast<const FindItem_Item*>(item);
+        for (Teeth_General* t : Game()->List_Teeths()) {
+            if (find && find->CheckItem(t->script_Teeth_Skin.Get())) return t;
+        }
+        return nullptr;
+    }
+    Teeth_General* NotOwner(const Games_GeneralItem* item) const {
+        for (Teeth_General* t : Game()->List_Teeths()) {
+            if (t != Owner(item)) return t;
+        }
+        return nullptr;
+    }
+    // Feeds every item of the round to its tooth.
+    void FeedAll() {
+        for (Games_GeneralItem* item : Game()->List_Items()) {
+            bench.Drag(Screen(item->Owner()->Position()), Screen(Centre(Owner(item))), 8);
+        }
+    }
+
+    Bench bench;
+};
+
+TEST_F(FindItemTest, EveryToothWearsADifferentLookAndEveryItemShowsOneOfThem) {
+    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    const auto teeth = Game()->List_Teeths();
+    const auto items = Game()->List_Items();
+    ASSERT_EQ(items.size(), teeth.size());
+    for (std::size_t i = 0; i < teeth.size(); ++i) {
+        int owners = 0;
+        for (const Teeth_General* t : teeth) owners += dynamic_cast<FindItem_Item*>(items[i])->CheckItem(t->script_Teeth_Skin.Get());
+        EXPECT_EQ(owners, 1) << "item " << i << " belongs to exactly one tooth";
+    }
+}
+
+TEST_F(FindItemTest, TheToothUnderADraggedItemOpensItsMouthAndTheRightOneEatsIt) {
+    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    Games_GeneralItem* item = Game()->List_Items().front();
+    Teeth_General* wrong = NotOwner(item);
+    Teeth_General* right = Owner(item);
+    const Vec2 from = Screen(item->Owner()->Position());
+    const std::size_t count = Game()->List_Items().size();
+
+    // Over a wrong tooth its mouth opens; dropped there, the tooth turns sad and the item goes back.
+    bench.MouseMove(from);
+    bench.MouseDown(from);
+    bench.MouseMove(from + (Screen(Centre(wrong)) - from) * 0.5f);
+    bench.MouseMove(Screen(Centre(wrong)));
+    EXPECT_EQ(wrong->script_Teeth_Action->CurrentAction(), Teeth_Action::ACTION_TYPE::mouth_open);
+    bench.MouseUp(Screen(Centre(wrong)));
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, 1);
+    EXPECT_EQ(wrong->script_Teeth_Skin->CurrentEmotion(), EMOTION::sad);
+    EXPECT_EQ(item->Owner()->Position(), item->ShowPos());
+
+    // Dropped on the grass it goes back without counting.
+    bench.Drag(from, {640, 40}, 6);
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, 1);
+    EXPECT_EQ(item->Owner()->Position(), item->ShowPos());
+
+    // The right tooth eats it.
+    bench.Drag(from, Screen(Centre(right)), 8);
+    EXPECT_EQ(Game()->List_Items().size(), count - 1);
+    EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 0);
+    Ref<GameObject> eaten = item->Owner();
+    ASSERT_TRUE(Until([&] { return !eaten; }, 3.0f)) << "swallowed";
+    EXPECT_EQ(right->script_Teeth_Action->CurrentAction(), Teeth_Action::ACTION_TYPE::eat);
+}
+
+TEST_F(FindItemTest, TappingAToothMakesItLaughAndCountsNoAnswer) {
+    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    Teeth_General* tooth = Game()->List_Teeths().back();
+    bench.Click(Screen(Centre(tooth)));
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentEmotion(), EMOTION::laugh);
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, 0);
+}
+
+TEST_F(FindItemTest, AChildPlaysFourRoundsAndTheGameMovesOnToTheNextLevel) {
+    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f)) << "round " << round + 1;
+        if (round == 1) {
+            // Three wrong drops in the second round keep its difficulty for the third.
+            for (int i = 0; i < 3; ++i) {
+                Games_GeneralItem* item = Game()->List_Items().front();
+                bench.Drag(Screen(item->Owner()->Position()), Screen(Centre(NotOwner(item))), 8);
+            }
+        }
+        const int done = Game()->levelCompleteCount;
+        FeedAll();
+        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
+    }
+    EXPECT_EQ(Game()->levelDifficult, 3);
+    EXPECT_TRUE(Game()->IsGameComplete());
+    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
+}
+
+TEST_F(FindItemTest, TheHomeButtonPressedTwiceGoesToTheMenuOnce) {
+    bench.Frames(2);
+    PopUp_Buttons* home = Game()->btnMainMenu.Get();
+    ASSERT_TRUE(home);
+    const Vec2 at = Screen(home->Owner()->Position());
+    bench.Click(at);
+    EXPECT_TRUE(home->IsDisable());
+    Loading_General::loadingLevel = GAMES_LEVEL::FindItem;  // a second click would set it again
+    bench.Click(at);
+    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::FindItem) << "the second press did nothing";
+    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 1.0f));
+}
+
+TEST_F(FindItemTest, TheSpaceKeyCompletesTheGameAtOnce) {
+    bench.Frames(2);
+    bench.App().QueueInput([] { Input::FeedKey(Key::Space, true); });
+    bench.Frames(1);
+    bench.App().QueueInput([] { Input::FeedKey(Key::Space, false); });
+    bench.Frames(1);
+    EXPECT_TRUE(Game()->IsGameComplete());
+    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 8.0f));
+    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
+}
+
+}  // namespace
