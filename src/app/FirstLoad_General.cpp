@@ -2,6 +2,7 @@
 
 #include "app/CameraFadeController.h"
 #include "app/GameLevels.h"
+#include "app/IntroMouthRigNames.h"
 #include "audio/AudioController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -39,7 +40,7 @@ Routine FirstLoad_General::LoadScene() {
 
 void FirstLoad_General::OnLoadSceneComplete() {
     BoneAnimation* mouth = mouthAnim.Get();
-    const bool opens = mouth && LimbwiseController::PlayAnimation(mouth, "Open") > 0.0f;
+    const bool opens = mouth && LimbwiseController::PlayAnimation(mouth, IntroMouthRigNames::kOpen) > 0.0f;
     // A mouth that cannot open would keep the child on this screen for ever; go on as if it had.
     if (!opens) Invoke("ChangeScene", 1.0f, [this] { ChangeScene(); });
     AudioController* audio = AudioController::Instance();
@@ -48,7 +49,7 @@ void FirstLoad_General::OnLoadSceneComplete() {
 }
 
 void FirstLoad_General::OnTriggerEvent(const BoneEvent& triggerEvent) {
-    if (triggerEvent.tag == "OnOpenComplete") Invoke("ChangeScene", 1.0f, [this] { ChangeScene(); });
+    if (triggerEvent.tag == IntroMouthRigNames::kOpenComplete) Invoke("ChangeScene", 1.0f, [this] { ChangeScene(); });
 }
 
 void FirstLoad_General::ChangeScene() {

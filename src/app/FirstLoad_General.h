@@ -12,7 +12,6 @@
 class FirstLoad_General : public engine::Component {
 public:
     static constexpr const char* kSceneName = "Intro";
-    static constexpr const char* kMouthRig = "intro_mouth";
 
     // Set in the scene.
     engine::Ref<engine::BoneAnimation> mouthAnim;

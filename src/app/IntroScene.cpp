@@ -1,6 +1,7 @@
 // The first scene's objects: the run's screen cover, the camera and the big mouth.
 #include "app/CameraFadeController.h"
 #include "app/FirstLoad_General.h"
+#include "app/IntroMouthRigNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 
@@ -17,7 +18,7 @@ void FirstLoad_General::BuildScene() {
 
     GameObject* mouthObject = GameObject::Create("Mouth");
     auto* mouth = mouthObject->AddComponent<BoneAnimation>();
-    mouth->Load(kMouthRig, BoneAnimation::MaterialSource::Placeholder);
+    mouth->Load(IntroMouthRigNames::kRig, BoneAnimation::MaterialSource::Placeholder);
 
     auto* intro = GameObject::Create("Intro")->AddComponent<FirstLoad_General>();
     intro->mouthAnim = mouth;

@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "teeth/TeethTemplate.h"
 #include "teeth/Teeth_General.h"
+#include "textures/AtlasNames.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ void Loading_General::BuildScene() {
     tooth->Owner()->SetPosition({0, -330, 0});
 
     for (int i = 0; i < 3; ++i) {
-        GameObject* star = SceneArt::Sprite("effects", "star", {-120.0f + 120.0f * i, 140.0f, 0});
+        GameObject* star = SceneArt::Sprite(AtlasNames::kEffects, "star", {-120.0f + 120.0f * i, 140.0f, 0});
         star->SetLocalScale({1.2f, 1.2f, 1});
         // Each star hops after the one before, like a child counting.
         Tween::MoveLocal(star, {-120.0f + 120.0f * i, 220.0f, 0}, 0.35f)
@@ -41,7 +42,7 @@ void Loading_General::BuildScene() {
         // Along the sides, clear of the tooth and the stars.
         const float x = (i % 2 ? 1.0f : -1.0f) * Random::Range(260.0f, 620.0f);
         const float y = Random::Range(-420.0f, 300.0f);
-        GameObject* bubble = SceneArt::Sprite("effects", "bubble", {x, y, 5});
+        GameObject* bubble = SceneArt::Sprite(AtlasNames::kEffects, "bubble", {x, y, 5});
         const float s = Random::Range(0.4f, 0.9f);
         bubble->SetLocalScale({s, s, 1});
         Tween::MoveLocal(bubble, {x + Random::Range(-20.0f, 20.0f), y + 160.0f, 5}, Random::Range(2.5f, 4.0f))

@@ -19,6 +19,7 @@
 #include "audio/AudioController.h"
 #include "input/ButtonsMain.h"
 #include "platform/input/Input.h"
+#include "textures/AtlasNames.h"
 #include "textures/SpriteTexturesController.h"
 
 namespace dev {
@@ -91,12 +92,12 @@ void DemoScene::BuildScene() {
 
 
     // A panel with the three buttons on it, breathing out of step.
-    GameObject* panel = SceneArt::Sprite("ui", "panel_bg", {0, -20, 10});
+    GameObject* panel = SceneArt::Sprite(AtlasNames::kUi, "panel_bg", {0, -20, 10});
     Tween::MoveLocal(panel, {0, 0, 10}, 1.2f).SetEase(Ease::EaseOutBack);
     const char* buttons[] = {"button_home", "button_music_on", "button_close"};
     const SOUND_TYPE answers[] = {SOUND_TYPE::BELL, SOUND_TYPE::EMOTION_YES, SOUND_TYPE::LAUGH};
     for (int i = 0; i < 3; ++i) {
-        GameObject* b = SceneArt::Sprite("ui", buttons[i], {-220.0f + 220.0f * i, -40, 5});
+        GameObject* b = SceneArt::Sprite(AtlasNames::kUi, buttons[i], {-220.0f + 220.0f * i, -40, 5});
         b->SetLocalScale({0.2f, 0.2f, 1});
         auto* button = b->AddComponent<ButtonsMain>();
         button->useTouchBy = touchType::touchTestBy_mesh;
@@ -106,19 +107,19 @@ void DemoScene::BuildScene() {
             if (GameObject* o = b.Get()) Breathe(o, 0.1f * i);
         });
     }
-    GameObject* musicOff = SceneArt::Sprite("ui", "button_music_off", {560, 280, 5});
+    GameObject* musicOff = SceneArt::Sprite(AtlasNames::kUi, "button_music_off", {560, 280, 5});
     Breathe(musicOff, 0.4f);
 
     // Stars spinning over the panel and bubbles floating up the sides.
     for (int i = 0; i < 5; ++i) {
-        GameObject* star = SceneArt::Sprite("effects", "star", {-360.0f + 180.0f * i, 200.0f + 20.0f * (i % 2), 0});
+        GameObject* star = SceneArt::Sprite(AtlasNames::kEffects, "star", {-360.0f + 180.0f * i, 200.0f + 20.0f * (i % 2), 0});
         Tween::RotateZ(star, 360.0f, 4.0f + i * 0.5f).SetEase(Ease::Linear).SetLoopPingPong();
         Tween::MoveLocal(star, {-360.0f + 180.0f * i, 240.0f, 0}, 1.5f).SetEase(Ease::EaseInOutSine).SetLoopPingPong();
     }
     for (int i = 0; i < 8; ++i) {
         const float x = (i % 2 ? 1.0f : -1.0f) * Random::Range(470.0f, 640.0f);
         const float y = Random::Range(-380.0f, 380.0f);
-        GameObject* bubble = SceneArt::Sprite("effects", "bubble", {x, y, 2});
+        GameObject* bubble = SceneArt::Sprite(AtlasNames::kEffects, "bubble", {x, y, 2});
         const float s = Random::Range(0.5f, 1.1f);
         bubble->SetLocalScale({s, s, 1});
         Tween::MoveLocal(bubble, {x + Random::Range(-30.0f, 30.0f), y + 120.0f, 2}, Random::Range(2.0f, 3.5f))
@@ -126,7 +127,7 @@ void DemoScene::BuildScene() {
             .SetLoopPingPong();
     }
     for (int i = 0; i < 6; ++i) {
-        GameObject* glint = SceneArt::Sprite("effects", "sparkle", {Random::Range(-400.0f, 400.0f), Random::Range(-300.0f, 300.0f), -1});
+        GameObject* glint = SceneArt::Sprite(AtlasNames::kEffects, "sparkle", {Random::Range(-400.0f, 400.0f), Random::Range(-300.0f, 300.0f), -1});
         glint->SetLocalScale({0.3f, 0.3f, 1});
         Tween::Scale(glint, {1.0f, 1.0f, 1}, 0.8f).SetEase(Ease::EaseInOutQuad).SetDelay(0.3f * i).SetLoopPingPong();
     }

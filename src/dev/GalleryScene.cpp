@@ -16,10 +16,12 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextureAtlas.h"
 #include "teeth/LimbwiseController.h"
+#include "teeth/TeethRigNames.h"
 #include "teeth/TeethTemplate.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
+#include "textures/AtlasNames.h"
 #include "textures/SpriteTexturesController.h"
 
 namespace dev {
@@ -154,7 +156,7 @@ private:
             case 6: LeaveAndFallBack(t); break;
             case 7:
                 skin->SetCurrentEmotion(EMOTION::shy);
-                if (t == Tooth(kBeachTooth)) LimbwiseController::PlayAnimation(skin->selfAnim.Get(), "BeachShy");
+                if (t == Tooth(kBeachTooth)) LimbwiseController::PlayAnimation(skin->selfAnim.Get(), TeethRigNames::kBeachShy);
                 break;
             case 8:
                 if (skin->CurrentDirtyDepth() >= 3) {
@@ -175,7 +177,7 @@ private:
 
     // A carrot drops in front of the tooth, which opens wide and eats it.
     void Feed(Teeth_General* t) {
-        if (!carrots_) carrots_ = engine::TextureAtlas::Load("animals");
+        if (!carrots_) carrots_ = engine::TextureAtlas::Load(AtlasNames::kAnimals);
         t->script_Teeth_Action->MouthOpen();
         GameObject* carrot = GameObject::Create("Carrot");
         const Vec3 at = t->Owner()->Position();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/IntroMouthRigNames.h"
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +19,7 @@ using namespace engine;
 namespace {
 
 std::string& RigName() {
-    static std::string name = "intro_mouth";
+    static std::string name = IntroMouthRigNames::kRig;
     return name;
 }
 

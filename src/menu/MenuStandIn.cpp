@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "platform/tween/Tween.h"
+#include "textures/AtlasNames.h"
 #include "textures/SpriteTexturesController.h"
 
 using namespace engine;
@@ -30,7 +31,7 @@ void MenuStandIn::BuildScene() {
     cameraObject->AddComponent<Camera>()->SetBackgroundColor({0.62f, 0.82f, 0.9f, 1.0f});
     GameObject::Create("Menu")->AddComponent<MenuStandIn>();
 
-    GameObject* panel = SceneArt::Sprite("ui", "panel_bg", {0, -10, 10});
+    GameObject* panel = SceneArt::Sprite(AtlasNames::kUi, "panel_bg", {0, -10, 10});
     GameObject* title = GameObject::Create("title", panel);
     title->SetLocalPosition({0, 150, -1});
     auto* text = title->AddComponent<TextMesh>();
@@ -40,7 +41,7 @@ void MenuStandIn::BuildScene() {
     text->SetColor({1.0f, 0.78f, 0.22f, 1.0f});
     text->SetOutline({0.29f, 0.13f, 0.22f, 1.0f}, 7.0f);
 
-    GameObject* play = SceneArt::Sprite("ui", "button_play", {0, -60, 5});
+    GameObject* play = SceneArt::Sprite(AtlasNames::kUi, "button_play", {0, -60, 5});
     play->SetLocalScale({1.4f, 1.4f, 1});
     auto* button = play->AddComponent<ButtonsMain>();
     button->useTouchBy = touchType::touchTestBy_mesh;
@@ -54,7 +55,7 @@ void MenuStandIn::BuildScene() {
     for (int i = 0; i < 10; ++i) {
         const float x = (i % 2 ? 1.0f : -1.0f) * Random::Range(480.0f, 640.0f);
         const float y = Random::Range(-380.0f, 360.0f);
-        GameObject* bubble = SceneArt::Sprite("effects", "bubble", {x, y, 2});
+        GameObject* bubble = SceneArt::Sprite(AtlasNames::kEffects, "bubble", {x, y, 2});
         const float s = Random::Range(0.5f, 1.0f);
         bubble->SetLocalScale({s, s, 1});
         Tween::MoveLocal(bubble, {x + Random::Range(-30.0f, 30.0f), y + 110.0f, 2}, Random::Range(2.0f, 3.5f))

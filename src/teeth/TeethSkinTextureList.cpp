@@ -12,22 +12,23 @@
 #include "teeth/Teeth_Skin_Suits.h"
 #include "teeth/Teeth_Skin_Teeth.h"
 #include "teeth/Teeth_Skin_Vegetables.h"
+#include "textures/AtlasNames.h"
 
 using SEX_TYPE = Teeth_Skin_Sex::SEX_TYPE;
 using TEETH_TYPE = Teeth_Skin_Teeth::TEETH_TYPE;
 
 std::string TeethSkinTextureList::AtlasName(SKIN_INFORMATION_TYPE type) {
     switch (type) {
-        case SKIN_INFORMATION_TYPE::vegetables: return "vegetables";
-        case SKIN_INFORMATION_TYPE::fruits: return "fruits";
-        case SKIN_INFORMATION_TYPE::flowers: return "flowers";
-        case SKIN_INFORMATION_TYPE::hairstyle: return "hairstyle";
-        case SKIN_INFORMATION_TYPE::animals: return "animals";
-        case SKIN_INFORMATION_TYPE::suits: return "suits";
-        case SKIN_INFORMATION_TYPE::accessory: return "accessory";
-        case SKIN_INFORMATION_TYPE::dirty: return "dirty";
-        case SKIN_INFORMATION_TYPE::beach_skin: return "beach_skin";
-        case SKIN_INFORMATION_TYPE::beach_parts: return "beach_parts";
+        case SKIN_INFORMATION_TYPE::vegetables: return AtlasNames::kVegetables;
+        case SKIN_INFORMATION_TYPE::fruits: return AtlasNames::kFruits;
+        case SKIN_INFORMATION_TYPE::flowers: return AtlasNames::kFlowers;
+        case SKIN_INFORMATION_TYPE::hairstyle: return AtlasNames::kHairstyle;
+        case SKIN_INFORMATION_TYPE::animals: return AtlasNames::kAnimals;
+        case SKIN_INFORMATION_TYPE::suits: return AtlasNames::kSuits;
+        case SKIN_INFORMATION_TYPE::accessory: return AtlasNames::kAccessory;
+        case SKIN_INFORMATION_TYPE::dirty: return AtlasNames::kDirty;
+        case SKIN_INFORMATION_TYPE::beach_skin: return AtlasNames::kBeachSkin;
+        case SKIN_INFORMATION_TYPE::beach_parts: return AtlasNames::kBeachParts;
         default: return "";
     }
 }

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "teeth/SKIN_INFORMATION_TYPE.h"
+#include "textures/AtlasNames.h"
 
 // Every picture the tooth catalogue can ask an atlas for, so that a check over the baked art
 // can tell what is missing. Built from the catalogue's own naming operations, so it follows
 // them.
 class TeethSkinTextureList {
 public:
-    // The tooth rig's own atlas: the body, eyes, pupils, cheeks and mouths are swapped within
-    // it, and its costume bones show its "_EmptyTexture" until dressed.
-    static constexpr const char* kTeethAtlas = "Teeth";
+    // The tooth rig's own atlas (AtlasNames::kTeeth).
+    static constexpr const char* kTeethAtlas = AtlasNames::kTeeth;
 
     // The baked atlas a registry entry of that type uses: the member's name ("fruits",
     // "beach_parts"). Empty for `teeth`, `sex` and `emotion`, which the registry never serves.

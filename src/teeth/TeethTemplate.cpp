@@ -2,6 +2,7 @@
 
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/GameObject.h"
+#include "teeth/TeethRigNames.h"
 #include "teeth/TeethSkinTextureList.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_Eyes.h"
@@ -19,7 +20,7 @@ constexpr auto kMaterials = BoneAnimation::MaterialSource::Placeholder;
 
 Teeth_General* TeethTemplate::Create(GameObject* parent) {
     GameObject* teeth = GameObject::Create("Teeth", parent);
-    teeth->AddComponent<BoneAnimation>()->Load(kRigName, kMaterials);
+    teeth->AddComponent<BoneAnimation>()->Load(TeethRigNames::kRig, kMaterials);
     return Assemble(teeth);
 }
 

@@ -16,8 +16,6 @@ class Teeth_General;
 // four components, wired to each other.
 class TeethTemplate {
 public:
-    // The rig every tooth shows ("Rigs/teeth").
-    static constexpr const char* kRigName = "teeth";
     // The rig's body is about 1300 units tall; on the 768-unit view of a game scene a tooth
     // stands about 195 units tall.
     static constexpr float kLayoutScale = 0.15f;

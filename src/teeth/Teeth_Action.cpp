@@ -10,6 +10,7 @@
 #include "teeth/LimbwiseController.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
+#include "teeth/TeethRigNames.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -21,9 +22,9 @@ namespace {
 constexpr const char* kEndAction = "EndAction";
 constexpr const char* kCalmThink = "CalmThink";
 constexpr const char* kCalmJump = "CalmJump";
-constexpr const char* kMouthBone = "Mouth";
-constexpr const char* kMouthOpenClip = "MouthOpen";
-constexpr const char* kEatClip = "Eat";
+constexpr const char* kMouthBone = TeethRigNames::kMouth;
+constexpr const char* kMouthOpenClip = TeethRigNames::kMouthOpen;
+constexpr const char* kEatClip = TeethRigNames::kEat;
 constexpr const char* kMouthBrown = "eat_2";
 constexpr const char* kMouthRed = "eat_3";
 
@@ -102,7 +103,7 @@ void Teeth_Action::CalmJump() {
     ScheduleCalmJump();
     if (ToothEmotion() != EMOTION_TYPE::normal || currentAction != ACTION_TYPE::none || !isCanJump) return;
     const float speed = engine::Random::Range(0.9f, 1.1f);
-    LimbwiseController::PlayAnimation(Anim(), "Stay_2", speed, DrawAboveHalf());
+    LimbwiseController::PlayAnimation(Anim(), TeethRigNames::kStayCalmJump, speed, DrawAboveHalf());
 }
 
 // --- Moves ---
@@ -113,13 +114,13 @@ float Teeth_Action::MoveAction(Vec2 moveTo, float moveSpeed, float delay) {
     StopIdleTimers();
     curMoveAnim = engine::Random::Range(1, std::max(moveAnimCount, 1) + 1);
     const std::string n = std::to_string(curMoveAnim);
-    const std::string moveClip = "Move_" + n;
-    const std::string stopClip = "MoveStop_" + n;
+    const std::string moveClip = TeethRigNames::kMovePrefix + n;
+    const std::string stopClip = TeethRigNames::kMoveStopPrefix + n;
 
     engine::BoneAnimation* anim = Anim();
     GameObject* teeth = TeethObject();
     const float cycle = LimbwiseController::GetAnimationTime(anim, moveClip);
-    const float start = Seconds(LimbwiseController::PlayAnimation(anim, "MoveStart_" + n));
+    const float start = Seconds(LimbwiseController::PlayAnimation(anim, TeethRigNames::kMoveStartPrefix + n));
 
     const Vec3 from = teeth->Position();
     const float travel = TravelTime(DistanceXY(from, moveTo), moveSpeed);

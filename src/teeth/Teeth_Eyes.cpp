@@ -10,6 +10,7 @@
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/Teeth_Skin.h"
+#include "teeth/TeethRigNames.h"
 
 using engine::GameObject;
 using engine::Input;
@@ -18,7 +19,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr const char* kPupils[] = {"PupilL", "PupilR"};
+constexpr const char* kPupils[] = {TeethRigNames::kPupilL, TeethRigNames::kPupilR};
 constexpr const char* kBlink = "Blink";
 
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
@@ -96,6 +97,6 @@ void Teeth_Eyes::ScheduleBlink() { Invoke(kBlink, engine::Random::Range(2.0f, 5.
 void Teeth_Eyes::Blink() {
     const Teeth_Skin* skin = script_Teeth_Skin.Get();
     const bool normal = !skin || skin->CurrentEmotion() == Teeth_Skin::EMOTION_TYPE::normal;
-    LimbwiseController::PlayAnimation(selfAnim.Get(), normal ? "EyeClip_Big" : "EyeClip_Small");
+    LimbwiseController::PlayAnimation(selfAnim.Get(), normal ? TeethRigNames::kEyeClipBig : TeethRigNames::kEyeClipSmall);
     ScheduleBlink();
 }

@@ -9,14 +9,13 @@
 #include "platform/render/Camera.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_Skin.h"
+#include "textures/AtlasNames.h"
 #include "textures/SpriteTexturesController.h"
 
 using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-constexpr const char* kTeethTexture = "Teeth";
-
 // Walking and falling speeds in world units per second, whole numbers from the first to the
 // last, both included.
 int WalkSpeed() { return engine::Random::Range(190, 220); }
@@ -25,7 +24,7 @@ float StartDelay() { return engine::Random::Range(0.0f, 0.5f); }
 }  // namespace
 
 void Teeth_General::Start() {
-    list_LoadingTexture.emplace_back(kTeethTexture);
+    list_LoadingTexture.emplace_back(AtlasNames::kTeeth);
     SpriteTexturesController::ChangeMaterials(Owner(), &list_LoadingTexture);
 }
 

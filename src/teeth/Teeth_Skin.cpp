@@ -5,11 +5,12 @@
 #include "teeth/LimbwiseController.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin_Dirty.h"
+#include "teeth/TeethRigNames.h"
 #include "textures/SpriteTexturesController.h"
 
 namespace {
-constexpr const char* kUpdateSkinClip = "UpdateSkin";
-constexpr const char* kStepTag = "OnStep";
+constexpr const char* kUpdateSkinClip = TeethRigNames::kUpdateSkin;
+constexpr const char* kStepTag = TeethRigNames::kStep;
 // Delayed calls by name, so that a later request can cancel the pending one.
 constexpr const char* kChangeTexture = "ChangeTexture";
 constexpr const char* kSetEmotionNormal = "SetEmotionNormal";

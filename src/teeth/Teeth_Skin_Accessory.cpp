@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/Random.h"
+#include "teeth/TeethRigNames.h"
 
 using SEX_TYPE = Teeth_Skin_Sex::SEX_TYPE;
 using ACCESSORY_TYPE = Teeth_Skin_Accessory::ACCESSORY_TYPE;
@@ -19,18 +20,18 @@ struct AccessoryRow {
 
 // By ACCESSORY_TYPE 1 ... 12.
 constexpr std::array<AccessoryRow, 12> kRows{{
-    {"_barrette_", "Accessory_Item4", {-393.0f, 1227.0f}, 14, 1},
-    {"_bead_", "Accessory_Item2", {0.0f, 375.0f}, 4, 6},
-    {"_crown_", "Accessory_Item1", {0.0f, 1250.0f}, 5, 1},
-    {"_diadem_", "Accessory_Item1", {0.0f, 1200.0f}, 3, 1},
-    {"_glasses_", "Accessory_Item3", {0.0f, 720.0f}, 4, 5},
-    {"_hat_", "Accessory_Item1", {0.0f, 1200.0f}, 4, 7},
-    {"_mickey_", "Accessory_Item1", {0.0f, 1050.0f}, 5, 1},
-    {"_rim_", "Accessory_Item1", {0.0f, 1250.0f}, 6, 1},
-    {"_scarf_", "Accessory_Item2", {0.0f, 375.0f}, 4, 9},
-    {"_bow_", "Accessory_Item2", {0.0f, 375.0f}, 1, 11},
-    {"_buttons_", "Accessory_Item2", {0.0f, 350.0f}, 1, 6},
-    {"_sigarette_", "Accessory_Item4", {-14.0f, 541.0f}, 1, 3},
+    {"_barrette_", TeethRigNames::kAccessoryItem4, {-393.0f, 1227.0f}, 14, 1},
+    {"_bead_", TeethRigNames::kAccessoryItem2, {0.0f, 375.0f}, 4, 6},
+    {"_crown_", TeethRigNames::kAccessoryItem1, {0.0f, 1250.0f}, 5, 1},
+    {"_diadem_", TeethRigNames::kAccessoryItem1, {0.0f, 1200.0f}, 3, 1},
+    {"_glasses_", TeethRigNames::kAccessoryItem3, {0.0f, 720.0f}, 4, 5},
+    {"_hat_", TeethRigNames::kAccessoryItem1, {0.0f, 1200.0f}, 4, 7},
+    {"_mickey_", TeethRigNames::kAccessoryItem1, {0.0f, 1050.0f}, 5, 1},
+    {"_rim_", TeethRigNames::kAccessoryItem1, {0.0f, 1250.0f}, 6, 1},
+    {"_scarf_", TeethRigNames::kAccessoryItem2, {0.0f, 375.0f}, 4, 9},
+    {"_bow_", TeethRigNames::kAccessoryItem2, {0.0f, 375.0f}, 1, 11},
+    {"_buttons_", TeethRigNames::kAccessoryItem2, {0.0f, 350.0f}, 1, 6},
+    {"_sigarette_", TeethRigNames::kAccessoryItem4, {-14.0f, 541.0f}, 1, 3},
 }};
 
 const AccessoryRow* Row(ACCESSORY_TYPE type) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "teeth/LimbwiseController.h"
+#include "teeth/TeethRigNames.h"
 
 using ANIMALS_TYPE = Teeth_Skin_Animals::ANIMALS_TYPE;
 using ANIMALS_REGION = Teeth_Skin_Animals::ANIMALS_REGION;
@@ -15,27 +16,28 @@ namespace {
 constexpr int kParts = static_cast<int>(ANIMALS_PART::COUNT);
 constexpr int kAnimals = 4;
 
+// The part's bone is TeethRigNames::kAnimalsBones at the part's index.
 struct PartRow {
-    const char* bone;
     // Suffix per animal deer, panda, pig, rabbit; "" where the animal has no such piece.
     std::array<const char*, kAnimals> suffix;
 };
+static_assert(TeethRigNames::kAnimalsBones.size() == kParts, "one bone per animal part");
 
 constexpr std::array<PartRow, kParts> kPartRows{{
-    {"Animals_HornL", {"_horn", "", "", ""}},
-    {"Animals_HornR", {"_horn", "", "", ""}},
-    {"Animals_EarL", {"_ear", "_ear", "_ear", "_ear"}},
-    {"Animals_EarR", {"_ear", "_ear", "_ear", "_ear"}},
-    {"Animals_EyeL", {"", "_eye", "", ""}},
-    {"Animals_EyeR", {"", "_eye", "", ""}},
-    {"Animals_Nose", {"_nose", "_nose", "_nose", "_nose"}},
-    {"Animals_HandL", {"_hand", "_hand", "_hand", "_hand"}},
-    {"Animals_HandR", {"_hand", "_hand", "_hand", "_hand"}},
-    {"Animals_HandItemL", {"", "", "", ""}},
-    {"Animals_HandItemR", {"", "", "", "_carrot"}},
-    {"Animals_LegL", {"_leg", "_leg", "_leg", "_leg"}},
-    {"Animals_LegR", {"_leg", "_leg", "_leg", "_leg"}},
-    {"Animals_Tail", {"", "", "_tail", ""}},
+    /* Animals_HornL */ {{"_horn", "", "", ""}},
+    /* Animals_HornR */ {{"_horn", "", "", ""}},
+    /* Animals_EarL */ {{"_ear", "_ear", "_ear", "_ear"}},
+    /* Animals_EarR */ {{"_ear", "_ear", "_ear", "_ear"}},
+    /* Animals_EyeL */ {{"", "_eye", "", ""}},
+    /* Animals_EyeR */ {{"", "_eye", "", ""}},
+    /* Animals_Nose */ {{"_nose", "_nose", "_nose", "_nose"}},
+    /* Animals_HandL */ {{"_hand", "_hand", "_hand", "_hand"}},
+    /* Animals_HandR */ {{"_hand", "_hand", "_hand", "_hand"}},
+    /* Animals_HandItemL */ {{"", "", "", ""}},
+    /* Animals_HandItemR */ {{"", "", "", "_carrot"}},
+    /* Animals_LegL */ {{"_leg", "_leg", "_leg", "_leg"}},
+    /* Animals_LegR */ {{"_leg", "_leg", "_leg", "_leg"}},
+    /* Animals_Tail */ {{"", "", "_tail", ""}},
 }};
 
 // Placement per part and animal; an empty slot means (0, 0).
@@ -93,7 +95,7 @@ std::string Teeth_Skin_Animals::GetAnimalsStr(ANIMALS_TYPE type) {
 
 std::string Teeth_Skin_Animals::GetAnimalsBoneStr(ANIMALS_PART part) {
     const int p = PartIndex(part);
-    return p < 0 ? "" : kPartRows[static_cast<std::size_t>(p)].bone;
+    return p < 0 ? "" : TeethRigNames::kAnimalsBones[static_cast<std::size_t>(p)];
 }
 
 std::string Teeth_Skin_Animals::GetAnimalsPartStr(ANIMALS_TYPE type, ANIMALS_PART part) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "teeth/LimbwiseController.h"
+#include "teeth/TeethRigNames.h"
 
 using TEETH_TYPE = Teeth_Skin_Teeth::TEETH_TYPE;
 using PART_TYPE = Teeth_Skin_BeachSkin::PART_TYPE;
@@ -62,7 +63,7 @@ engine::Vec2 Teeth_Skin_BeachSkin::GetPartTypePos(TEETH_TYPE teethType, PART_TYP
 }
 
 engine::Bone* Teeth_Skin_BeachSkin::GetBonePart(Animation* anim, int partId) {
-    return LimbwiseController::GetBone(anim, "BeachPart_Item" + std::to_string(partId));
+    return LimbwiseController::GetBone(anim, TeethRigNames::kBeachPartItem + std::to_string(partId));
 }
 
 std::string Teeth_Skin_BeachSkin::GetPartStr(TEETH_TYPE teethType, PART_TYPE partType, int partId) {
@@ -85,13 +86,13 @@ void Teeth_Skin_BeachSkin::SetBeachParts(Animation* anim, TEETH_TYPE teethType, 
 }
 
 void Teeth_Skin_BeachSkin::SetBeachSkin(Animation* anim, TEETH_TYPE teethType, NAKED_TYPE nakedType) {
-    for (const char* bone : {"Body", "CheekL", "CheekR", "Beach_HandL", "Beach_HandR"}) RestoreBoneTexture(anim, bone);
+    for (const char* bone : {TeethRigNames::kBody, TeethRigNames::kCheekL, TeethRigNames::kCheekR, TeethRigNames::kBeachHandL, TeethRigNames::kBeachHandR}) RestoreBoneTexture(anim, bone);
     if (nakedType == NAKED_TYPE::none) return;
     const Atlas atlas = SkinAtlas(SKIN_INFORMATION_TYPE::beach_skin);
     const std::string body = Teeth_Skin_Teeth::GetTeethBodyStr(teethType);
-    LimbwiseController::ChangeImages(anim, atlas, "Body", "molar", body + "_naked");
-    LimbwiseController::ChangeImages(anim, atlas, "CheekL", "cheek", "cheek_naked");
-    LimbwiseController::ChangeImages(anim, atlas, "CheekR", "cheek", "cheek_naked");
-    LimbwiseController::ChangeImages(anim, atlas, "Beach_HandL", "_EmptyTexture", body + "_arm_1");
-    LimbwiseController::ChangeImages(anim, atlas, "Beach_HandR", "_EmptyTexture", body + "_arm_2");
+    LimbwiseController::ChangeImages(anim, atlas, TeethRigNames::kBody, "molar", body + "_naked");
+    LimbwiseController::ChangeImages(anim, atlas, TeethRigNames::kCheekL, "cheek", "cheek_naked");
+    LimbwiseController::ChangeImages(anim, atlas, TeethRigNames::kCheekR, "cheek", "cheek_naked");
+    LimbwiseController::ChangeImages(anim, atlas, TeethRigNames::kBeachHandL, "_EmptyTexture", body + "_arm_1");
+    LimbwiseController::ChangeImages(anim, atlas, TeethRigNames::kBeachHandR, "_EmptyTexture", body + "_arm_2");
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/Teeth_Skin_General.h"
+#include "teeth/TeethRigNames.h"
 
 using L = LimbwiseController;
 
@@ -27,17 +28,17 @@ void Teeth_Skin_Emotion::SetEmotion(engine::BoneAnimation* anim, EMOTION_TYPE em
     currentEmotionNumber = variants >= 1 ? engine::Random::Range(1, variants + 1) : 1;
     if (!anim) return;
 
-    if (anim->IsPlaying("EyeClip_Big")) {
-        anim->Stop("EyeClip_Big");
-    } else if (anim->IsPlaying("EyeClip_Small")) {
-        anim->Stop("EyeClip_Small");
+    if (anim->IsPlaying(TeethRigNames::kEyeClipBig)) {
+        anim->Stop(TeethRigNames::kEyeClipBig);
+    } else if (anim->IsPlaying(TeethRigNames::kEyeClipSmall)) {
+        anim->Stop(TeethRigNames::kEyeClipSmall);
     }
-    for (const char* bone : {"CheekL", "CheekR", "Mouth"}) Teeth_Skin_General::RestoreBoneTexture(anim, bone);
+    for (const char* bone : {TeethRigNames::kCheekL, TeethRigNames::kCheekR, TeethRigNames::kMouth}) Teeth_Skin_General::RestoreBoneTexture(anim, bone);
 
     bool blushDraw = false;
     if (emotionType == EMOTION_TYPE::sad) {
         if (currentEmotionNumber == 2 && engine::Random::Range(0, 100) > 50) {
-            L::ChangeImages(anim, "Mouth", "sad_2", "sad_3");
+            L::ChangeImages(anim, TeethRigNames::kMouth, "sad_2", "sad_3");
         }
         blushDraw = true;
     } else if (emotionType == EMOTION_TYPE::shy || (emotionType == EMOTION_TYPE::think && currentEmotionNumber == 2)) {
@@ -47,22 +48,22 @@ void Teeth_Skin_Emotion::SetEmotion(engine::BoneAnimation* anim, EMOTION_TYPE em
     if (blushDraw) {
         const int r = engine::Random::Range(0, 100);
         if (emotionType == EMOTION_TYPE::shy || r > 70) {
-            L::ChangeImages(anim, "CheekL", "cheek", "cheek_red");
-            L::ChangeImages(anim, "CheekR", "cheek", "cheek_red");
+            L::ChangeImages(anim, TeethRigNames::kCheekL, "cheek", "cheek_red");
+            L::ChangeImages(anim, TeethRigNames::kCheekR, "cheek", "cheek_red");
             blushed = true;
         }
     }
     if (!blushed && nakedType == Teeth_Skin_BeachSkin::NAKED_TYPE::naked) {
         const auto beachSkin = Teeth_Skin_General::SkinAtlas(SKIN_INFORMATION_TYPE::beach_skin);
-        L::ChangeImages(anim, beachSkin, "CheekL", "cheek", "cheek_naked");
-        L::ChangeImages(anim, beachSkin, "CheekR", "cheek", "cheek_naked");
+        L::ChangeImages(anim, beachSkin, TeethRigNames::kCheekL, "cheek", "cheek_naked");
+        L::ChangeImages(anim, beachSkin, TeethRigNames::kCheekR, "cheek", "cheek_naked");
     }
 
     switch (emotionType) {
-        case EMOTION_TYPE::happy: L::PlayAnimation(anim, "Stay_3"); break;
-        case EMOTION_TYPE::sad: L::PlayAnimation(anim, "Stay_1"); break;
-        case EMOTION_TYPE::happy_without_jump: L::PlayAnimation(anim, "Stay_4"); break;
-        case EMOTION_TYPE::shy: L::PlayAnimation(anim, "Sad_4"); break;
+        case EMOTION_TYPE::happy: L::PlayAnimation(anim, TeethRigNames::kStayHappy); break;
+        case EMOTION_TYPE::sad: L::PlayAnimation(anim, TeethRigNames::kStaySad); break;
+        case EMOTION_TYPE::happy_without_jump: L::PlayAnimation(anim, TeethRigNames::kStayHappyWithoutJump); break;
+        case EMOTION_TYPE::shy: L::PlayAnimation(anim, TeethRigNames::kShyFace); break;
         default: break;
     }
 }
@@ -70,15 +71,15 @@ void Teeth_Skin_Emotion::SetEmotion(engine::BoneAnimation* anim, EMOTION_TYPE em
 std::string Teeth_Skin_Emotion::GetCurrentEmotionStr(EMOTION_TYPE emotionType) {
     const std::string variant = std::to_string(currentEmotionNumber);
     switch (emotionType) {
-        case EMOTION_TYPE::normal: return "Normal_" + variant;
-        case EMOTION_TYPE::think: return "Think_" + variant;
-        case EMOTION_TYPE::happy: return "Happy_" + variant;
-        case EMOTION_TYPE::sad: return "Sad_" + variant;
-        case EMOTION_TYPE::agly: return "Agly_" + variant;
-        case EMOTION_TYPE::shy: return "Sad_4";
-        case EMOTION_TYPE::happy_without_jump: return "Happy_" + variant;
-        case EMOTION_TYPE::laugh: return "Think_3";
-        default: return "Normal";
+        case EMOTION_TYPE::normal: return TeethRigNames::kNormalPrefix + variant;
+        case EMOTION_TYPE::think: return TeethRigNames::kThinkPrefix + variant;
+        case EMOTION_TYPE::happy: return TeethRigNames::kHappyPrefix + variant;
+        case EMOTION_TYPE::sad: return TeethRigNames::kSadPrefix + variant;
+        case EMOTION_TYPE::agly: return TeethRigNames::kAglyPrefix + variant;
+        case EMOTION_TYPE::shy: return TeethRigNames::kShyFace;
+        case EMOTION_TYPE::happy_without_jump: return TeethRigNames::kHappyPrefix + variant;
+        case EMOTION_TYPE::laugh: return TeethRigNames::kLaughFace;
+        default: return TeethRigNames::kNormal;
     }
 }
 
@@ -86,14 +87,14 @@ void Teeth_Skin_Emotion::SetCunningEyes(engine::BoneAnimation* anim, EMOTION_TYP
     if (emotionType == EMOTION_TYPE::happy && engine::Random::Range(0, 100) < 30) {
         // A `famale` tooth's eyes already show the female small eye (swaps act in order), so
         // that one is swapped too; otherwise she would lose her pupils and keep blank eyes.
-        for (const char* eye : {"EyeL", "EyeR"}) {
+        for (const char* eye : {TeethRigNames::kEyeL, TeethRigNames::kEyeR}) {
             L::ChangeImages(anim, eye, "white_eye_small", "eye_happy");
             L::ChangeImages(anim, eye, "white_eye_small_female", "eye_happy");
         }
-        L::SetBoneVisible(anim, "PupilL", false);
-        L::SetBoneVisible(anim, "PupilR", false);
+        L::SetBoneVisible(anim, TeethRigNames::kPupilL, false);
+        L::SetBoneVisible(anim, TeethRigNames::kPupilR, false);
         return;
     }
-    L::SetBoneVisible(anim, "PupilL", true);
-    L::SetBoneVisible(anim, "PupilR", true);
+    L::SetBoneVisible(anim, TeethRigNames::kPupilL, true);
+    L::SetBoneVisible(anim, TeethRigNames::kPupilR, true);
 }

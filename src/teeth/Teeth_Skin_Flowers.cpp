@@ -1,5 +1,7 @@
 #include "teeth/Teeth_Skin_Flowers.h"
 
+#include "teeth/TeethRigNames.h"
+
 std::string Teeth_Skin_Flowers::GetFlowersStr(FLOWERS_TYPE type) {
     switch (type) {
         case FLOWERS_TYPE::bellflower: return "bellflower";
@@ -11,5 +13,5 @@ std::string Teeth_Skin_Flowers::GetFlowersStr(FLOWERS_TYPE type) {
 }
 
 void Teeth_Skin_Flowers::SetFlowers(Animation* anim, FLOWERS_TYPE type) {
-    SetBone(anim, BoneImagesStruct("Skin1", "_EmptyTexture", GetFlowersStr(type), SkinAtlas(SKIN_INFORMATION_TYPE::flowers)));
+    SetBone(anim, BoneImagesStruct(TeethRigNames::kSkin1, "_EmptyTexture", GetFlowersStr(type), SkinAtlas(SKIN_INFORMATION_TYPE::flowers)));
 }

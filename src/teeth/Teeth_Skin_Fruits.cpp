@@ -1,5 +1,7 @@
 #include "teeth/Teeth_Skin_Fruits.h"
 
+#include "teeth/TeethRigNames.h"
+
 std::string Teeth_Skin_Fruits::GetFruitsStr(FRUITS_TYPE type) {
     switch (type) {
         case FRUITS_TYPE::apple: return "apple";
@@ -11,5 +13,5 @@ std::string Teeth_Skin_Fruits::GetFruitsStr(FRUITS_TYPE type) {
 }
 
 void Teeth_Skin_Fruits::SetFruits(Animation* anim, FRUITS_TYPE type) {
-    SetBone(anim, BoneImagesStruct("Skin1", "_EmptyTexture", GetFruitsStr(type), SkinAtlas(SKIN_INFORMATION_TYPE::fruits)));
+    SetBone(anim, BoneImagesStruct(TeethRigNames::kSkin1, "_EmptyTexture", GetFruitsStr(type), SkinAtlas(SKIN_INFORMATION_TYPE::fruits)));
 }

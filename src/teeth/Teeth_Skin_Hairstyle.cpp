@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "teeth/TeethRigNames.h"
+
 using SEX_TYPE = Teeth_Skin_Sex::SEX_TYPE;
 
 namespace {
@@ -21,8 +23,8 @@ int Teeth_Skin_Hairstyle::GetStyleCount(HAIRSTYLE_TYPE type) {
 
 std::string Teeth_Skin_Hairstyle::GetBoneStr(HAIRSTYLE_TYPE type) {
     switch (type) {
-        case HAIRSTYLE_TYPE::hair: return "Skin1";
-        case HAIRSTYLE_TYPE::beard: return "Skin2";
+        case HAIRSTYLE_TYPE::hair: return TeethRigNames::kSkin1;
+        case HAIRSTYLE_TYPE::beard: return TeethRigNames::kSkin2;
         default: return "";
     }
 }

@@ -2,9 +2,10 @@
 
 #include "teeth/LimbwiseController.h"
 #include "teeth/Teeth_Skin_General.h"
+#include "teeth/TeethRigNames.h"
 
 void Teeth_Skin_Sex::SetSex(engine::BoneAnimation* anim, SEX_TYPE sexType) {
-    for (const char* eye : {"EyeL", "EyeR"}) {
+    for (const char* eye : {TeethRigNames::kEyeL, TeethRigNames::kEyeR}) {
         Teeth_Skin_General::RestoreBoneTexture(anim, eye);
         if (sexType != SEX_TYPE::famale) continue;
         LimbwiseController::ChangeImages(anim, eye, "white_eye_big", "white_eye_big_female");

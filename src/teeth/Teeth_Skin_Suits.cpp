@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "teeth/LimbwiseController.h"
+#include "teeth/TeethRigNames.h"
 
 using SUITS_TYPE = Teeth_Skin_Suits::SUITS_TYPE;
 using SUITS_PART = Teeth_Skin_Suits::SUITS_PART;
@@ -16,8 +17,8 @@ namespace {
 constexpr int kBones = static_cast<int>(SUITS_BONE_PART::COUNT);
 constexpr int kSuits = 8;
 
-constexpr std::array<const char*, kBones> kBoneNames{"Suits_Top",   "Suits_Bottom", "Suits_Item1",
-                                                     "Suits_Item2", "Suits_Item3",  "Suits_Item4"};
+// The bone of each bone part is TeethRigNames::kSuitsBones at the part's index.
+static_assert(TeethRigNames::kSuitsBones.size() == kBones, "one bone per suit bone part");
 
 // Suffixes per suit cowboy ... sailor and bone part top ... item4.
 constexpr std::array<std::array<const char*, kBones>, kSuits> kSuffixes{{
@@ -98,7 +99,7 @@ std::string Teeth_Skin_Suits::GetSuitsStr(SUITS_TYPE type) {
 
 std::string Teeth_Skin_Suits::GetSuitsBoneStr(SUITS_BONE_PART part) {
     const int b = BoneIndex(part);
-    return b < 0 ? "" : kBoneNames[static_cast<std::size_t>(b)];
+    return b < 0 ? "" : TeethRigNames::kSuitsBones[static_cast<std::size_t>(b)];
 }
 
 std::string Teeth_Skin_Suits::GetSuitsPartStr(SUITS_TYPE type, SUITS_BONE_PART part) {

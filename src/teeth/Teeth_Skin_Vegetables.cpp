@@ -1,5 +1,7 @@
 #include "teeth/Teeth_Skin_Vegetables.h"
 
+#include "teeth/TeethRigNames.h"
+
 std::string Teeth_Skin_Vegetables::GetVegetableStr(VEGETABLES_TYPE type) {
     switch (type) {
         case VEGETABLES_TYPE::broccoli: return "broccoli";
@@ -11,5 +13,5 @@ std::string Teeth_Skin_Vegetables::GetVegetableStr(VEGETABLES_TYPE type) {
 }
 
 void Teeth_Skin_Vegetables::SetVegetable(Animation* anim, VEGETABLES_TYPE type) {
-    SetBone(anim, BoneImagesStruct("Skin1", "_EmptyTexture", GetVegetableStr(type), SkinAtlas(SKIN_INFORMATION_TYPE::vegetables)));
+    SetBone(anim, BoneImagesStruct(TeethRigNames::kSkin1, "_EmptyTexture", GetVegetableStr(type), SkinAtlas(SKIN_INFORMATION_TYPE::vegetables)));
 }

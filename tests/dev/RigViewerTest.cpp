@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/bones/BoneAnimation.h"
+#include "app/IntroMouthRigNames.h"
 #include "dev/RigViewer.h"
 #include "platform/bones/SkeletonLoader.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +23,7 @@ namespace {
 class IntroMouthRigTest : public ::testing::Test {
 protected:
     IntroMouthRigTest() : bench(1280, 720) {
-        dev::RigViewer::SetRig("intro_mouth");
+        dev::RigViewer::SetRig(IntroMouthRigNames::kRig);
         bench.Eng().Scenes().Register(dev::RigViewer::kSceneName, dev::RigViewer::BuildScene);
         bench.Load(dev::RigViewer::kSceneName);
         anim = bench.Eng().ActiveScene().FindRoot("Rig")->GetComponent<BoneAnimation>();
@@ -34,13 +35,13 @@ protected:
 
 TEST_F(IntroMouthRigTest, OpenRaisesOnOpenCompleteOnceTheMouthHasOpened) {
     ASSERT_NE(anim, nullptr);
-    ASSERT_GE(anim->FindClip("Open"), 0);
-    const int open = anim->FindClip("Open");
+    ASSERT_GE(anim->FindClip(IntroMouthRigNames::kOpen), 0);
+    const int open = anim->FindClip(IntroMouthRigNames::kOpen);
     float raisedAt = -1.0f;
     int raised = 0;
     const float started = Time::TimeSinceStart();
     anim->AddEventListener([&](const BoneEvent& e) {
-        if (e.tag != "OnOpenComplete") return;
+        if (e.tag != IntroMouthRigNames::kOpenComplete) return;
         ++raised;
         raisedAt = Time::TimeSinceStart() - started;
         // The mouth is open by now: the lips ring shows and the closed lips do not.
@@ -64,7 +65,7 @@ TEST_F(IntroMouthRigTest, TheOpenMouthShowsADarkThroatWhereTheClosedLipsWere) {
     anim->RebuildNow();
     ASSERT_TRUE(bench.Capture(rgb, w, h));
     const auto closed = PixelAt(rgb, w, static_cast<int>(throat.x), h - 1 - static_cast<int>(throat.y));
-    anim->SampleClip(anim->FindClip("Open"), 30.0f);
+    anim->SampleClip(anim->FindClip(IntroMouthRigNames::kOpen), 30.0f);
     anim->RebuildNow();
     ASSERT_TRUE(bench.Capture(rgb, w, h));
     const auto opened = PixelAt(rgb, w, static_cast<int>(throat.x), h - 1 - static_cast<int>(throat.y));

@@ -2,13 +2,9 @@
 // the names the tooth's code asks for and the rules its clips must keep for the code to work.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +14,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/TextureAtlas.h"
 #include "support/Bench.h"
+#include "support/BakedRig.h"
 #include "support/EngineTest.h"
+#include "teeth/TeethRigNames.h"
 #include "teeth/TeethTemplate.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Action.h"
@@ -31,39 +29,20 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::ClipData;
 using engine::SkeletonData;
 using EMOTION_TYPE = Teeth_Skin_Emotion::EMOTION_TYPE;
 
-fs::path AssetDir() {
-    const char* dir = std::getenv("GRINWICK_ASSET_DIR");
-    return dir != nullptr ? fs::path(dir) : fs::path();
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The baked rig, read with the baked atlas layouts the way the game reads it.
 std::shared_ptr<const SkeletonData> LoadBakedRig(std::string& error) {
-    const fs::path file = AssetDir() / "Rigs" / (std::string(TeethTemplate::kRigName) + ".json");
-    if (!fs::exists(file)) {
-        error = file.string() + " is missing (build the assets target)";
-        return nullptr;
-    }
-    auto atlases = [](const std::string& name) -> std::shared_ptr<const engine::TextureAtlas> {
-        std::string atlasError;
-        return engine::TextureAtlas::Parse(ReadText(AssetDir() / "Atlases" / (name + ".json")), atlasError);
-    };
-    return engine::SkeletonLoader::Parse(ReadText(file), file.filename().string(), atlases, error);
+    return enginetest::LoadBakedRig(TeethRigNames::kRig, error);
 }
 
 // Every bone the tooth's code finds by name, the costume bones through the code's own name tables.
-std::vector<std::string> FaceBones() { return {"Body", "EyeL", "EyeR", "PupilL", "PupilR", "CheekL", "CheekR", "Mouth"}; }
+std::vector<std::string> FaceBones() {
+    namespace T = TeethRigNames;
+    return {T::kBody, T::kEyeL, T::kEyeR, T::kPupilL, T::kPupilR, T::kCheekL, T::kCheekR, T::kMouth};
+}
 
 std::vector<std::string> SuitBones() {
     std::vector<std::string> out;
@@ -74,7 +53,8 @@ std::vector<std::string> SuitBones() {
 }
 
 std::vector<std::string> CostumeBones() {
-    std::set<std::string> names = {"Dirty_Item1", "Dirty_Item2", "Beach_HandL", "Beach_HandR"};
+    namespace T = TeethRigNames;
+    std::set<std::string> names = {T::kDirtyItem1, T::kDirtyItem2, T::kBeachHandL, T::kBeachHandR};
     using HT = Teeth_Skin_Hairstyle::HAIRSTYLE_TYPE;
     names.insert(Teeth_Skin_Hairstyle::GetBoneStr(HT::hair));
     names.insert(Teeth_Skin_Hairstyle::GetBoneStr(HT::beard));
@@ -84,7 +64,7 @@ std::vector<std::string> CostumeBones() {
     for (int p = 0; p < static_cast<int>(Teeth_Skin_Animals::ANIMALS_PART::COUNT); ++p) {
         names.insert(Teeth_Skin_Animals::GetAnimalsBoneStr(static_cast<Teeth_Skin_Animals::ANIMALS_PART>(p)));
     }
-    for (int id = 1; id <= 8; ++id) names.insert("BeachPart_Item" + std::to_string(id));
+    for (int id = 1; id <= T::kBeachPartItems; ++id) names.insert(T::kBeachPartItem + std::to_string(id));
     std::vector<std::string> out(names.begin(), names.end());
     for (const std::string& suit : SuitBones()) out.push_back(suit);
     return out;
@@ -92,7 +72,7 @@ std::vector<std::string> CostumeBones() {
 
 // The face clips, named by the code for every emotion and each of its variants.
 std::vector<std::string> FaceClips() {
-    std::set<std::string> names = {"Normal"};
+    std::set<std::string> names = {TeethRigNames::kNormal};
     const int saved = Teeth_Skin_Emotion::currentEmotionNumber;
     using E = Teeth_Skin_Emotion;
     const std::vector<std::pair<EMOTION_TYPE, int>> variants = {
@@ -113,9 +93,10 @@ std::vector<std::string> FaceClips() {
 
 // The walk sets a tooth picks from: "MoveStart_n", "Move_n", "MoveStop_n" for n = 1 ... moveAnimCount.
 std::vector<std::string> WalkClips(int moveAnimCount) {
+    namespace T = TeethRigNames;
     std::vector<std::string> out;
     for (int n = 1; n <= moveAnimCount; ++n) {
-        for (const char* part : {"MoveStart_", "Move_", "MoveStop_"}) out.push_back(part + std::to_string(n));
+        for (const char* part : {T::kMoveStartPrefix, T::kMovePrefix, T::kMoveStopPrefix}) out.push_back(part + std::to_string(n));
     }
     return out;
 }
@@ -123,10 +104,7 @@ std::vector<std::string> WalkClips(int moveAnimCount) {
 std::vector<std::string> AllClips(int moveAnimCount) {
     std::vector<std::string> out = FaceClips();
     for (const std::string& walk : WalkClips(moveAnimCount)) out.push_back(walk);
-    for (const char* name : {"Stay_1", "Stay_2", "Stay_3", "Stay_4", "MouthOpen", "Eat", "EyeClip_Big", "EyeClip_Small",
-                             "Dirty", "UpdateSkin", "BeachShy", "ScaleHideFinalPos", "ScaleShow", "ScaleHide"}) {
-        out.emplace_back(name);
-    }
+    for (const char* name : TeethRigNames::kFixedClips) out.emplace_back(name);
     return out;
 }
 
@@ -255,10 +233,10 @@ TEST_F(RealToothRigTest, WalksStepOnTheirFootfallsAndTheShyClipReportsItsEnds) {
     };
     const std::vector<Case> cases = {
         // Two footfalls a walk cycle, every cycle.
-        {"Move_1", 3.0f, {"OnStep", "OnStep", "OnStep", "OnStep", "OnStep", "OnStep"}},
-        {"Move_2", 2.0f, {"OnStep", "OnStep", "OnStep", "OnStep"}},
-        {"MoveStop_1", 1.0f, {"OnStep"}},
-        {"BeachShy", 1.0f, {"OnShyStart", "OnShyComplete"}},
+        {"Move_1", 3.0f, std::vector<std::string>(6, TeethRigNames::kStep)},
+        {"Move_2", 2.0f, std::vector<std::string>(4, TeethRigNames::kStep)},
+        {"MoveStop_1", 1.0f, {TeethRigNames::kStep}},
+        {TeethRigNames::kBeachShy, 1.0f, {TeethRigNames::kShyStart, TeethRigNames::kShyComplete}},
     };
     for (const Case& c : cases) {
         const ClipData* clip = Clip(c.clip);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+// The one table of the atlases the game's code loads by name ("Atlases/<name>" in the baked
+// assets, drawn in assets/art/<name>/). A test checks that every one is baked, and that every
+// atlas a rig draws from is in this table.
+namespace AtlasNames {
+
+// The tooth rig's own atlas: the body, eyes, pupils, cheeks and mouths, swapped within it, and
+// the "_EmptyTexture" its costume bones show until dressed.
+inline constexpr const char* kTeeth = "Teeth";
+// The look families' atlases, which the registry of looks loads once for the run.
+inline constexpr const char* kVegetables = "vegetables";
+inline constexpr const char* kFruits = "fruits";
+inline constexpr const char* kFlowers = "flowers";
+inline constexpr const char* kHairstyle = "hairstyle";
+inline constexpr const char* kAnimals = "animals";
+inline constexpr const char* kSuits = "suits";
+inline constexpr const char* kAccessory = "accessory";
+inline constexpr const char* kDirty = "dirty";
+inline constexpr const char* kBeachSkin = "beach_skin";
+inline constexpr const char* kBeachParts = "beach_parts";
+// The intro's big mouth.
+inline constexpr const char* kIntro = "intro";
+// Panels and buttons; stars, bubbles, sparkles and confetti; the games' shared pieces (the hint's
+// hand, balloons).
+inline constexpr const char* kUi = "ui";
+inline constexpr const char* kEffects = "effects";
+inline constexpr const char* kGames = "games";
+
+inline constexpr std::array<const char*, 15> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+                                                  kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
+                                                  kBeachParts, kIntro,  kUi,     kEffects,  kGames};
+
+}  // namespace AtlasNames
