@@ -4,15 +4,30 @@
 #include "app/FirstLoad_General.h"
 #include "app/GameLevels.h"
 #include "app/Loading_General.h"
+#include "app/SkinRegistry.h"
 #include "localization/Localization.h"
 
 namespace app {
 
+namespace {
+
+// Every game scene carries the run-long atlas registry that the menu and the games dress teeth
+// from: the first scene of the run makes it and keeps it across loads (the intro in a normal run,
+// any scene a run starts in); in every later scene the run's registry stands and none is made.
+engine::SceneManager::Builder WithRunObjects(SceneBuilder build) {
+    return [build] {
+        EnsureSkinRegistry();
+        build();
+    };
+}
+
+}  // namespace
+
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.Register(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene);
-    scenes.Register(Loading_General::kSceneName, Loading_General::BuildScene);
+    scenes.Register(FirstLoad_General::kSceneName, WithRunObjects(FirstLoad_General::BuildScene));
+    scenes.Register(Loading_General::kSceneName, WithRunObjects(Loading_General::BuildScene));
     for (const GameLevel& row : GameLevels()) {
-        if (row.builder) scenes.Register(row.sceneName, row.builder);
+        if (row.builder) scenes.Register(row.sceneName, WithRunObjects(row.builder));
     }
 }
 

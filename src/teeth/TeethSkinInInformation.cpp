@@ -22,7 +22,9 @@ TeethSkinInInformation::Atlas TeethSkinInInformation::GetSkinAtlas(SKIN_INFORMAT
     return nullptr;
 }
 
-void TeethSkinInInformation::Start() {
+// On creation, not at start: a scene being built asks for the registry (and may make one)
+// before anything has started.
+void TeethSkinInInformation::Awake() {
     if (TeethSkinInInformation* current = Instance(); current && current != this) {
         engine::GameObject::Destroy(Owner());
         return;

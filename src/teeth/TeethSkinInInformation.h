@@ -9,15 +9,15 @@
 #include "teeth/Teeth_Skin_Struct.h"
 
 // The atlas registry: which texture atlas each look family's pictures come from. One lives
-// for the whole run: the first to start keeps its object across scene loads; a later scene's
-// copy destroys its own object at once.
+// for the whole run: the first one created keeps its object across scene loads; any later
+// copy (another scene's, or a second one in the same scene) destroys its own object at once.
 class TeethSkinInInformation : public engine::Component {
 public:
     using Atlas = std::shared_ptr<const engine::TextureAtlas>;
 
-    // The shared registry; null until one has started (and again once it is destroyed).
+    // The shared registry; null until one is created (and again once it is destroyed).
     static TeethSkinInInformation* Instance();
-    // The registry's atlas for `type`, or null when no registry has started or it has no such
+    // The registry's atlas for `type`, or null when there is no registry or it has no such
     // entry. The catalogue asks through this, so a scene without the registry dresses nothing
     // instead of failing.
     static Atlas FindSkinAtlas(SKIN_INFORMATION_TYPE type);
@@ -29,5 +29,5 @@ public:
     std::vector<Teeth_Skin_Struct> list_SkinStruct;
 
 protected:
-    void Start() override;
+    void Awake() override;
 };

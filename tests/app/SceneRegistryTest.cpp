@@ -7,7 +7,9 @@
 #include "app/Loading_General.h"
 #include "dev/DevScenes.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "support/Bench.h"
+#include "teeth/TeethSkinInInformation.h"
 
 using namespace engine;
 
@@ -36,6 +38,42 @@ TEST(SceneRegistryTest, EveryRegisteredSceneStartsWithoutAnError) {
         }
         EXPECT_TRUE(errors.empty()) << name << ":" << errors;
     }
+}
+
+namespace {
+int RegistriesIn(engine::Engine& eng) {
+    int n = 0;
+    for (Scene* scene : {&eng.ActiveScene(), &eng.PersistentScene()}) {
+        for (const auto& root : scene->RootObjects()) n += root->GetComponent<TeethSkinInInformation>() ? 1 : 0;
+    }
+    return n;
+}
+}  // namespace
+
+// The atlases the menu and the games dress teeth from come from one registry, made by the run's
+// first scene and kept for the whole run; a run started in another scene makes it there.
+TEST(SceneRegistryTest, TheRunsFirstSceneMakesTheAtlasRegistryAndLaterScenesKeepIt) {
+    const std::string menu = app::LevelSceneName(GAMES_LEVEL::Menu);
+    {
+        enginetest::Bench bench;
+        app::RegisterGameScenes(bench.Eng().Scenes());
+        bench.Load(app::FirstSceneName());
+        const Ref<TeethSkinInInformation> registry = TeethSkinInInformation::Instance();
+        ASSERT_TRUE(registry);
+        for (SKIN_INFORMATION_TYPE type : {SKIN_INFORMATION_TYPE::fruits, SKIN_INFORMATION_TYPE::accessory,
+                                           SKIN_INFORMATION_TYPE::dirty, SKIN_INFORMATION_TYPE::beach_skin}) {
+            EXPECT_NE(TeethSkinInInformation::FindSkinAtlas(type), nullptr) << static_cast<int>(type);
+        }
+        bench.Load(menu);
+        bench.Frames(2);
+        EXPECT_EQ(TeethSkinInInformation::Instance(), registry.Get());
+        EXPECT_EQ(RegistriesIn(bench.Eng()), 1);
+    }
+    enginetest::Bench bench;
+    app::RegisterGameScenes(bench.Eng().Scenes());
+    bench.Load(menu);
+    EXPECT_NE(TeethSkinInInformation::FindSkinAtlas(SKIN_INFORMATION_TYPE::fruits), nullptr);
+    EXPECT_EQ(RegistriesIn(bench.Eng()), 1);
 }
 
 // The registry holds exactly the levels of the level table that have a builder, under the table's names.

@@ -94,11 +94,9 @@ TEST_F(SkinRegistryTest, OneRegistryLivesForTheWholeRunAndLaterCopiesGo) {
     };
     Eng().Scenes().Register("First", [&] { makeRegistry("first"); });
     Eng().Scenes().Register("Second", [&] { makeRegistry("second"); });
-    Eng().Scenes().LoadScene("First");
-    StepFrames(1);
-    // Before its object has started there is none, and catalogue calls dress nothing.
-    EXPECT_EQ(TeethSkinInInformation::Instance(), nullptr);
+    // Without one, catalogue calls dress nothing.
     EXPECT_EQ(TeethSkinInInformation::FindSkinAtlas(INFO::fruits), nullptr);
+    Eng().Scenes().LoadScene("First");
     StepFrames(1);
     ASSERT_NE(TeethSkinInInformation::Instance(), nullptr);
     const engine::Ref<TeethSkinInInformation> first = TeethSkinInInformation::Instance();
@@ -115,6 +113,25 @@ TEST_F(SkinRegistryTest, OneRegistryLivesForTheWholeRunAndLaterCopiesGo) {
     // Once the run's registry goes, there is none again.
     engine::GameObject::Destroy(first->Owner());
     EXPECT_EQ(TeethSkinInInformation::Instance(), nullptr);
+}
+
+// The scene being built can already dress teeth from it, and a second one made in the same
+// build is a copy like any other.
+TEST_F(SkinRegistryTest, ARegistryServesFromItsCreationAndASecondInTheSameBuildGoes) {
+    engine::Ref<TeethSkinInInformation> first, second;
+    bool servedDuringTheBuild = false;
+    Eng().Scenes().Register("Scene", [&] {
+        first = engine::GameObject::Create("TeethSkinInInformation")->AddComponent<TeethSkinInInformation>();
+        first->list_SkinStruct.push_back({"first", INFO::fruits, MakeAtlas("first", std::vector<std::string>{"apple"})});
+        servedDuringTheBuild = TeethSkinInInformation::FindSkinAtlas(INFO::fruits) != nullptr;
+        second = engine::GameObject::Create("TeethSkinInInformation")->AddComponent<TeethSkinInInformation>();
+        EXPECT_FALSE(second) << "the copy goes at once";
+    });
+    Eng().Scenes().LoadScene("Scene");
+    StepFrames(2);
+    EXPECT_TRUE(servedDuringTheBuild);
+    EXPECT_EQ(TeethSkinInInformation::Instance(), first.Get());
+    EXPECT_EQ(Eng().Scenes().ActiveScene().RootObjects().size(), 0u) << "both were made in the scene; the run's one moved out";
 }
 
 // --- The swap mechanism ---
