@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
 #include "menu/MenuStandIn.h"
 
@@ -18,7 +19,7 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::Beach, "Beach", nullptr},
     {GAMES_LEVEL::Suits, "Suits", nullptr},
     {GAMES_LEVEL::HillsKing, "HillsKing", nullptr},
-    {GAMES_LEVEL::ExtraItem, "ExtraItem", nullptr},
+    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene},
     {GAMES_LEVEL::Image, "Image", nullptr},
     {GAMES_LEVEL::Pices, "Pices", nullptr},
     {GAMES_LEVEL::Memory, "Memory", nullptr},
