@@ -175,15 +175,16 @@ private:
         }
     }
 
-    // A carrot drops in front of the tooth, which opens wide and eats it.
+    // A carrot comes in from the side at the height of the mouth, which opens wide and eats it.
     void Feed(Teeth_General* t) {
         if (!carrots_) carrots_ = engine::TextureAtlas::Load(AtlasNames::kAnimals);
         t->script_Teeth_Action->MouthOpen();
         GameObject* carrot = GameObject::Create("Carrot");
         const Vec3 at = t->Owner()->Position();
-        carrot->SetPosition({at.x + 90.0f, at.y + 260.0f, -1.0f});
-        carrot->SetLocalScale({0.15f, 0.15f, 1.0f});
-        carrot->SetLocalEulerAngles({0.0f, 0.0f, -35.0f});
+        const float side = at.x > 0.0f ? -1.0f : 1.0f;
+        carrot->SetPosition({at.x + side * 190.0f, at.y + 130.0f, -1.0f});
+        // Its tip (the picture's left end) points at the mouth.
+        carrot->SetLocalScale({side * 0.15f, 0.15f, 1.0f});
         if (carrots_) carrot->AddComponent<engine::AtlasSprite>()->Set(carrots_, "rabbit_carrot");
         SpriteTexturesController::ChangeTextures(carrot);
         engine::Ref<Teeth_General> tooth = t;

@@ -27,6 +27,9 @@ constexpr const char* kMouthOpenClip = TeethRigNames::kMouthOpen;
 constexpr const char* kEatClip = TeethRigNames::kEat;
 constexpr const char* kMouthBrown = "eat_2";
 constexpr const char* kMouthRed = "eat_3";
+// The middle of the wide open mouth ("eat_2", "eat_3") from the mouth bone, in rig units: the
+// opening hangs a little below the bone.
+constexpr Vec3 kOpenMouthMiddle{0.0f, -35.0f, 0.0f};
 
 // A clip that is missing plays nothing and lasts no time.
 float Seconds(float clipTime) { return std::max(clipTime, 0.0f); }
@@ -220,8 +223,12 @@ void Teeth_Action::EatItem(GameObject* obj) {
     GameObject* teeth = TeethObject();
     engine::BoneAnimation* anim = Anim();
     const engine::Bone* mouthBone = LimbwiseController::GetBone(anim, kMouthBone);
-    const Vec3 m = mouthBone && mouthBone->Transform() ? mouthBone->Transform()->LocalPosition() : Vec3{};
     obj->SetParent(teeth, true);
+    // The open mouth's middle, in the tooth's own space: the mouth bone is the body's child, so
+    // its local place alone misses wherever the body stands, squashes or stretches.
+    const Vec3 m = mouthBone && mouthBone->Transform()
+                       ? teeth->InverseTransformPoint(mouthBone->Transform()->TransformPoint(kOpenMouthMiddle))
+                       : Vec3{};
     const Vec3 p = obj->LocalPosition();
 
     // The item flies in the tooth's own space, whose units are the world's divided by the
@@ -235,7 +242,8 @@ void Teeth_Action::EatItem(GameObject* obj) {
     Tween::MoveLocal(obj, {m.x, m.y, p.z}, e).SetEase(Ease::Linear).OnComplete(this, [this, item] {
         if (GameObject* o = item.Get()) OnEatItemStart(o);
     });
-    Tween::Scale(obj, {0.0f, 0.0f, obj->LocalScale().z}, e).SetEase(Ease::EaseInQuad);
+    // It keeps its size until it is almost in, so the child sees it go into the mouth.
+    Tween::Scale(obj, {0.0f, 0.0f, obj->LocalScale().z}, e).SetEase(Ease::EaseInQuint);
 }
 
 void Teeth_Action::OnEatItemStart(GameObject* obj) {

@@ -51,3 +51,35 @@ NOSE = (0.0, 706.0)
 # The shoulders where the bare beach body's arms hang (Beach_HandL, Beach_HandR).
 SHOULDER_L = (-455.0, 600.0)
 SHOULDER_R = (455.0, 600.0)
+
+# The lowest reach of the widest mouths (the laugh "think_3", the wide open "eat_2" / "eat_3" at
+# the eat clip's largest scale, the open smile "happy_1"), outline included, as (x, y) from the
+# left corner to the right one. Nothing worn on the chest may come above it, or it hides the
+# lower half of a laughing or eating mouth.
+MOUTH_FLOOR = [(-215, 575), (-200, 506), (-180, 449), (-160, 415), (-140, 396), (-120, 374), (-100, 363),
+               (-80, 354), (-60, 347), (-40, 341), (-20, 339), (0, 339), (20, 339), (40, 341), (60, 347),
+               (80, 354), (100, 363), (120, 374), (140, 396), (160, 415), (180, 449), (200, 506), (215, 575)]
+# The gap kept between a chest piece (its outline included) and the mouth.
+MOUTH_GAP = 32.0
+
+
+def chest_limit(x, gap=MOUTH_GAP):
+    """The highest a piece worn below the mouth may reach at x (no limit beside the mouth)."""
+    if abs(x) >= MOUTH_FLOOR[-1][0]:
+        return float("inf")
+    for (x0, y0), (x1, y1) in zip(MOUTH_FLOOR, MOUTH_FLOOR[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0) - gap
+    return float("inf")
+
+
+def neckline(half_width, side_y, outline=0.0, step=20):
+    """Points of a collar's top edge from (-half_width, side_y) to (half_width, side_y) that dips
+    under the widest mouth: each point at side_y or at the chest limit, whichever is lower, with
+    room for half the outline `outline` wide."""
+    pts = []
+    x = -half_width
+    while x <= half_width + 1e-6:
+        pts.append((x, min(side_y, chest_limit(x) - outline / 2)))
+        x += step
+    return pts

@@ -91,10 +91,35 @@ def apple_shape():
                    (-175, -135), (-222, 20), (-195, 150), (-95, 195)])
 
 
+# The bite out of the apple's right side: what tells it from a tomato at a glance.
+APPLE_BITE = [(228, 40, 62), (214, -60, 56), (236, -150, 50)]
+
+
 def apple(pen):
     stem(pen, 0, 150, 18, 255)
     leaf(pen, 18, 225, 120, 25)
+    svg, f = pen.svg, pen.f
+    shape = pen.p(apple_shape())
+    # The bite is cut out of the whole apple; a rim of white flesh and an outline line its edge.
+    mask = svg.new_id("m")
+    holes = "".join(f'<path d="{pen.p(circle(x, y, r)).d(f)}" fill="#000"/>' for x, y, r in APPLE_BITE)
+    svg.defs.append(f'<mask id="{mask}" maskUnits="userSpaceOnUse" x="0" y="0" width="{tk.fmt(svg.width)}" '
+                    f'height="{tk.fmt(svg.height)}"><rect width="{tk.fmt(svg.width)}" height="{tk.fmt(svg.height)}" '
+                    f'fill="#fff"/>{holes}</mask>')
+    svg.add(f'<g mask="url(#{mask})">')
     pen.shaded(apple_shape(), RED, gloss=(-110, 80, 90, 60, -30))
+    inside = svg.clip(shape.d(f))
+    svg.add(f'<g clip-path="{inside}">')
+    for x, y, r in APPLE_BITE:
+        pen.fill(circle(x, y, r + 26), "#fff6dc")
+    svg.add("</g></g>")
+    svg.add(f'<g clip-path="{inside}">')
+    for x, y, r in APPLE_BITE:
+        pen.stroke(circle(x, y, r), OUT)
+    svg.add("</g>")
+    if pen.detail:
+        for x, y in ((150, 10), (160, -90)):
+            pen.fill(ellipse(x, y, 10, 16, rot=20), "#5a2a1a", 0.9)
 
 
 def lemon_shape():
@@ -195,19 +220,20 @@ def cucumber(pen):
 
 
 def pumpkin_shape():
-    return smooth([(0, 170), (130, 178), (230, 120), (262, 0), (225, -130), (110, -180), (0, -172), (-110, -180),
-                   (-225, -130), (-262, 0), (-230, 120), (-130, 178)])
+    # Squat and lobed: the dips between the ribs show in its outline, top and bottom.
+    return smooth([(0, 150), (70, 172), (150, 176), (215, 150), (262, 60), (272, -20), (240, -120), (160, -178),
+                   (80, -168), (0, -150), (-80, -168), (-160, -178), (-240, -120), (-272, -20), (-262, 60),
+                   (-215, 150), (-150, 176), (-70, 172)])
 
 
 def pumpkin(pen):
     stem(pen, 0, 160, 20, 250, 44)
     pen.shaded(pumpkin_shape(), ORANGE, gloss=(-140, 80, 70, 60, -30))
-    for x in (-150, -60, 60, 150):
-        pen.stroke(Path().M(x * 0.7, 168).C(x * 1.15, 80, x * 1.15, -80, x * 0.7, -172), INNER, ORANGE[2], 0.9)
-    if pen.detail:
-        pen.stroke(Path().M(20, 230).C(90, 270, 150, 220, 110, 190).C(80, 170, 70, 210, 100, 215), FINE * 1.4,
-                   DARK_GREEN[1])
-    leaf(pen, -10, 200, 100, 150)
+    for x in (-150, 0, 150):
+        pen.stroke(Path().M(x * 0.55, 160).C(x * 1.2, 80, x * 1.2, -80, x * 0.55, -160), OUT, ORANGE[2], 0.95)
+    pen.stroke(Path().M(20, 230).C(110, 290, 190, 220, 140, 180).C(100, 150, 80, 210, 120, 215), FINE * 1.6,
+               DARK_GREEN[1])
+    leaf(pen, -10, 200, 130, 150)
 
 
 def tomato_shape():
@@ -220,11 +246,12 @@ def tomato(pen):
     if pen.detail:
         for x in (-90, 90):
             pen.stroke(Path().M(x * 0.6, 128).C(x * 1.3, 60, x * 1.3, -80, x * 0.8, -160), FINE, RED[2], 0.7)
+    # A big green star of sepals on its top: what tells it from an apple at a glance.
     star = []
     for i in range(10):
         a = math.radians(90 + i * 36)
-        r = 160 if i % 2 == 0 else 72
-        star.append((r * math.cos(a), 138 + r * math.sin(a) * 0.62))
+        r = 215 if i % 2 == 0 else 80
+        star.append((r * math.cos(a), 128 + r * math.sin(a) * 0.55))
     pen.shaded(tk.rounded(star, 18), ("#b8f08a", "#5cb84a", "#3a8a32"), width=FINE)
     stem(pen, 0, 145, 12, 215, 30)
 
@@ -325,7 +352,8 @@ def pattern(folder, name):
 
 
 def skirt_path():
-    return (Path().M(-440, 345).C(-150, 365, 150, 365, 440, 345).C(470, 260, 495, 190, 510, 130)
+    # Its waistband stays below the widest mouth (bodies.MOUTH_FLOOR).
+    return (Path().M(-440, 285).C(-150, 300, 150, 300, 440, 285).C(470, 230, 495, 180, 510, 130)
             .C(420, 100, 340, 150, 255, 112).C(170, 150, 85, 100, 0, 130).C(-85, 100, -170, 150, -255, 112)
             .C(-340, 150, -420, 100, -510, 130).C(-495, 190, -470, 260, -440, 345).Z())
 
@@ -337,13 +365,13 @@ def skirt(svg, f, name):
     svg.add(f'<g clip-path="{clip}">')
     draw = ITEMS[name][0]
     row = 0
-    for y in (292, 190):
+    for y in (240, 165):
         for x in range(-420 + 75 * row, 470, 150):
             draw(Pen(svg, f, x, y, 0.22, detail=False))
         row += 1
     svg.add("</g>")
     # The waistband.
-    band = Path().M(-445, 345).C(-150, 365, 150, 365, 445, 345)
+    band = Path().M(-445, 285).C(-150, 300, 150, 300, 445, 285)
     tk.stroke(svg, f, band, OUT * 1.6, SKIRT_COLOURS[name][2])
     tk.stroke(svg, f, band.moved(0, 22), OUT * 0.5, PLUM, 0.7)
 
@@ -354,6 +382,13 @@ def cap(svg, f, name):
     if name in ("cucumber", "lemon"):
         # Too long and flat to make a dome of: the whole item lies across the head.
         draw(Pen(svg, f, 0, 1275, 1.68 if name == "cucumber" else 1.6))
+        return
+    if name in ("apple", "orange"):
+        # Round fruit sit whole on the head, so their own outline shows (the apple's bite, the
+        # orange's ball): the tomato and the pumpkin are the dome caps.
+        x0, y0, x1, y1 = shape().bbox()
+        s = 1.55
+        draw(Pen(svg, f, 0, 1240 - y0 * s, s))
         return
     x0, y0, x1, y1 = shape().bbox()
     s = 920 / (x1 - x0)
@@ -382,7 +417,7 @@ def flower_crown(svg, f, name):
 
 
 def costume(folder, name, family):
-    f = Frame(-600, 70, 600, 1860)
+    f = Frame(-600, 70, 600, 2060)
     svg = f.svg((0, 0), title=f"{name}: the costume")
     skirt(svg, f, name)
     if family == "flowers":

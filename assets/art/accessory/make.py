@@ -266,12 +266,15 @@ def glasses(svg, f, frame_colours, kind, tint=None):
 
 # --- neck pieces (under the mouth, across the chest at about y 330-430) -------------
 
-NECK = Path().M(-470, 440).C(-250, 330, 250, 330, 470, 440)
+# The neck pieces hang below the widest mouth (bodies.MOUTH_FLOOR): a laughing or eating tooth
+# shows its whole mouth above them.
+NECK_CURVE = ((-470, 400), (-250, 200), (250, 200), (470, 400))
+NECK = Path().M(*NECK_CURVE[0]).C(*NECK_CURVE[1], *NECK_CURVE[2], *NECK_CURVE[3])
 
 
 def neck_point(t):
     u = 1 - t
-    p0, p1, p2, p3 = (-470, 440), (-250, 330), (250, 330), (470, 440)
+    p0, p1, p2, p3 = NECK_CURVE
     return tuple(u ** 3 * p0[k] + 3 * u * u * t * p1[k] + 3 * u * t * t * p2[k] + t ** 3 * p3[k] for k in range(2))
 
 
@@ -303,8 +306,8 @@ def necklace(svg, f, colours, kind):
 
 
 def scarf(svg, f, colours, stripe=None, dots=False):
-    band = Path().M(-510, 470).C(-250, 360, 250, 360, 510, 470).L(500, 360).C(250, 250, -250, 250, -500, 360).Z()
-    tail = smooth([(200, 330), (330, 310), (380, 180), (360, 60), (230, 70), (210, 200)])
+    band = Path().M(-510, 400).C(-250, 250, 250, 250, 510, 400).L(500, 290).C(250, 150, -250, 150, -500, 290).Z()
+    tail = smooth([(200, 230), (320, 215), (370, 130), (350, 50), (240, 55), (210, 150)])
     for p in (tail, band):
         tk.shaded(svg, f, p, colours)
         clip = svg.clip(p.d(f))
@@ -314,36 +317,38 @@ def scarf(svg, f, colours, stripe=None, dots=False):
                 tk.stroke(svg, f, Path().M(k * 90, 150).L(k * 90 + 60, 520), 34, stripe[1], 0.95)
         if dots:
             for k in range(-5, 6):
-                for yy in (300, 400, 120, 220):
+                for yy in (250, 330, 110, 180):
                     tk.fill(svg, f, circle(k * 95 + (yy % 200) * 0.2, yy, 14), "#ffffff", 0.9)
         svg.add("</g>")
         tk.stroke(svg, f, p, OUT)
-    for x in range(240, 380, 40):
-        tk.stroke(svg, f, Path().M(x, 70).L(x + 5, 20), 16, colours[2])
+    for x in range(250, 370, 36):
+        tk.stroke(svg, f, Path().M(x, 60).L(x + 5, 15), 16, colours[2])
 
 
 def bow_tie(svg, f, colours, pattern=None, knot=None):
-    bow_shape(svg, f, 0, 385, 230, 150, colours, knot=knot, pattern=pattern)
+    # Tied low enough that the widest mouth shows whole above it.
+    bow_shape(svg, f, 0, 235, 230, 130, colours, knot=knot, pattern=pattern)
 
 
 def buttons(svg, f, colours, shape, strap=None):
+    # Two rows of two, either side of the widest mouth's reach, as on a double-breasted coat.
     if strap is not None:
         for side in (-1, 1):
-            s = Path().M(side * 240, 440).L(side * 200, 200)
+            s = Path().M(side * 300, 440).L(side * 270, 190)
             tk.stroke(svg, f, s, 60 + OUT * 2, PLUM)
             tk.stroke(svg, f, s, 60, strap[1])
-    for y in (380, 290, 200):
+    for x, y in ((-150, 300), (150, 300), (-150, 210), (150, 210)):
         if shape == "round":
-            tk.shaded(svg, f, circle(0, y, 46), colours, width=INNER)
+            tk.shaded(svg, f, circle(x, y, 46), colours, width=INNER)
             for dx, dy in ((-12, 12), (12, 12), (-12, -12), (12, -12)):
-                tk.fill(svg, f, circle(dx, y + dy, 7), colours[2])
+                tk.fill(svg, f, circle(x + dx, y + dy, 7), colours[2])
         elif shape == "star":
-            tk.shaded(svg, f, star(0, y, 60), colours, width=FINE)
+            tk.shaded(svg, f, star(x, y, 56), colours, width=FINE)
         elif shape == "heart":
-            tk.shaded(svg, f, heart(0, y - 36, 52), colours, width=FINE)
+            tk.shaded(svg, f, heart(x, y - 36, 50), colours, width=FINE)
         else:
-            tk.shaded(svg, f, rrect(-42, y - 42, 42, y + 42, 14), colours, width=INNER)
-            tk.fill(svg, f, circle(0, y, 10), colours[2])
+            tk.shaded(svg, f, rrect(x - 42, y - 42, x + 42, y + 42, 14), colours, width=INNER)
+            tk.fill(svg, f, circle(x, y, 10), colours[2])
 
 
 def hair_clip(svg, f, kind, colours):

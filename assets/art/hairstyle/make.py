@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Teeth"))
 
+import bodies  # noqa: E402
 import placements as pl  # noqa: E402
 import toothkit as tk  # noqa: E402
 from toothkit import FINE, OUT, PLUM, Frame, Path, circle, clean_svgs, ellipse, smooth, write_atlas_json  # noqa: E402
@@ -237,14 +238,33 @@ def woman(style, y):
 
 # --- beards (they leave the mouth free: it is 575 high, about 260 wide) ------------
 
+def mouth_hole(half_width, side_y):
+    """The inner edge of a beard round the mouth, from right to left: it leaves the widest
+    mouth (laughing, eating) free."""
+    return list(reversed(bodies.neckline(half_width, side_y, OUT * 2)))
+
+
+def curly_edge(cx, cy, rx, ry, a0, a1, curls, depth):
+    """Points along an elliptic arc from angle a0 to a1 (degrees) whose edge bulges into
+    `curls` round curls."""
+    pts = []
+    n = curls * 4
+    for i in range(n + 1):
+        t = i / n
+        a = math.radians(a0 + (a1 - a0) * t)
+        bulge = 1 + depth * abs(math.sin(math.pi * curls * t))
+        pts.append((cx + rx * bulge * math.cos(a), cy + ry * bulge * math.sin(a)))
+    return pts
+
+
 def beard(style, y):
-    f, svg = hair_frame(y, f"man_beard_{style}", f"Beard {style}", (-580, 100, 580, 830))
-    if style == 1:  # full beard round the chin
-        shape = (Path().M(-420, 640).C(-430, 420, -250, 230, 0, 220).C(250, 230, 430, 420, 420, 640)
-                 .C(330, 620, 250, 520, 170, 470).C(80, 440, -80, 440, -170, 470).C(-250, 520, -330, 620, -420, 640)
-                 .Z())
-        group(svg, f, [shape], BROWN, [Path().M(-150, 380).Q(-100, 300, -60, 260),
-                                       Path().M(150, 380).Q(100, 300, 60, 260), Path().M(0, 400).L(0, 260)])
+    f, svg = hair_frame(y, f"man_beard_{style}", f"Beard {style}", (-580, -60, 580, 830))
+    if style == 1:  # short curly beard hugging the jaw, its edge a row of round curls
+        edge = curly_edge(0, 560, 420, 330, 185, 355, 9, 0.07)
+        shape = smooth(edge + mouth_hole(300, 600))
+        curls = [Path().M(x - 34, y).Q(x, y - 40, x + 34, y) for x, y in
+                 ((-300, 400), (-180, 300), (0, 270), (180, 300), (300, 400), (-320, 540), (320, 540))]
+        group(svg, f, [shape], BROWN, curls)
     elif style == 2:  # curly handlebar moustache
         # It sits on the upper lip, below the eyes: the curled tips stay under the eyes' outer edge.
         left = (Path().M(0, 612).C(-60, 655, -170, 655, -235, 612).C(-290, 572, -285, 650, -330, 652)
@@ -256,9 +276,8 @@ def beard(style, y):
                          (-140, 670)])
         group(svg, f, [goatee, stache], LIGHT_BROWN)
     elif style == 4:  # chin-strap beard
-        strap = (Path().M(-470, 760).C(-480, 450, -260, 300, 0, 300).C(260, 300, 480, 450, 470, 760)
-                 .C(420, 740, 390, 560, 250, 470).C(150, 410, -150, 410, -250, 470).C(-390, 560, -420, 740, -470, 760)
-                 .Z())
+        strap = smooth([(-470, 760), (-480, 560), (-400, 380), (-250, 260), (0, 225), (250, 260), (400, 380),
+                        (480, 560), (470, 760), (420, 740)] + mouth_hole(380, 700) + [(-420, 740)])
         group(svg, f, [strap], DARK)
     elif style == 5:  # thick moustache
         stache = (Path().M(0, 690).C(120, 720, 260, 700, 300, 620).C(220, 640, 150, 610, 0, 630)
@@ -268,14 +287,16 @@ def beard(style, y):
         stache = tk.rounded([(-200, 650), (0, 672), (200, 650), (190, 638), (0, 652), (-190, 638)], 8)
         tuft = smooth([(0, 480), (40, 460), (0, 400), (-40, 460)])
         group(svg, f, [stache, tuft], DARK)
-    else:  # big white beard
-        shape = (Path().M(-460, 700).C(-500, 380, -300, 180, 0, 170).C(300, 180, 500, 380, 460, 700)
-                 .C(380, 640, 300, 540, 190, 480).C(90, 440, -90, 440, -190, 480).C(-300, 540, -380, 640, -460, 700)
-                 .Z())
-        stache = (Path().M(0, 660).C(120, 700, 260, 690, 300, 620).C(220, 620, 150, 600, 0, 620)
-                  .C(-150, 600, -220, 620, -300, 620).C(-260, 690, -120, 700, 0, 660).Z())
+    else:  # long white wizard's beard, wavy at the sides, ending in a point far down the chest
+        outer = [(-460, 700), (-480, 560), (-430, 450), (-470, 360), (-380, 270), (-400, 190), (-260, 130),
+                 (-200, 60), (-60, 40), (0, -10), (60, 40), (200, 60), (260, 130), (400, 190), (380, 270),
+                 (470, 360), (430, 450), (480, 560), (460, 700)]
+        shape = smooth(outer + mouth_hole(330, 640))
+        stache = (Path().M(0, 660).C(120, 700, 260, 690, 330, 610).C(240, 630, 150, 610, 0, 630)
+                  .C(-150, 610, -240, 630, -330, 610).C(-260, 690, -120, 700, 0, 660).Z())
         group(svg, f, [shape, stache], WHITE_HAIR,
-              [Path().M(x, 420).Q(x * 1.1, 320, x * 0.8, 230) for x in (-250, -120, 0, 120, 250)])
+              [Path().M(x, 300 - abs(x) * 0.3).Q(x * 0.8, 180, x * 0.4, 60 + abs(x) * 0.2) for x in (-260, -130, 130, 260)]
+              + [Path().M(0, 260).L(0, 40)])
     save(svg, f"man_beard_{style}")
 
 

@@ -28,6 +28,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Teeth"))
 
+import bodies  # noqa: E402
 import placements as pl  # noqa: E402
 import toothkit as tk  # noqa: E402
 from toothkit import FINE, INNER, OUT, PLUM, Frame, Path, circle, clean_svgs, ellipse, empty, rrect, smooth  # noqa: E402
@@ -35,6 +36,10 @@ from toothkit import write_atlas_json  # noqa: E402
 from artkit import BLUE, GREEN, ORANGE, PINK, PURPLE, RED, YELLOW, star_points  # noqa: E402
 
 PIXELS_PER_UNIT = 0.25
+# The top of the waistband of every pair of trousers: below the widest mouth (bodies.MOUTH_FLOOR).
+WAIST = 290
+# The middle of the belt worn on it.
+BELT = WAIST - 34
 GOLD = ("#fff2a8", "#ffc93b", "#d89418")
 BROWN = ("#d8a070", "#9a6238", "#6a3e20")
 DARK_BROWN = ("#8a5a3a", "#5e3a22", "#3e2414")
@@ -157,10 +162,10 @@ def cowboy():
     p.save("Cowboy hat")
 
     p = Piece("cowboy", "bottom")
-    trousers(p, DENIM, 350)
+    trousers(p, DENIM, WAIST)
     for x in (-300, 300):
-        p.stroke(Path().M(x, 300).L(x * 0.95, 60), FINE, DENIM[2], 0.8)
-    belt(p, 345)
+        p.stroke(Path().M(x, WAIST - 60).L(x * 0.95, 60), FINE, DENIM[2], 0.8)
+    belt(p, BELT)
     p.save("Cowboy jeans and belt")
 
     p = Piece("cowboy", "item1")
@@ -172,10 +177,11 @@ def cowboy():
     p.save("Cowboy holster (left; the right one is its mirror)")
 
     p = Piece("cowboy", "item3")
-    scarf = (Path().M(-330, 470).C(-150, 420, 150, 420, 330, 470).L(300, 400).C(200, 380, 100, 340, 20, 240)
-             .C(-60, 340, -200, 380, -300, 400).Z())
+    # Knotted at the sides, its point hanging over the belt: the widest mouth stays clear.
+    top = bodies.neckline(330, 470, OUT)
+    scarf = smooth(top + [(300, 400), (200, 330), (90, 260), (20, 190), (-60, 260), (-200, 340), (-300, 400)])
     p.shaded(scarf, RED)
-    for x, y in ((-150, 420), (0, 380), (150, 420), (0, 300), (-80, 410), (80, 410)):
+    for x, y in ((-250, 420), (-130, 330), (0, 250), (130, 330), (250, 420), (40, 200)):
         p.fill(circle(x, y, 14), "#ffffff", 0.9)
     p.save("Cowboy neckerchief")
 
@@ -191,7 +197,7 @@ def gnome():
     p.save("Gnome hat")
 
     p = Piece("gnome", "bottom")
-    trousers(p, ("#a8e07a", "#5aa83a", "#3a7a2a"), 330)
+    trousers(p, ("#a8e07a", "#5aa83a", "#3a7a2a"), WAIST)
     for x in (-280, 280):
         boot = tk.rounded([(x - 170, 150), (x + 150, 150), (x + 170, -20), (x - 200, -20)], 50)
         p.shaded(boot, DARK_BROWN)
@@ -216,14 +222,17 @@ def gnome():
         nx, ny = mx - 10, my - 470
         d = math.hypot(nx, ny)
         outer.Q(mx + nx / d * 45, my + ny / d * 45, x1, y1)
-    outer.C(330, 600, 250, 520, 160, 480).C(80, 450, -80, 450, -160, 480).C(-250, 520, -330, 600, -420, 650).Z()
+    # The inner edge leaves the widest mouth free.
+    for x, y in reversed(bodies.neckline(380, 650, OUT)):
+        outer.L(x, y)
+    outer.Z()
     p.shaded(outer, ("#ffffff", "#e2dcea", "#a89cbc"))
     for x in (-220, -90, 70, 210):
         p.stroke(Path().M(x, 420).Q(x * 1.1, 320, x * 0.7, 220), FINE, "#a89cbc")
     p.save("Gnome beard")
 
     p = Piece("gnome", "item3")
-    belt(p, 357, BLACK, GOLD, 480)
+    belt(p, BELT, BLACK, GOLD, 480)
     p.save("Gnome belt")
 
 
@@ -262,9 +271,9 @@ def injun():
     p.save("Feather headband")
 
     p = Piece("injun", "bottom")
-    skirt = (Path().M(-480, 400).C(-200, 420, 200, 420, 480, 400).L(500, 120).L(-500, 120).Z())
+    skirt = (Path().M(-480, WAIST).C(-200, WAIST + 10, 200, WAIST + 10, 480, WAIST).L(500, 120).L(-500, 120).Z())
     p.shaded(skirt, TAN)
-    p.shaded(rrect(-490, 340, 490, 410, 24), RED)
+    p.shaded(rrect(-490, WAIST - 60, 490, WAIST + 10, 24), RED)
     for x in range(-470, 480, 50):
         p.stroke(Path().M(x, 130).L(x, 60), 20, TAN[2])
     for i in range(6):
@@ -307,15 +316,17 @@ def king():
     p.save("King's crown")
 
     p = Piece("king", "bottom")
-    robe = (Path().M(-420, 480).C(-200, 520, 200, 520, 420, 480).C(480, 300, 540, 120, 560, 0)
-            .C(200, -30, -200, -30, -560, 0).C(-540, 120, -480, 300, -420, 480).Z())
+    # A round neckline under the widest mouth, the collar high at the shoulders.
+    robe = smooth(bodies.neckline(420, 480, OUT) + [(480, 300), (540, 120), (560, 0), (200, -25), (-200, -25),
+                                                    (-560, 0), (-540, 120), (-480, 300)])
     p.shaded(robe, VELVET)
     hem = Path().M(-560, 0).C(-200, -30, 200, -30, 560, 0).L(555, 90).C(200, 60, -200, 60, -555, 90).Z()
     p.shaded(hem, WHITE)
     for x in range(-480, 500, 120):
         p.fill(Path().M(x, 45).L(x + 14, 15).L(x - 14, 15).Z(), BLACK[1])
-    p.shaded(Path().M(-60, 500).L(60, 500).L(80, 60).L(-80, 60).Z(), WHITE)
-    for y in (420, 300, 180):
+    p.shaded(Path().M(-60, bodies.chest_limit(0) - OUT).L(60, bodies.chest_limit(60) - OUT).L(80, 60).L(-80, 60).Z(),
+             WHITE)
+    for y in (250, 170, 100):
         p.fill(Path().M(0, y).L(14, y - 30).L(-14, y - 30).Z(), BLACK[1])
     p.save("Royal robe with ermine")
 
@@ -347,12 +358,12 @@ def mage():
     p.save("Wizard hat")
 
     p = Piece("mage", "bottom")
-    robe = (Path().M(-460, 480).C(-200, 510, 200, 510, 460, 480).C(500, 300, 540, 120, 560, 0)
-            .C(200, -30, -200, -30, -560, 0).C(-540, 120, -500, 300, -460, 480).Z())
+    robe = smooth(bodies.neckline(460, 480, OUT) + [(500, 300), (540, 120), (560, 0), (200, -25), (-200, -25),
+                                                    (-560, 0), (-540, 120), (-500, 300)])
     p.shaded(robe, PURPLE)
-    for x, y, r in ((-300, 300, 40), (250, 200, 46), (-120, 120, 34), (80, 380, 30), (380, 380, 28)):
+    for x, y, r in ((-330, 330, 40), (250, 140, 46), (-120, 90, 34), (360, 380, 30), (-360, 150, 28)):
         p.shaded(star(x, y, r), GOLD, width=FINE)
-    p.shaded(rrect(-470, 430, 470, 500, 26), GOLD)
+    p.shaded(rrect(-490, 190, 490, 250, 26), GOLD)
     p.save("Wizard robe")
 
     p = Piece("mage", "item1")
@@ -385,7 +396,8 @@ def mexican():
     p.save("Sombrero")
 
     p = Piece("mexican", "bottom")
-    poncho = (Path().M(-470, 470).C(-200, 500, 200, 500, 470, 470).L(520, 110).C(200, 80, -200, 80, -520, 110).Z())
+    poncho = smooth(bodies.neckline(470, 470, OUT) + [(500, 300), (520, 110), (200, 85), (-200, 85), (-520, 110),
+                                                      (-500, 300)])
     p.shaded(poncho, ("#fff0e0", "#ffe0c0", "#e8b890"))
     p.clip_begin(poncho)
     for y, c in ((420, RED[1]), (360, GREEN[1]), (300, YELLOW[1]), (240, BLUE[1]), (180, RED[1]), (130, GREEN[1])):
@@ -426,7 +438,7 @@ def pirat():
     p.save("Pirate hat")
 
     p = Piece("pirat", "bottom")
-    shape = trousers(p, WHITE, 340)
+    shape = trousers(p, WHITE, WAIST)
     p.clip_begin(shape)
     for x in range(-520, 560, 110):
         p.fill(rrect(x, -20, x + 50, 400, 1), STRIPE_RED)
@@ -457,9 +469,9 @@ def pirat():
     p.save("Eye patch (over the right eye)")
 
     p = Piece("pirat", "item4")
-    p.shaded(Path().M(-480, 420).C(-200, 450, 200, 450, 480, 420).L(490, 310).C(200, 340, -200, 340, -490, 310).Z(),
-             RED)
-    belt(p, 360, BLACK, GOLD, 490)
+    p.shaded(Path().M(-480, WAIST + 10).C(-200, WAIST + 30, 200, WAIST + 30, 480, WAIST + 10).L(490, WAIST - 90)
+             .C(200, WAIST - 70, -200, WAIST - 70, -490, WAIST - 90).Z(), RED)
+    belt(p, BELT, BLACK, GOLD, 490)
     p.save("Sash and belt")
 
 
@@ -474,13 +486,16 @@ def sailor():
     p.save("Sailor cap")
 
     p = Piece("sailor", "bottom")
-    shape = trousers(p, NAVY, 420)
-    for x in (-120, 120):
-        p.shaded(circle(x, 330, 28), GOLD, width=FINE)
-    collar = Path().M(-470, 470).C(-200, 500, 200, 500, 470, 470).L(0, 250).Z()
-    p.shaded(collar, ("#cfe6ff", "#4f8ee0", "#2e62a8"))
-    p.stroke(Path().M(-380, 460).L(0, 300).L(380, 460), 14, "#ffffff")
-    p.shaded(tk.rounded([(0, 300), (-70, 230), (0, 190), (70, 230)], 12), RED, width=INNER)
+    shape = trousers(p, NAVY, WAIST)
+    for x in (-150, 150):
+        p.shaded(circle(x, WAIST - 60, 28), GOLD, width=FINE)
+    # The sailor's collar opens in a wide V below the widest mouth.
+    top = bodies.neckline(470, 470, OUT)
+    collar = tk.poly(top + [(0, 200)])
+    p.shaded(tk.smooth(top, closed=False).L(0, 200).Z(), ("#cfe6ff", "#4f8ee0", "#2e62a8"))
+    p.stroke(Path().M(-400, 440).L(-200, 380).L(0, 250).L(200, 380).L(400, 440), 14, "#ffffff")
+    _ = collar
+    p.shaded(tk.rounded([(0, 250), (-70, 190), (0, 150), (70, 190)], 12), RED, width=INNER)
     _ = shape
     p.save("Sailor trousers and collar")
 
