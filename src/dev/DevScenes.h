@@ -4,7 +4,8 @@
 
 namespace dev {
 
-// Registers the developer scenes: the demo, the tooth gallery, the look sheet and the rig viewer.
+// Registers the developer scenes: the test scene, the demo, the tooth gallery, the look sheet and the
+// rig viewer.
 // None of them is reachable from the game's own scenes; `--level NAME` (or `--rig-viewer`) starts
 // them.
 void RegisterDevScenes(engine::SceneManager& scenes);
