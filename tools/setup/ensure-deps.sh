@@ -20,6 +20,8 @@ packages=(
   imagemagick
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the automation players (tools/automation)
+  python3
 )
 
 missing=()

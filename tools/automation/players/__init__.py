@@ -1,0 +1,1 @@
+"""One module per mini-game, named after its scene in lower case; see play-level."""

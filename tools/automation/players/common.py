@@ -1,0 +1,59 @@
+"""What every player reads and does: the frame's state and the gestures of a finger."""
+import json
+
+
+class Game:
+    """The frame's state as the game reports it (Games_General's own dump)."""
+
+    def __init__(self, controller, state):
+        self.controller = controller
+        self.state = state
+        self.round = int(state.get("levelCompleteCount", 0))
+        self.difficulty = int(state.get("levelDifficult", 0))
+        self.wrong_total = int(state.get("wrongAnswerTotalCount", 0))
+        self.wrong_streak = int(state.get("wrongAnswerConsecutiveCount", 0))
+        self.complete = state.get("isGameComplete") == "true"
+        self.teeth = json.loads(state.get("teeth", "[]"))
+        self.items = json.loads(state.get("items", "[]"))
+
+    def settled_teeth(self):
+        """Every tooth stands at its place and does nothing."""
+        return bool(self.teeth) and all(t["action"] == "none" and near(t["position"], t["showPos"]) for t in self.teeth)
+
+    def settled_items(self):
+        return bool(self.items) and all(near(i["position"], i["showPos"]) for i in self.items)
+
+
+def near(a, b, eps=0.5):
+    return abs(a[0] - b[0]) <= eps and abs(a[1] - b[1]) <= eps
+
+
+class Tap:
+    def __init__(self, at, wrong=False, what=""):
+        self.at, self.wrong, self.what = at, wrong, what
+
+    def commands(self):
+        yield {"cmd": "tap", "x": self.at[0], "y": self.at[1], "space": "world"}
+
+    def describe(self):
+        return "tap %s at (%.0f, %.0f)%s" % (self.what, self.at[0], self.at[1], " (wrong)" if self.wrong else "")
+
+
+class Drag:
+    """Press, a few moves on the way, release: a small finger's drag."""
+
+    def __init__(self, start, end, wrong=False, what="", steps=8):
+        self.start, self.end, self.wrong, self.what, self.steps = start, end, wrong, what, steps
+
+    def commands(self):
+        sx, sy = self.start
+        ex, ey = self.end
+        yield {"cmd": "press", "x": sx, "y": sy, "space": "world"}
+        for i in range(1, self.steps + 1):
+            t = i / self.steps
+            yield {"cmd": "move", "x": sx + (ex - sx) * t, "y": sy + (ey - sy) * t, "space": "world"}
+        yield {"cmd": "release", "x": ex, "y": ey, "space": "world"}
+
+    def describe(self):
+        return "drag %s from (%.0f, %.0f) to (%.0f, %.0f)%s" % (
+            self.what, self.start[0], self.start[1], self.end[0], self.end[1], " (wrong)" if self.wrong else "")
