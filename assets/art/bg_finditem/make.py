@@ -2,8 +2,8 @@
 """Writes bg_finditem.svg: Find the item's backdrop, a sunny garden market.
 
 Run from anywhere: python3 assets/art/bg_finditem/make.py; the SVG is
-committed. A fruit stall stands on the left, a vegetable patch with
-sunflowers on the right, a picket fence and soft hills behind the teeth in
+committed. A fruit stall stands on the left, tall sunflowers and a
+wheelbarrow on the right, a picket fence and soft hills behind the teeth in
 the middle, and an open lawn in front where the pictures of fruit,
 vegetables and flowers slide up.
 """
@@ -117,44 +117,12 @@ def sunflower(s: Scene, x, ground, h, lean=0.0):
     for i in range(12):
         a = math.radians(i * 30)
         petals.append(ellipse(hx + r * 1.05 * math.cos(a), top + r * 1.05 * math.sin(a), r * 0.5, r * 0.5))
-    s.figure(petals, s.diagonal_box(mute("#ffd24a"), (hx - r * 1.6, top - r * 1.6, hx + r * 1.6, top + r * 1.6)), 3, 0.55)
+    s.figure(petals, s.diagonal_box(mute("#ffd24a", 0.35), (hx - r * 1.6, top - r * 1.6, hx + r * 1.6, top + r * 1.6)), 3, 0.55)
     s.shape(circle(hx, top, r * 0.8), s.svg.radial([(0, "#b0774a"), (1, "#7a4a2c")]), 3, 0.6)
     for i in range(7):
         a = i * 2.4
         s.shape(circle(hx + r * 0.45 * math.cos(a) * (i / 7), top + r * 0.45 * math.sin(a) * (i / 7), 2.6),
                 "#5e3822", 0)
-
-
-def pumpkin(s: Scene, x, ground, w):
-    h = w * 0.62
-    cy = ground - h / 2
-    parts = [ellipse(x - w * 0.22, cy, w * 0.3, h / 2), ellipse(x + w * 0.22, cy, w * 0.3, h / 2),
-             ellipse(x, cy - 1, w * 0.3, h / 2 + 2)]
-    s.soft_shadow(x + 6, ground, w * 0.6, w * 0.08)
-    s.figure(parts, s.diagonal_box(mute("#f5943a"), (x - w / 2, ground - h, x + w / 2, ground)), 3.5, 0.6)
-    for dx in (-0.12, 0.12):
-        s.line(f"M {fmt(x + dx * w)} {fmt(cy - h * 0.38)} Q {fmt(x + dx * w * 1.6)} {fmt(cy)} {fmt(x + dx * w)} "
-               f"{fmt(cy + h * 0.4)}", darker(mute("#f5943a"), 0.25), 3, 0.55)
-    s.body(rrect(x - 6, cy - h / 2 - 16, 12, 20, 5), mute("#7d9a3e"), 3)
-
-
-def cabbage(s: Scene, x, ground, w, colour="#8fcf6a"):
-    colour = mute(colour)
-    parts = [circle(x, ground - w * 0.36, w * 0.36), ellipse(x - w * 0.3, ground - w * 0.22, w * 0.25, w * 0.2),
-             ellipse(x + w * 0.3, ground - w * 0.22, w * 0.25, w * 0.2)]
-    s.soft_shadow(x + 6, ground, w * 0.6, w * 0.08)
-    s.figure(parts, s.diagonal_box(colour, (x - w / 2, ground - w * 0.72, x + w / 2, ground)), 3.5, 0.6)
-    s.line(f"M {fmt(x - w * 0.2)} {fmt(ground - w * 0.2)} Q {fmt(x)} {fmt(ground - w * 0.62)} {fmt(x + w * 0.2)} "
-           f"{fmt(ground - w * 0.2)}", darker(colour, 0.25), 3, 0.5)
-
-
-def carrots(s: Scene, x, ground):
-    for i in range(4):
-        cx = x + i * 34
-        s.body(f"M {fmt(cx - 11)} {fmt(ground - 6)} Q {fmt(cx)} {fmt(ground - 18)} {fmt(cx + 11)} {fmt(ground - 6)} "
-               f"Q {fmt(cx)} {fmt(ground + 4)} {fmt(cx - 11)} {fmt(ground - 6)} Z", mute("#f08a3a"), 2.5)
-        for a in (-0.4, 0, 0.4):
-            s.line(f"M {fmt(cx)} {fmt(ground - 12)} q {fmt(a * 30)} -20 {fmt(a * 40)} -38", mute("#6aae4a"), 5, 1)
 
 
 def watering_can(s: Scene, x, ground):
@@ -168,6 +136,28 @@ def watering_can(s: Scene, x, ground):
            darker(can, 0.2), 9)
     s.body(rrect(x - 46, ground - 76, 86, 76, 16), can)
     s.sheen(rrect(x - 40, ground - 70, 30, 60, 10), opacity=0.5, x2=1, y2=0)
+
+
+def wheelbarrow(s: Scene, x, ground):
+    red = mute("#e9806e", 0.25)
+    s.soft_shadow(x, ground + 4, 170, 18)
+    # Handles and legs behind the tub.
+    s.line(f"M {fmt(x - 40)} {fmt(ground - 70)} L {fmt(x + 170)} {fmt(ground - 120)}", mute("#c98d57", 0.2), 12)
+    s.outline(f"M {fmt(x - 40)} {fmt(ground - 70)} L {fmt(x + 170)} {fmt(ground - 120)}", 2.5, 0.45)
+    s.line(f"M {fmt(x + 60)} {fmt(ground - 60)} L {fmt(x + 80)} {fmt(ground)}", mute("#8a6a5a", 0.2), 8)
+    # The spade leaning in the soil.
+    s.line(f"M {fmt(x - 30)} {fmt(ground - 120)} L {fmt(x - 70)} {fmt(ground - 230)}", mute("#c98d57", 0.2), 9)
+    s.body(rrect(x - 92, ground - 262, 40, 22, 10), mute("#c98d57", 0.2), 3)
+    s.body(f"M {fmt(x - 44)} {fmt(ground - 126)} L {fmt(x - 10)} {fmt(ground - 136)} L {fmt(x)} {fmt(ground - 96)} "
+           f"Q {fmt(x - 24)} {fmt(ground - 74)} {fmt(x - 40)} {fmt(ground - 96)} Z", mute("#b8c2d6", 0.2), 3)
+    tub = (f"M {fmt(x - 130)} {fmt(ground - 130)} H {fmt(x + 90)} Q {fmt(x + 100)} {fmt(ground - 130)} "
+           f"{fmt(x + 94)} {fmt(ground - 118)} L {fmt(x + 50)} {fmt(ground - 56)} H {fmt(x - 100)} Z")
+    s.body(ellipse(x - 20, ground - 128, 104, 18), mute("#8a6248", 0.2), 3)
+    s.body(tub, red)
+    s.sheen(tub, opacity=0.3)
+    # The wheel at the front.
+    s.body(circle(x - 118, ground - 34, 34), mute("#6f6a80", 0.2))
+    s.shape(circle(x - 118, ground - 34, 12), mute("#f5d35a", 0.2), 3, 0.6)
 
 
 def main():
@@ -199,14 +189,9 @@ def main():
     stall(s, 330, 612)
     for x, h, lean in ((1170, 240, -10), (1245, 290, 6), (1320, 225, 12)):
         sunflower(s, x, 520, h, lean)
-    s.soft_shadow(1600, 640, 230, 30, 0.18)
-    s.body(ellipse(1600, 625, 250, 52), mute("#b9875a"), 4)
-    s.sheen(ellipse(1600, 615, 240, 40), opacity=0.18)
-    pumpkin(s, 1450, 640, 110)
-    cabbage(s, 1565, 626, 90)
-    cabbage(s, 1670, 646, 80, "#9fd07a")
-    pumpkin(s, 1755, 622, 80)
-    # A watering can by the stall.
+    # A wheelbarrow of soil with a spade at the right, clearly part of the garden and not a
+    # picture to match: no fruit, vegetable or flower in the lower part of the scene.
+    wheelbarrow(s, 1640, 660)
     watering_can(s, 80, 700)
     for x in range(40, 1800, 90):
         y = 700 + 60 * math.sin(x * 0.7)
