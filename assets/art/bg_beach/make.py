@@ -144,7 +144,7 @@ def castle(s: Scene, x, ground):
 def main():
     s = Scene("Beach: sand, sea and sky")
     s.backdrop([(0, mute("#7ccbf0", 0.15)), (0.4, mute("#bfe7f4", 0.12)), (1, mute("#bfe7f4", 0.12))])
-    s.sun(1520, 110, 56)
+    s.sun(1330, 104, 54)
     # A far island with two little palms, pale with distance.
     isl = "M 300 336 Q 340 300 400 296 Q 470 292 520 336 Z"
     s.shape(isl, mix(mute("#9acd7a"), "#bfe7f4", 0.45), 3, 0.3)

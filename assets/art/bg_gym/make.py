@@ -103,13 +103,21 @@ def main():
     s.body(ellipse(W / 2, 720, 560, 80), mute("#ffc2a8", 0.25))
     s.line(f"M {fmt(W / 2 - 500)} 720 A 500 62 0 0 0 {fmt(W / 2 + 500)} 720", "#ffffff", 5, 0.45)
     # The window with a plant on the left.
-    window(s, 420, 80, 250, 290, glass=mute("#a9dcf0", 0.1), round_top=True)
-    s.body(f"M 380 {fmt(RAIL_Y - 10)} l 6 -50 h 68 l 6 50 Z", mute("#e98a62", 0.2))
+    wx = 640
+    window(s, wx, 80, 220, 270, glass=mute("#a9dcf0", 0.1), round_top=True)
+    s.body(f"M {fmt(wx - 40)} {fmt(RAIL_Y - 10)} l 6 -50 h 68 l 6 50 Z", mute("#e98a62", 0.2))
     for dx, dy in ((-20, -90), (0, -110), (22, -86), (40, -70), (-36, -64)):
-        s.body(ellipse(420 + dx, RAIL_Y - 10 + dy, 16, 26), mute("#7cc05a", 0.25), 3)
-    tooth_picture(s, 1370, 90, 220, 260)
-    cabinet(s, 80, 270)
-    sink(s, 1620)
+        s.body(ellipse(wx + dx, RAIL_Y - 10 + dy, 16, 26), mute("#7cc05a", 0.25), 3)
+    tooth_picture(s, 1200, 90, 210, 250)
+    cabinet(s, 200, 280)
+    sink(s, 1480)
+    # A tall plant at the far left and a stool at the far right carry the room to the edges.
+    for dx, dy in ((-30, -150), (0, -190), (30, -140), (55, -100), (-55, -95), (10, -120)):
+        s.body(ellipse(70 + dx, FLOOR + 20 + dy, 22, 40), mute("#74b658", 0.25), 3)
+    s.body(f"M 30 {fmt(FLOOR + 20)} h 80 l -10 80 h -60 Z", mute("#7fb8e8", 0.22))
+    s.body(rrect(1650, FLOOR - 20, 120, 24, 12), mute("#ffb45a", 0.22))
+    for lx in (1665, 1755):
+        s.body(rrect(lx - 6, FLOOR + 2, 12, 90, 5), mute("#b8c6d6", 0.15), 3)
     s.save(HERE, "bg_gym")
 
 
