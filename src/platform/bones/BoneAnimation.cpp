@@ -618,7 +618,9 @@ void BoneAnimation::LateRefresh() {
 }
 
 void BoneAnimation::EnsureMesh() const {
-    if (meshDirty_ || builtFrame_ != Time::FrameCount()) BuildMesh();
+    // A move, turn or scale of the object, of a parent or of a bone since the build shows at once:
+    // a layout that rescales a tooth measures it again in the same frame.
+    if (meshDirty_ || builtFrame_ != Time::FrameCount() || Owner()->TransformChangedSince(builtClock_)) BuildMesh();
 }
 
 // Builds the mesh from the bones as they stand:
@@ -630,6 +632,7 @@ void BoneAnimation::EnsureMesh() const {
 //   4. the bounds of every quad are gathered in world space and in the object's space.
 void BoneAnimation::BuildMesh() const {
     builtFrame_ = Time::FrameCount();
+    builtClock_ = GameObject::TransformClock();
     meshDirty_ = false;
     for (MeshRun& run : runs_) {
         run.vertices.clear();

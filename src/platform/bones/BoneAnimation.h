@@ -252,6 +252,7 @@ private:
     mutable Bounds worldBounds_;
     mutable Bounds localBounds_;
     mutable long long builtFrame_ = -1;
+    mutable std::uint64_t builtClock_ = 0;  // GameObject::TransformClock() when the mesh was built
     mutable bool meshDirty_ = true;
 };
 

@@ -117,6 +117,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const Vec3 worldScale = LossyScale();
     Scene* home = GetScene();
 
+    // The old line loses a descendant: whatever was made from its subtree is stale too.
+    if (parent_) parent_->StampTransform(false);
     std::unique_ptr<GameObject> owned = DetachFromOwner();
     if (!owned) return;
     if (parent) {
@@ -127,6 +129,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         (home ? *home : Engine::Current().ObjectHome()).AddRoot(std::move(owned));
     }
     MarkWorldDirty();
+    StampTransform();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetEulerAngles(worldEuler);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +129,14 @@ public:
     // World scale: the product along the hierarchy (ignores skew from rotated parents).
     Vec3 LossyScale() const;
 
+    // A run-wide count of transform changes, for caches of what transforms make (a drawn mesh,
+    // its bounds): read it when filling the cache, and ask TransformChangedSince on use.
+    static std::uint64_t TransformClock();
+    // True when a local transform of this object, of an ancestor or of anything below it changed
+    // (or an object moved in or out of that line) after `clock`, a value of TransformClock().
+    // Costs a walk up to the root.
+    bool TransformChangedSince(std::uint64_t clock) const;
+
     const Mat4& LocalToWorld() const;
     Mat4 WorldToLocal() const { return LocalToWorld().InverseAffine(); }
     Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld().TransformPoint(local); }
@@ -140,6 +149,9 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
     void MarkWorldDirty();
+    // Records a change of this object's local transform (or of its parent) on the clock; with
+    // `own` false, only a change somewhere below it (a child that left).
+    void StampTransform(bool own = true);
     void MarkSubtreeDestroyed();
     // Runs OnDisable / OnDestroy over the subtree once; components first, then children.
     void TearDown();
@@ -169,6 +181,8 @@ private:
     Vec3 localScale_ = Vec3::One();
     mutable Mat4 localToWorld_;
     mutable bool worldDirty_ = true;
+    std::uint64_t localStamp_ = 0;    // the clock at this object's own latest change
+    std::uint64_t subtreeStamp_ = 0;  // the clock at the latest change in its subtree, itself included
 };
 
 }  // namespace engine

@@ -3,19 +3,44 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t transformClock = 0;
+}  // namespace
+
 void GameObject::SetLocalPosition(const Vec3& p) {
     localPosition_ = p;
     MarkWorldDirty();
+    StampTransform();
 }
 
 void GameObject::SetLocalEulerAngles(const Vec3& e) {
     localEuler_ = e;
     MarkWorldDirty();
+    StampTransform();
 }
 
 void GameObject::SetLocalScale(const Vec3& s) {
     localScale_ = s;
     MarkWorldDirty();
+    StampTransform();
+}
+
+std::uint64_t GameObject::TransformClock() { return transformClock; }
+
+// A change is stamped on the object and on every ancestor's subtree stamp, so a question about
+// an object looks at its own subtree stamp and at its ancestors' own stamps only.
+void GameObject::StampTransform(bool own) {
+    const std::uint64_t tick = ++transformClock;
+    if (own) localStamp_ = tick;
+    for (GameObject* o = this; o; o = o->parent_) o->subtreeStamp_ = tick;
+}
+
+bool GameObject::TransformChangedSince(std::uint64_t clock) const {
+    if (subtreeStamp_ > clock) return true;
+    for (const GameObject* o = parent_; o; o = o->parent_) {
+        if (o->localStamp_ > clock) return true;
+    }
+    return false;
 }
 
 void GameObject::MarkWorldDirty() {

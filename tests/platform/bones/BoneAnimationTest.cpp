@@ -430,6 +430,27 @@ TEST_F(BoneAnimationTest, BoundsCoverWhatIsDrawnInWorldAndLocalSpace) {
     EXPECT_EQ(anim->WorldBounds().center, (Vec3{10, 0, 0}));
 }
 
+// A layout scales a tooth and measures it again in the same frame: the bounds follow a move or a
+// scale of the object, of a parent or of a bone at once, without waiting for the next frame.
+TEST_F(BoneAnimationTest, BoundsFollowAMoveOrScaleWithinTheFrame) {
+    GameObject* parent = GameObject::Create("parent");
+    anim->Owner()->SetParent(parent);
+    StepFrames(1);
+    const Bounds before = anim->WorldBounds();
+    anim->Owner()->SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_NEAR(anim->WorldBounds().Size().x, 0.5f * before.Size().x, 1e-3f);
+    EXPECT_NEAR(anim->WorldBounds().Size().y, 0.5f * before.Size().y, 1e-3f);
+
+    const Vec3 centre = anim->WorldBounds().center;
+    parent->SetPosition({200, 0, 0});
+    EXPECT_NEAR(anim->WorldBounds().center.x, centre.x + 200.0f, 1e-3f);
+
+    const float right = anim->LocalBounds().Max().x;
+    const Vec3 hand = T("Hand").LocalPosition();
+    T("Hand").SetLocalPosition({hand.x + 40.0f, hand.y, hand.z});
+    EXPECT_NEAR(anim->LocalBounds().Max().x, right + 40.0f, 1e-3f);
+}
+
 TEST_F(BoneAnimationTest, OverallColourTimesBoneColourTintsTheVertices) {
     anim->SetColor({1, 1, 1, 0.5f});
     B("Eye").SetColor({1, 0, 0, 1});

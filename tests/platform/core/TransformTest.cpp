@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/core/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -59,4 +61,36 @@ TEST_F(TransformTest, ReparentingUnderItsOwnDescendantIsRefused) {
     a->SetParent(b);
     EXPECT_EQ(a->Parent(), nullptr);
     EXPECT_EQ(b->Parent(), a);
+}
+
+// What a cache made from an object's line of transforms must hear about, and what it need not.
+TEST_F(TransformTest, TransformChangedSinceSeesTheObjectItsAncestorsAndItsSubtree) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", root);
+    GameObject* leaf = GameObject::Create("leaf", middle);
+    GameObject* sibling = GameObject::Create("sibling", root);
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    std::uint64_t clock = GameObject::TransformClock();
+    EXPECT_FALSE(middle->TransformChangedSince(clock));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"own scale", [&] { middle->SetLocalScale({0.5f, 0.5f, 1}); }, true},
+        {"an ancestor's move", [&] { root->SetPosition({5, 0, 0}); }, true},
+        {"a descendant's turn", [&] { leaf->SetLocalEulerAngles({0, 0, 10}); }, true},
+        {"a sibling's move", [&] { sibling->SetLocalPosition({1, 0, 0}); }, false},
+        {"an unrelated object", [&] { elsewhere->SetLocalScale({2, 2, 2}); }, false},
+        {"a child leaving", [&] { leaf->SetParent(elsewhere); }, true},
+        {"a child arriving", [&] { sibling->SetParent(middle); }, true},
+    };
+    for (const Case& c : cases) {
+        clock = GameObject::TransformClock();
+        c.change();
+        EXPECT_EQ(middle->TransformChangedSince(clock), c.seen) << c.what;
+        EXPECT_FALSE(middle->TransformChangedSince(GameObject::TransformClock())) << c.what;
+    }
 }
