@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "teeth/TeethRigNames.h"
 #include "teeth/Teeth_Skin_Accessory.h"
 #include "teeth/Teeth_Skin_Animals.h"
 #include "teeth/Teeth_Skin_Fruits.h"
@@ -70,14 +71,14 @@ void AddFamily(std::vector<LookRow>& rows, std::string (*name)(Type), void (Skin
 
 std::vector<LookRow> FruitRows() {
     std::vector<LookRow> rows;
-    AddFamily(rows, &Teeth_Skin_Fruits::GetFruitsStr, &Skin::SetCurrentFruits, {"Skin1"});
-    AddFamily(rows, &Teeth_Skin_Vegetables::GetVegetableStr, &Skin::SetCurrentVegetable, {"Skin1"});
+    AddFamily(rows, &Teeth_Skin_Fruits::GetFruitsStr, &Skin::SetCurrentFruits, {TeethRigNames::kSkin1});
+    AddFamily(rows, &Teeth_Skin_Vegetables::GetVegetableStr, &Skin::SetCurrentVegetable, {TeethRigNames::kSkin1});
     return rows;
 }
 
 std::vector<LookRow> FlowerAndAnimalRows() {
     std::vector<LookRow> rows;
-    AddFamily(rows, &Teeth_Skin_Flowers::GetFlowersStr, &Skin::SetCurrentFlowers, {"Skin1"});
+    AddFamily(rows, &Teeth_Skin_Flowers::GetFlowersStr, &Skin::SetCurrentFlowers, {TeethRigNames::kSkin1});
     AddFamily(rows, &Teeth_Skin_Animals::GetAnimalsStr, &Skin::SetCurrentAnimal, AnimalBones());
     return rows;
 }
@@ -150,8 +151,8 @@ std::vector<LookRow> BeachRows() {
     std::vector<LookRow> rows;
     using P = Skin::PART_TYPE;
     for (P part : {P::none, P::four, P::six, P::eight}) {
-        std::vector<std::string> drawn = {"Beach_HandL", "Beach_HandR"};
-        for (int id = 1; id <= static_cast<int>(part); ++id) drawn.push_back("BeachPart_Item" + std::to_string(id));
+        std::vector<std::string> drawn = {TeethRigNames::kBeachHandL, TeethRigNames::kBeachHandR};
+        for (int id = 1; id <= static_cast<int>(part); ++id) drawn.push_back(TeethRigNames::kBeachPartItem + std::to_string(id));
         const std::string label = part == P::none ? "bare" : std::to_string(static_cast<int>(part)) + " pieces";
         rows.push_back(Everyone(label, [part](Skin& s) {
             s.SetCurrentBeachNaked(Skin::NAKED_TYPE::naked);
@@ -169,7 +170,7 @@ std::vector<LookRow> FaceRows() {
                                               {E::happy_without_jump, "happy, no jump"}, {E::laugh, "laugh"}};
     for (const auto& [emotion, label] : faces) {
         const E e = emotion;
-        rows.push_back(Everyone(label, [e](Skin& s) { s.SetCurrentEmotion(e); }, {"Mouth", "EyeL", "EyeR"}));
+        rows.push_back(Everyone(label, [e](Skin& s) { s.SetCurrentEmotion(e); }, {TeethRigNames::kMouth, TeethRigNames::kEyeL, TeethRigNames::kEyeR}));
     }
     return rows;
 }
@@ -178,7 +179,7 @@ std::vector<LookRow> DirtRows() {
     std::vector<LookRow> rows;
     for (int level = 0; level <= 5; ++level) {
         std::vector<std::string> drawn;
-        if (level > 0) drawn.push_back("Dirty_Item2");
+        if (level > 0) drawn.push_back(TeethRigNames::kDirtyItem2);
         rows.push_back(Everyone(level == 0 ? "clean" : "dirt " + std::to_string(level), [level](Skin& s) {
             s.DirtySet(level);
             s.UpdateSkin();

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
+#include "textures/AtlasNames.h"
 
 using namespace engine;
 
@@ -36,7 +37,7 @@ TouchableObjectController* Dispatcher(touchType useTouchBy) {
 }
 
 PopUp_Buttons* HomeButton() {
-    GameObject* o = SceneArt::Sprite("ui", "button_home", {0, 0, 0});
+    GameObject* o = SceneArt::Sprite(AtlasNames::kUi, "button_home", {0, 0, 0});
     o->SetName("btnMainMenu");
     auto* button = o->AddComponent<PopUp_Buttons>();
     button->useTouchBy = touchType::touchTestBy_mesh;

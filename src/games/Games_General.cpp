@@ -19,6 +19,7 @@
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/SkinTypeStruct.h"
+#include "teeth/TeethRigNames.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -382,7 +383,7 @@ void Games_General::CheckTeathTouchDown() {
 void Games_General::OnTeathTouchDown(Teeth_General* tooth) {
     Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
     if (!skin || skin->CurrentEmotion() == Teeth_Skin::EMOTION_TYPE::happy) return;
-    const char* clip = Random::Range(0, 100) >= 50 ? "Stay_1" : "Stay_4";
+    const char* clip = Random::Range(0, 100) >= 50 ? TeethRigNames::kStaySad : TeethRigNames::kStayHappyWithoutJump;
     LimbwiseController::PlayAnimation(skin->selfAnim.Get(), clip);
     skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::laugh);
     AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::LAUGH);
