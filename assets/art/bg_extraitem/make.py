@@ -92,12 +92,12 @@ def butterfly(s: Scene, x, y, colour):
 def main():
     s = Scene("Find the extra one: a playground on a meadow")
     s.sky("#94d4f0", SKY_LOW)
-    s.sun(1500, 100, 46)
-    for cx, cy, w, o in ((300, 120, 180, 0.95), (760, 70, 130, 0.85), (1150, 140, 160, 0.9), (1760, 210, 150, 0.85),
+    s.sun(1330, 100, 44)
+    for cx, cy, w, o in ((300, 150, 180, 0.95), (900, 80, 130, 0.85), (1120, 170, 150, 0.9), (1760, 210, 150, 0.85),
                          (40, 60, 120, 0.8)):
         s.cloud(cx, cy, w, o)
-    kite(s, 1040, 110)
-    s.line("M 1040 190 Q 1000 380 1180 520", "#ffffff", 2.5, 0.7)
+    kite(s, 660, 96)
+    s.line("M 660 176 Q 620 330 420 330", "#ffffff", 2.5, 0.7)
     s.hills(400, 30, 1.6, mix(mute("#93cba4"), SKY_LOW, 0.45), phase=0.4, opacity=0.28)
     mid = s.hills(445, 22, 2.4, mix(mute("#9acd7a"), SKY_LOW, 0.22), phase=2.2, opacity=0.34)
     for x, h in ((110, 210), (600, 120), (1250, 110), (1700, 220)):

@@ -86,8 +86,8 @@ def signpost(s: Scene, x, ground):
 def main():
     s = Scene("King of the hill: a wild-west hill")
     s.backdrop([(0, mute("#8fcdea", 0.15)), (0.55, mute("#cfe6e6", 0.1)), (0.75, SKY_LOW), (1, SKY_LOW)])
-    s.sun(330, 120, 50)
-    for cx, cy, w in ((620, 110, 150), (1250, 80, 170), (1630, 170, 130)):
+    s.sun(1300, 105, 50)
+    for cx, cy, w in ((420, 120, 150), (860, 70, 170), (1640, 170, 130)):
         s.cloud(cx, cy, w, 0.9)
     # Far mesas on the plain.
     far = mix(mute("#d9896a", 0.3), SKY_LOW, 0.4)
