@@ -1,17 +1,19 @@
 // The game's program: command line, the backend, the first scene and the frame loop. The
 // platform's entry point (platform/backend/sdl/entry) calls GameMain.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <ctime>
 #include <string>
 #include <vector>
 
-#include "app/AutomationChannel.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
 #include "dev/DevScenes.h"
 #include "dev/LookSheetScene.h"
 #include "dev/RigViewer.h"
+#include "platform/automation/AutomationChannel.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/backend/sdl/entry/GameMain.h"
 #include "platform/core/Log.h"
@@ -65,8 +67,8 @@ int GameMain(int argc, char** argv) {
     }
 
     if (options->control) {
-        app::AutomationChannel channel(application, std::cin, std::cout);
-        return channel.Run();
+        engine::AutomationChannel channel(application);
+        return channel.Run(STDIN_FILENO, std::cout);
     }
 
     if (!options->contactSheet.empty()) {

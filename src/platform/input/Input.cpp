@@ -2,7 +2,10 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <queue>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -49,8 +52,16 @@ struct InputState {
     // one touch per device id: a new touch of a finger waits until the previous one has left the list.
     std::vector<Touch> touches;
     std::vector<std::int64_t> deviceIds;
-    // Finger events that must wait for a later frame, in arrival order.
+    // The index in `touches` of each device id there; rebuilt whenever the list is compacted.
+    std::unordered_map<std::int64_t, std::size_t> indexOfDevice;
+    // The small ids not held by a listed touch: those in `freeIds` (a min-heap) and every id from `nextFingerId`
+    // up. An id goes back to the heap when its touch leaves the list.
+    std::priority_queue<int, std::vector<int>, std::greater<>> freeIds;
+    int nextFingerId = 0;
+    // Finger events that must wait for a later frame, in arrival order, and how many of them each device id has.
+    // A finger's event costs the same however many other fingers are down or waiting.
     std::vector<FingerEvent> waitingFingers;
+    std::unordered_map<std::int64_t, int> waitingPerDevice;
 
     Vec2 mouse;
     std::array<Switch, Input::kMouseButtonCount> buttons;
@@ -74,20 +85,17 @@ bool ValidKey(Key key) { return static_cast<int>(key) >= 0 && static_cast<int>(k
 bool IsOver(TouchStage stage) { return stage == TouchStage::Ended || stage == TouchStage::Canceled; }
 
 int FindTouch(const InputState& s, std::int64_t deviceId) {
-    for (std::size_t i = 0; i < s.deviceIds.size(); ++i) {
-        if (s.deviceIds[i] == deviceId) return static_cast<int>(i);
-    }
-    return -1;
+    const auto it = s.indexOfDevice.find(deviceId);
+    return it == s.indexOfDevice.end() ? -1 : static_cast<int>(it->second);
 }
 
 // Ids of touches that end this frame stay taken until they leave the list, so no two touches of one frame ever
 // share a fingerId.
-int LowestFreeFingerId(const InputState& s) {
-    for (int id = 0;; ++id) {
-        bool taken = false;
-        for (const Touch& t : s.touches) taken = taken || t.fingerId == id;
-        if (!taken) return id;
-    }
+int TakeLowestFreeFingerId(InputState& s) {
+    if (s.freeIds.empty()) return s.nextFingerId++;
+    const int id = s.freeIds.top();
+    s.freeIds.pop();
+    return id;
 }
 
 // Applies the event to this frame's touches; returns false when it has to wait for the next frame instead.
@@ -95,7 +103,8 @@ bool TryApplyFinger(InputState& s, const FingerEvent& e) {
     const int index = FindTouch(s, e.deviceId);
     if (index < 0) {
         if (e.action == FingerAction::Down) {
-            s.touches.push_back(Touch{LowestFreeFingerId(s), TouchStage::Began, e.px, Vec2{}});
+            s.indexOfDevice[e.deviceId] = s.touches.size();
+            s.touches.push_back(Touch{TakeLowestFreeFingerId(s), TouchStage::Began, e.px, Vec2{}});
             s.deviceIds.push_back(e.deviceId);
         }
         return true;  // anything but a down is for a finger that is not down: ignored
@@ -129,13 +138,11 @@ bool TryApplyFinger(InputState& s, const FingerEvent& e) {
 
 void FeedFinger(InputState& s, const FingerEvent& e) {
     // Once one event of a finger waits, the later ones wait behind it so the finger's story keeps its order.
-    for (const FingerEvent& waiting : s.waitingFingers) {
-        if (waiting.deviceId == e.deviceId) {
-            s.waitingFingers.push_back(e);
-            return;
-        }
+    const auto waiting = s.waitingPerDevice.find(e.deviceId);
+    if ((waiting != s.waitingPerDevice.end() && waiting->second > 0) || !TryApplyFinger(s, e)) {
+        s.waitingFingers.push_back(e);
+        ++s.waitingPerDevice[e.deviceId];
     }
-    if (!TryApplyFinger(s, e)) s.waitingFingers.push_back(e);
 }
 
 // Returns whether the event gave a button an edge.
@@ -223,8 +230,13 @@ void Input::BeginFrame() {
     InputState& s = State();
 
     std::size_t kept = 0;
+    bool dropped = false;
     for (std::size_t i = 0; i < s.touches.size(); ++i) {
-        if (IsOver(s.touches[i].stage)) continue;
+        if (IsOver(s.touches[i].stage)) {
+            s.freeIds.push(s.touches[i].fingerId);
+            dropped = true;
+            continue;
+        }
         s.touches[kept] = s.touches[i];
         s.touches[kept].stage = TouchStage::Stationary;
         s.touches[kept].deltaPosition = Vec2{};
@@ -233,6 +245,15 @@ void Input::BeginFrame() {
     }
     s.touches.resize(kept);
     s.deviceIds.resize(kept);
+    if (dropped) {
+        s.indexOfDevice.clear();
+        for (std::size_t i = 0; i < kept; ++i) s.indexOfDevice[s.deviceIds[i]] = i;
+    }
+    if (kept == 0) {
+        // Nothing is held: start the small ids from 0 again rather than keep a heap of every id ever used.
+        s.freeIds = {};
+        s.nextFingerId = 0;
+    }
 
     for (Switch& b : s.buttons) b.down = b.up = false;
     for (Switch& k : s.keys) k.down = k.up = false;
@@ -240,6 +261,7 @@ void Input::BeginFrame() {
 
     std::vector<FingerEvent> fingers;
     fingers.swap(s.waitingFingers);
+    s.waitingPerDevice.clear();
     for (const FingerEvent& e : fingers) FeedFinger(s, e);
 
     while (!s.mouseEdge && !s.waitingMouse.empty()) {

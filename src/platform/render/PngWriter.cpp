@@ -29,6 +29,11 @@ bool PngWriter::Write(const std::string& path, int width, int height, int channe
         Log::Error("Could not encode a PNG for " + path);
         return false;
     }
+    // The system would end the path at a NUL and write somewhere else.
+    if (path.find('\0') != std::string::npos) {
+        Log::Error("Could not write a PNG: the path contains NUL");
+        return false;
+    }
     // The photo is shared from this path while the next one may be taken: a
     // reader sees the old picture or the new one, never half of one.
     FileIo::RemoveStaleTemporaries(path);

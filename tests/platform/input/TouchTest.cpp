@@ -156,5 +156,44 @@ TEST_F(TouchQueryTest, OutOfRangeIndexLogsAndYieldsAnIgnorableTouch) {
     EXPECT_EQ(Input::GetTouch(0).stage, TouchStage::Began);
 }
 
+// Thousands of fingers at once (a hostile script, or a broken touch screen): every finger gets its own small
+// id, freed ids are taken lowest first, and each event costs the same however many are down.
+TEST_F(TouchQueryTest, ThousandsOfFingersKeepTheirOwnLowestFreeIds) {
+    constexpr int kFingers = 8000;
+    const auto device = [](int i) { return kBig + 3 * static_cast<std::int64_t>(i); };
+    Input::BeginFrame();
+    for (int i = 0; i < kFingers; ++i) Input::FeedFingerDown(device(i), {static_cast<float>(i), 0});
+    ASSERT_EQ(Input::TouchCount(), kFingers);
+    for (int i = 0; i < kFingers; ++i) ASSERT_EQ(Input::GetTouch(i).fingerId, i);
+
+    Input::BeginFrame();
+    for (int i : {4000, 17, 6000}) Input::FeedFingerUp(device(i), {1, 1});
+    for (int i = 0; i < kFingers; i += 500) Input::FeedFingerMove(device(i), {-1, -1});
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), kFingers - 3);
+    // Two new fingers take the two lowest freed ids; the moved ones are still where they went.
+    Input::FeedFingerDown(1, A);
+    Input::FeedFingerDown(2, B);
+    ASSERT_EQ(Input::TouchCount(), kFingers - 1);
+    EXPECT_EQ(Input::GetTouch(kFingers - 3).fingerId, 17);
+    EXPECT_EQ(Input::GetTouch(kFingers - 2).fingerId, 4000);
+    EXPECT_EQ(Input::GetTouch(499).position, (Vec2{-1, -1}));  // device(500), after 17 left
+    // A finger whose event waits keeps its later events behind it, whatever the others do.
+    Input::FeedFingerUp(1, C);
+    Input::FeedFingerDown(3, D);
+    EXPECT_EQ(Input::GetTouch(kFingers - 1).fingerId, 6000);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(kFingers - 3).stage, TouchStage::Ended);
+
+    // Once every finger is gone the ids start from 0 again.
+    for (int i = 0; i < kFingers; ++i) Input::FeedFingerCancel(device(i));
+    for (std::int64_t id : {1, 2, 3}) Input::FeedFingerCancel(id);
+    Input::BeginFrame();
+    Input::BeginFrame();
+    ASSERT_EQ(Input::TouchCount(), 0);
+    Input::FeedFingerDown(9, A);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+}
+
 }  // namespace
 }  // namespace engine

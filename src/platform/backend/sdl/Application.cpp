@@ -150,6 +150,17 @@ void Application::ToggleFullscreen() {
     UpdateScreenSize();
 }
 
+void Application::FeedFocus(bool focused) {
+    AudioDevice::SetPaused(!focused);  // the game goes quiet in the background
+    if (onFocus_) onFocus_(focused);
+}
+
+void Application::FeedKey(Key key, bool down, bool alt, bool repeat) {
+    Input::FeedAlt(alt);
+    Input::FeedKey(key, down);
+    if (down && !repeat && (key == Key::F11 || (key == Key::Return && alt))) ToggleFullscreen();
+}
+
 void Application::PumpEvents() {
     Input::BeginFrame();
     int windowW = 1, windowH = 1;
@@ -169,14 +180,8 @@ void Application::PumpEvents() {
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    AudioDevice::SetPaused(true);  // the game goes quiet in the background
-                    if (onFocus_) onFocus_(false);
-                }
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    AudioDevice::SetPaused(false);
-                    if (onFocus_) onFocus_(true);
-                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FeedFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FeedFocus(true);
                 break;
             case SDL_MOUSEMOTION:
                 if (handheld && e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger
@@ -196,14 +201,9 @@ void Application::PumpEvents() {
             case SDL_FINGERUP: Input::FeedFingerUp(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                const bool down = e.type == SDL_KEYDOWN;
-                Input::FeedAlt((e.key.keysym.mod & KMOD_ALT) != 0);
                 Key key = Key::Count;
-                if (KeyFromSdl(e.key.keysym.sym, key)) Input::FeedKey(key, down);
-                if (down && !e.key.repeat) {
-                    const bool altEnter = (key == Key::Return) && (e.key.keysym.mod & KMOD_ALT);
-                    if (e.key.keysym.sym == SDLK_F11 || altEnter) ToggleFullscreen();
-                }
+                KeyFromSdl(e.key.keysym.sym, key);
+                FeedKey(key, e.type == SDL_KEYDOWN, (e.key.keysym.mod & KMOD_ALT) != 0, e.key.repeat != 0);
                 break;
             }
             default: break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Key.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -59,6 +60,12 @@ public:
 
     // Called when the window gains (true) or loses (false) the focus.
     void SetFocusHandler(std::function<void(bool)> handler) { onFocus_ = std::move(handler); }
+    // What the event pump does with a focus change or a key of its own: sound pauses while the focus
+    // is away and the focus handler hears it; a key reaches the input layer, and F11 or Alt+Return
+    // pressed toggles full screen. Queued input (the automation channel) calls these to take the
+    // same path as a real event.
+    void FeedFocus(bool focused);
+    void FeedKey(Key key, bool down, bool alt, bool repeat = false);
     void ToggleFullscreen();
 
 private:

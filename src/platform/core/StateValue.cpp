@@ -1,0 +1,34 @@
+#include "platform/core/StateValue.h"
+
+namespace engine {
+
+StateValue& StateValue::Append(StateValue value) {
+    if (kind_ == Kind::Null) kind_ = Kind::List;
+    items_.push_back(std::move(value));
+    return items_.back();
+}
+
+StateValue& StateValue::Set(const std::string& key, StateValue value) {
+    if (kind_ == Kind::Null) kind_ = Kind::Record;
+    for (auto& [k, v] : members_) {
+        if (k == key) {
+            v = std::move(value);
+            return v;
+        }
+    }
+    members_.emplace_back(key, std::move(value));
+    return members_.back().second;
+}
+
+StateValue& StateValue::Append() { return Append(StateValue()); }
+
+StateValue& StateValue::Set(const std::string& key) { return Set(key, StateValue()); }
+
+const StateValue* StateValue::Find(const std::string& key) const {
+    for (const auto& [k, v] : members_) {
+        if (k == key) return &v;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

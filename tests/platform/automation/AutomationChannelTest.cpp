@@ -1,0 +1,138 @@
+#include <filesystem>
+
+#include "platform/core/Time.h"
+
+#include "ChannelFixture.h"
+#include "platform/audio/AudioDevice.h"
+
+using nlohmann::json;
+
+namespace enginetest {
+namespace {
+
+TEST_F(ChannelTest, ATapInWorldCoordinatesPressesThereOnTheScreen) {
+    bench.Load("Board");
+    EXPECT_TRUE(Send(R"({"cmd":"tap","x":200,"y":100,"space":"world"})")["ok"].get<bool>());
+    ASSERT_EQ(recorder->mousePresses.size(), 1u);
+    const engine::Vec2 expected = bench.ToScreen({200, 100, 0});
+    EXPECT_NEAR(recorder->mousePresses[0].x, expected.x, 1e-3f);
+    EXPECT_NEAR(recorder->mousePresses[0].y, expected.y, 1e-3f);
+    Send(R"({"cmd":"tap","x":12,"y":34})");
+    ASSERT_EQ(recorder->mousePresses.size(), 2u);
+    EXPECT_EQ(recorder->mousePresses[1], (engine::Vec2{12, 34}));
+}
+
+TEST_F(ChannelTest, TheStateNamesTheSceneAndDescribesActiveObjectsInBothForms) {
+    bench.Load("Board");
+    Send(R"({"cmd":"tap","x":7,"y":8})");
+    const json state = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["scene"], "Board");
+    const json* board = nullptr;
+    for (const json& o : state["objects"]) {
+        if (o["name"] == "board") board = &o;
+    }
+    ASSERT_NE(board, nullptr);
+    EXPECT_NEAR((*board)["position"][0].get<float>(), 200.0f, 1e-3f);
+    EXPECT_NEAR((*board)["bounds"]["size"][0].get<float>(), 120.0f, 1e-3f);
+    const json* recorded = nullptr;
+    for (const json& c : (*board)["components"]) {
+        if (c["type"] == "enginetest::PressRecorder") recorded = &c["state"];
+    }
+    ASSERT_NE(recorded, nullptr) << board->dump();
+    // The richer form wins over the pair of the same key.
+    EXPECT_EQ((*recorded)["presses"], json::parse("[[7.0, 8.0]]"));
+    EXPECT_EQ((*recorded)["touches"], 0);
+    EXPECT_EQ((*recorded)["recording"], true);
+}
+
+TEST_F(ChannelTest, WaitSceneAdvancesUntilTheSceneShowsOrTimesOut) {
+    bench.Load("Board");
+    bench.Eng().Scenes().LoadSceneAsync("Later");
+    const json came = Send(R"({"cmd":"wait_scene","name":"Later","timeout":5})");
+    EXPECT_TRUE(came["ok"].get<bool>());
+    EXPECT_EQ(came["scene"], "Later");
+    const json late = Send(R"({"cmd":"wait_scene","name":"Board","timeout":0.5})");
+    EXPECT_FALSE(late["ok"].get<bool>());
+    EXPECT_EQ(late["kind"], "timeout");
+    EXPECT_NE(late["error"].get<std::string>().find("\"Later\""), std::string::npos) << late;
+}
+
+TEST_F(ChannelTest, FramesAndSecondsAdvanceExactlyThatMuch) {
+    const auto before = engine::Time::FrameCount();
+    EXPECT_TRUE(Send(R"({"cmd":"frames","n":3})")["ok"].get<bool>());
+    EXPECT_TRUE(Send(R"({"cmd":"frames","n":2.0})")["ok"].get<bool>());
+    EXPECT_TRUE(Send(R"({"cmd":"seconds","t":0.5})")["ok"].get<bool>());
+    EXPECT_EQ(engine::Time::FrameCount() - before, 35);
+}
+
+TEST_F(ChannelTest, FocusGoesThroughTheSamePathAsTheWindowsOwn) {
+    std::vector<bool> heard;
+    bench.App().SetFocusHandler([&](bool focused) { heard.push_back(focused); });
+    const json lost = Send(R"({"cmd":"focus","focused":false})");
+    EXPECT_TRUE(lost["ok"].get<bool>());
+    EXPECT_TRUE(engine::AudioDevice::Paused());
+    Send(R"({"cmd":"focus","focused":true})");
+    EXPECT_FALSE(engine::AudioDevice::Paused());
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ChannelTest, SeveralFingersAtOnceAreSeparateTouches) {
+    bench.Load("Board");
+    for (int finger = 1; finger <= 3; ++finger) {
+        const std::string at = std::to_string(100 * finger);
+        EXPECT_TRUE(Send(R"({"cmd":"press","pointer":"touch","finger":)" + std::to_string(finger) + R"(,"x":)" + at +
+                         R"(,"y":50})")["ok"].get<bool>());
+    }
+    EXPECT_EQ(recorder->mostTouches, 3);
+    EXPECT_EQ(recorder->fingerStarts.size(), 3u);
+    for (int finger = 1; finger <= 3; ++finger) {
+        Send(R"({"cmd":"release","pointer":"touch","finger":)" + std::to_string(finger) + R"(,"x":0,"y":0})");
+    }
+    Send(R"({"cmd":"frames","n":1})");
+    EXPECT_EQ(engine::Input::TouchCount(), 0);
+}
+
+// A fault of the game is not a bad command: it has its own kind, is logged, and ends the channel.
+TEST_F(ChannelTest, AFaultOfTheGameIsReportedAsSuchAndStopsTheChannel) {
+    bench.Load("Board");
+    faulty->armed = true;
+    const json answer = Send(R"({"cmd":"frames","n":5})");
+    EXPECT_FALSE(answer["ok"].get<bool>());
+    EXPECT_EQ(answer["kind"], "game");
+    EXPECT_EQ(answer["cmd"], "frames");
+    EXPECT_NE(answer["error"].get<std::string>().find("the tooth fell out of its frame"), std::string::npos) << answer;
+    EXPECT_TRUE(channel.GameFaulted());
+    EXPECT_TRUE(channel.QuitRequested());
+    EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "the tooth fell out of its frame"));
+    const json after = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(after["kind"], "game");
+}
+
+TEST_F(ChannelTest, AFaultWhileDescribingIsTheGamesToo) {
+    bench.Load("Board");
+    faulty->faultyDescription = true;
+    const json answer = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(answer["kind"], "game");
+    EXPECT_NE(answer["error"].get<std::string>().find("no words for this"), std::string::npos) << answer;
+}
+
+TEST_F(ChannelTest, AScreenshotThatCannotBeWrittenLeavesNothingBehind) {
+    const std::filesystem::path folder = std::filesystem::path(bench.DataDir()) / "shots";
+    std::filesystem::create_directories(folder);
+    // The path names a folder: nothing can be written there, and no "shots.tmp" may stay beside it.
+    const json answer = Send(json({{"cmd", "screenshot"}, {"path", folder.string()}}).dump());
+    EXPECT_FALSE(answer["ok"].get<bool>());
+    EXPECT_EQ(answer["kind"], "failed");
+    EXPECT_FALSE(std::filesystem::exists(folder.string() + ".tmp"));
+    const json slash = Send(json({{"cmd", "screenshot"}, {"path", folder.string() + "/"}}).dump());
+    EXPECT_FALSE(slash["ok"].get<bool>());
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+    const std::string good = (folder / "frame.png").string();
+    EXPECT_TRUE(Send(json({{"cmd", "screenshot"}, {"path", good}}).dump())["ok"].get<bool>());
+    EXPECT_TRUE(std::filesystem::exists(good));
+    EXPECT_FALSE(std::filesystem::exists(good + ".tmp"));
+}
+
+}  // namespace
+}  // namespace enginetest
