@@ -1,5 +1,7 @@
 #include "teeth/SkinTypeStruct.h"
 
+#include <iterator>
+
 #include "platform/core/Random.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -29,6 +31,27 @@ void SkinTypeStruct::GenerateRandomSkinType(SKIN_TYPE type) {
             accessoryType = static_cast<Teeth_Skin_Accessory::ACCESSORY_TYPE>(From1To(12));
             break;
         default: break;
+    }
+}
+
+std::string SkinTypeStruct::Words() const {
+    static const char* const hairstyles[] = {"none", "hair", "beard"};
+    static const char* const accessories[] = {"none",    "barrette", "bead", "crown", "diadem",  "glasses",  "hat",
+                                              "mickey", "rim",      "scarf", "bow",  "buttons", "sigarette"};
+    const auto named = [](const char* const* names, std::size_t count, auto value) {
+        const auto i = static_cast<std::size_t>(value);
+        return i < count ? std::string(names[i]) : std::to_string(static_cast<int>(value));
+    };
+    switch (skinType) {
+        case SKIN_TYPE::FRUITS: return "fruits " + Teeth_Skin_Fruits::GetFruitsStr(fruitType);
+        case SKIN_TYPE::VEGETABLES: return "vegetables " + Teeth_Skin_Vegetables::GetVegetableStr(vegetabeType);
+        case SKIN_TYPE::FLOWERS: return "flowers " + Teeth_Skin_Flowers::GetFlowersStr(flowerType);
+        case SKIN_TYPE::ANIMALS: return "animals " + Teeth_Skin_Animals::GetAnimalsStr(animalType);
+        case SKIN_TYPE::SUITS: return "suits " + Teeth_Skin_Suits::GetSuitsStr(suitType);
+        case SKIN_TYPE::HAIRSTYLE: return "hairstyle " + named(hairstyles, std::size(hairstyles), hairstyleType);
+        case SKIN_TYPE::ACCESSORY: return "accessory " + named(accessories, std::size(accessories), accessoryType);
+        case SKIN_TYPE::DIRTY: return "dirty";
+        default: return "none";
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "teeth/SKIN_TYPE.h"
 #include "teeth/Teeth_Skin_Accessory.h"
@@ -47,6 +48,9 @@ public:
     // Sets the tooth look's property of the record's family to the record's member, which redraws
     // the tooth; an accessory keeps the look's current id and sex. Other families change nothing.
     void SetTeethType(Teeth_General* teeth) const;
+    // The record in words for the state dump: the family and its member, "fruits apple", "suits
+    // cowboy", "accessory crown"; "none" for a record of nothing.
+    std::string Words() const;
 
     SKIN_TYPE skinType = SKIN_TYPE::NONE;
     Teeth_Skin_Flowers::FLOWERS_TYPE flowerType = Teeth_Skin_Flowers::FLOWERS_TYPE::none;

@@ -6,6 +6,7 @@
 
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/Component.h"
+#include "platform/core/Inspectable.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "teeth/Teeth_Skin_Emotion.h"
@@ -22,7 +23,7 @@ class GameObject;
 // Only a walk refuses to start while another walk runs; the other actions replace the current
 // one. A replaced action's scheduled end is not cancelled (except by eating), so the callback can
 // come twice.
-class Teeth_Action : public engine::Component {
+class Teeth_Action : public engine::Component, public engine::Inspectable {
 public:
     enum class ACTION_TYPE : std::int32_t { none = 0, move = 1, eat = 2, mouth_open = 3 };
     enum class MOUTH_COLOR : std::int32_t { none = 0, red = 1, brown = 2 };
@@ -75,6 +76,9 @@ public:
     // One idle think or hop, and the next one scheduled.
     void CalmThink();
     void CalmJump();
+
+    // For the state dump: the current "action" ("none", "move", "eat", "mouth_open").
+    void DescribeState(State& out) const override;
 
     // The speed of an eaten item on its way to the mouth, in world units per second.
     static constexpr float kEatSpeed = 500.0f;

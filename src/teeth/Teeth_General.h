@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Inspectable.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
@@ -16,7 +17,7 @@ class Teeth_Skin;
 // on-screen and off-screen positions, filled in by the round's layout), picks an off-screen hide
 // position on a free side and brings the tooth on or off the screen, returning how long that
 // takes.
-class Teeth_General : public engine::Component {
+class Teeth_General : public engine::Component, public engine::Inspectable {
 public:
     // Set in the template.
     engine::Ref<Teeth_Eyes> script_Teeth_Eyes;
@@ -49,6 +50,9 @@ public:
     float Show();
     // From where it is to the hide position: a jump when leaving downwards, otherwise a walk.
     float Hide();
+
+    // For the state dump: "showPos", "hidePos" and "scaleTeeth" as [x, y, z].
+    void DescribeValues(engine::StateValue& out) const override;
 
 protected:
     void Start() override;

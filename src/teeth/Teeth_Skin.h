@@ -6,6 +6,7 @@
 
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/Component.h"
+#include "platform/core/Inspectable.h"
 #include "platform/core/Ref.h"
 #include "teeth/Teeth_Skin_Accessory.h"
 #include "teeth/Teeth_Skin_Animals.h"
@@ -27,7 +28,7 @@ class Teeth_General;
 //
 // Each family keeps its last member: a tooth that wore a flower and then a fruit reads both,
 // though only the fruit shows (the look record relies on that).
-class Teeth_Skin : public engine::Component {
+class Teeth_Skin : public engine::Component, public engine::Inspectable {
 public:
     using SEX_TYPE = Teeth_Skin_Sex::SEX_TYPE;
     using TEETH_TYPE = Teeth_Skin_Teeth::TEETH_TYPE;
@@ -124,6 +125,11 @@ public:
     void ShowSuitPart(const std::vector<std::string>& bones, bool isShow);
     void ShowSuitPart(SUITS_TYPE suitType, SUITS_PART suitPart, bool isShow);
     void ShowSuitPart(SUITS_PART suitPart, bool isShow);
+
+    // For the state dump: "body", "sex", "emotion", "look" (the look record in words) and the dirt
+    // level as a number ("dirt").
+    void DescribeState(State& out) const override;
+    void DescribeValues(engine::StateValue& out) const override;
 
     // Replays "UpdateSkin" and schedules the texture service's swap.
     void UpdateSkin();

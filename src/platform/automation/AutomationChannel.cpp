@@ -50,13 +50,22 @@ std::string TypeName(const Component& c) {
     return name;
 }
 
-json Vec(const Vec3& v) { return json::array({v.x, v.y, v.z}); }
+json Number(double n) {
+    // Whole numbers read as such (a counter is 3, not 3.0).
+    if (std::isfinite(n) && std::floor(n) == n && std::fabs(n) < 9.0e15) return static_cast<std::int64_t>(n);
+    return n;
+}
+
+json Vec(const Vec3& v) {
+    return json::array(
+        {Number(StateValue::ShortestDecimal(v.x)), Number(StateValue::ShortestDecimal(v.y)), Number(StateValue::ShortestDecimal(v.z))});
+}
 
 json ToJson(const StateValue& v) {
     switch (v.GetKind()) {
         case StateValue::Kind::Null: return nullptr;
         case StateValue::Kind::Bool: return v.Flag();
-        case StateValue::Kind::Number: return v.Number();
+        case StateValue::Kind::Number: return Number(v.Number());
         case StateValue::Kind::Text: return v.Text();
         case StateValue::Kind::List: {
             json list = json::array();

@@ -1,6 +1,18 @@
 #include "platform/core/StateValue.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace engine {
+
+double StateValue::ShortestDecimal(float number) {
+    if (!std::isfinite(number)) return number;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, number);
+    double decimal = number;
+    std::from_chars(text, written.ptr, decimal);
+    return decimal;
+}
 
 StateValue& StateValue::Append(StateValue value) {
     if (kind_ == Kind::Null) kind_ = Kind::List;

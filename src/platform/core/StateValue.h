@@ -17,8 +17,11 @@ public:
     StateValue() = default;
     StateValue(bool flag) : kind_(Kind::Bool), flag_(flag) {}
     template <class T>
-        requires(std::integral<T> || std::floating_point<T>) && (!std::same_as<T, bool>)
+        requires std::integral<T> && (!std::same_as<T, bool>)
     StateValue(T number) : kind_(Kind::Number), number_(static_cast<double>(number)) {}
+    // A float is kept as the shortest decimal that reads back as it: 0.15f is 0.15, not 0.15000000596.
+    StateValue(float number) : kind_(Kind::Number), number_(ShortestDecimal(number)) {}
+    StateValue(double number) : kind_(Kind::Number), number_(number) {}
     StateValue(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
     StateValue(const char* text) : kind_(Kind::Text), text_(text) {}
 
@@ -50,6 +53,8 @@ public:
     const std::vector<std::pair<std::string, StateValue>>& Members() const { return members_; }
     // The member of a record, or null when there is none.
     const StateValue* Find(const std::string& key) const;
+
+    static double ShortestDecimal(float number);
 
 private:
     Kind kind_ = Kind::Null;
