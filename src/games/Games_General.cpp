@@ -1,7 +1,6 @@
 #include "games/Games_General.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "app/Loading_General.h"
 #include "app/UsefulFeatures.h"
@@ -36,19 +35,6 @@ Vec3 CameraPosition() {
     return camera ? camera->Owner()->Position() : Vec3{};
 }
 
-std::string LookName(const SkinTypeStruct& look) {
-    switch (look.SkinType()) {
-        case SKIN_TYPE::FRUITS: return "fruits/" + Teeth_Skin_Fruits::GetFruitsStr(look.FruitType());
-        case SKIN_TYPE::VEGETABLES: return "vegetables/" + Teeth_Skin_Vegetables::GetVegetableStr(look.VegetabeType());
-        case SKIN_TYPE::FLOWERS: return "flowers/" + Teeth_Skin_Flowers::GetFlowersStr(look.FlowerType());
-        case SKIN_TYPE::ANIMALS: return "animals/" + Teeth_Skin_Animals::GetAnimalsStr(look.AnimalType());
-        case SKIN_TYPE::SUITS: return "suits/" + Teeth_Skin_Suits::GetSuitsStr(look.SuitType());
-        case SKIN_TYPE::HAIRSTYLE: return "hairstyle";
-        case SKIN_TYPE::ACCESSORY: return "accessory";
-        default: return "none";
-    }
-}
-
 const char* EmotionName(Teeth_Skin::EMOTION_TYPE e) {
     switch (e) {
         case Teeth_Skin::EMOTION_TYPE::normal: return "normal";
@@ -72,7 +58,14 @@ const char* ActionName(Teeth_Action::ACTION_TYPE a) {
     }
 }
 
-nlohmann::json Xy(const Vec3& v) { return nlohmann::json::array({v.x, v.y}); }
+StateValue Xy(const Vec3& v) {
+    StateValue xy = StateValue::List();
+    xy.Append(v.x);
+    xy.Append(v.y);
+    return xy;
+}
+
+StateValue Xy(const Vec2& v) { return Xy(Vec3{v.x, v.y, 0}); }
 
 }  // namespace
 
@@ -540,37 +533,39 @@ void Games_General::DescribeState(State& out) const {
     out.emplace_back("wrongAnswerConsecutiveCount", std::to_string(wrongAnswerConsecutiveCount));
     out.emplace_back("wrongAnswerTotalCount", std::to_string(wrongAnswerTotalCount));
     out.emplace_back("isGameComplete", isGameComplete_ ? "true" : "false");
-    // The round's teeth and items as JSON text: where they stand and rest, how large they are
-    // drawn, what they wear and do.
-    nlohmann::json teeth = nlohmann::json::array();
+}
+
+// The round's teeth and items: where they stand and rest, how large they are drawn, what they wear
+// and do.
+void Games_General::DescribeValues(StateValue& out) const {
+    StateValue& teeth = out.Set("teeth", StateValue::List());
     for (const Teeth_General* t : List_Teeths()) {
         const Teeth_Skin* skin = t->script_Teeth_Skin.Get();
         const Teeth_Action* action = t->script_Teeth_Action.Get();
         const Vec2 size = TeethSize(t);
         const BoneAnimation* anim = skin ? skin->selfAnim.Get() : nullptr;
         const Vec3 centre = anim ? anim->WorldBounds().center : t->Owner()->Position();
-        teeth.push_back({{"path", t->Owner()->Path()},
-                         {"look", LookName(SkinTypeStruct(t))},
-                         {"position", Xy(t->Owner()->Position())},
-                         {"center", Xy(centre)},
-                         {"size", {size.x, size.y}},
-                         {"showPos", Xy(t->ShowPos())},
-                         {"emotion", skin ? EmotionName(skin->CurrentEmotion()) : "none"},
-                         {"action", action ? ActionName(action->CurrentAction()) : "none"}});
+        StateValue& entry = teeth.Append(StateValue::Record());
+        entry.Set("path", t->Owner()->Path());
+        entry.Set("look", SkinTypeStruct(t).Words());
+        entry.Set("position", Xy(t->Owner()->Position()));
+        entry.Set("center", Xy(centre));
+        entry.Set("size", Xy(size));
+        entry.Set("showPos", Xy(t->ShowPos()));
+        entry.Set("emotion", skin ? EmotionName(skin->CurrentEmotion()) : "none");
+        entry.Set("action", action ? ActionName(action->CurrentAction()) : "none");
     }
-    out.emplace_back("teeth", teeth.dump());
-    nlohmann::json items = nlohmann::json::array();
+    StateValue& items = out.Set("items", StateValue::List());
     for (const Games_GeneralItem* i : List_Items()) {
-        nlohmann::json entry = {{"path", i->Owner()->Path()},
-                                {"position", Xy(i->Owner()->Position())},
-                                {"showPos", Xy(i->ShowPos())},
-                                {"size", {i->Size().x, i->Size().y}}};
+        StateValue& entry = items.Append(StateValue::Record());
+        entry.Set("path", i->Owner()->Path());
+        entry.Set("position", Xy(i->Owner()->Position()));
+        entry.Set("showPos", Xy(i->ShowPos()));
+        entry.Set("size", Xy(i->Size()));
         if (const auto* inspectable = dynamic_cast<const Inspectable*>(i)) {
             State own;
             inspectable->DescribeState(own);
-            for (const auto& [k, v] : own) entry[k] = v;
+            for (const auto& [k, v] : own) entry.Set(k, v);
         }
-        items.push_back(std::move(entry));
     }
-    out.emplace_back("items", items.dump());
 }

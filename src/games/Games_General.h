@@ -130,7 +130,9 @@ public:
     // Whether the celebration has begun; nothing of the round loop starts after it.
     bool IsGameComplete() const { return isGameComplete_; }
 
+    // The counters in words; the round's teeth and items as lists of records.
     void DescribeState(State& out) const override;
+    void DescribeValues(engine::StateValue& out) const override;
 
 protected:
     void Awake() override;

@@ -43,13 +43,13 @@ std::string SkinTypeStruct::Words() const {
         return i < count ? std::string(names[i]) : std::to_string(static_cast<int>(value));
     };
     switch (skinType) {
-        case SKIN_TYPE::FRUITS: return "fruits " + Teeth_Skin_Fruits::GetFruitsStr(fruitType);
-        case SKIN_TYPE::VEGETABLES: return "vegetables " + Teeth_Skin_Vegetables::GetVegetableStr(vegetabeType);
-        case SKIN_TYPE::FLOWERS: return "flowers " + Teeth_Skin_Flowers::GetFlowersStr(flowerType);
-        case SKIN_TYPE::ANIMALS: return "animals " + Teeth_Skin_Animals::GetAnimalsStr(animalType);
-        case SKIN_TYPE::SUITS: return "suits " + Teeth_Skin_Suits::GetSuitsStr(suitType);
-        case SKIN_TYPE::HAIRSTYLE: return "hairstyle " + named(hairstyles, std::size(hairstyles), hairstyleType);
-        case SKIN_TYPE::ACCESSORY: return "accessory " + named(accessories, std::size(accessories), accessoryType);
+        case SKIN_TYPE::FRUITS: return "fruits/" + Teeth_Skin_Fruits::GetFruitsStr(fruitType);
+        case SKIN_TYPE::VEGETABLES: return "vegetables/" + Teeth_Skin_Vegetables::GetVegetableStr(vegetabeType);
+        case SKIN_TYPE::FLOWERS: return "flowers/" + Teeth_Skin_Flowers::GetFlowersStr(flowerType);
+        case SKIN_TYPE::ANIMALS: return "animals/" + Teeth_Skin_Animals::GetAnimalsStr(animalType);
+        case SKIN_TYPE::SUITS: return "suits/" + Teeth_Skin_Suits::GetSuitsStr(suitType);
+        case SKIN_TYPE::HAIRSTYLE: return "hairstyle/" + named(hairstyles, std::size(hairstyles), hairstyleType);
+        case SKIN_TYPE::ACCESSORY: return "accessory/" + named(accessories, std::size(accessories), accessoryType);
         case SKIN_TYPE::DIRTY: return "dirty";
         default: return "none";
     }

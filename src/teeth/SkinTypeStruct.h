@@ -48,8 +48,8 @@ public:
     // Sets the tooth look's property of the record's family to the record's member, which redraws
     // the tooth; an accessory keeps the look's current id and sex. Other families change nothing.
     void SetTeethType(Teeth_General* teeth) const;
-    // The record in words for the state dump: the family and its member, "fruits apple", "suits
-    // cowboy", "accessory crown"; "none" for a record of nothing.
+    // The record in words for the state dump: the family and its member, "fruits/apple",
+    // "suits/cowboy", "accessory/crown"; "none" for a record of nothing.
     std::string Words() const;
 
     SKIN_TYPE skinType = SKIN_TYPE::NONE;

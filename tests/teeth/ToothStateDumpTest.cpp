@@ -33,7 +33,7 @@ TEST_F(ToothStateDumpTest, ATeethTellsItsBodySexFaceDirtLookAndAction) {
     StepFrames(2);
 
     const std::map<std::string, std::string> expected = {
-        {"body", "fang"}, {"sex", "famale"}, {"emotion", "sad"}, {"look", "fruits pear"}};
+        {"body", "fang"}, {"sex", "famale"}, {"emotion", "sad"}, {"look", "fruits/pear"}};
     EXPECT_EQ(Words(*skin), expected);
     StateValue values = StateValue::Record();
     skin->DescribeValues(values);
@@ -62,22 +62,22 @@ TEST(SkinTypeStructWords, EveryFamilyReadsAsItsFamilyAndMember) {
     const std::vector<std::pair<SkinTypeStruct, std::string>> cases = {
         {SkinTypeStruct{}, "none"},
         {record(SKIN_TYPE::FRUITS, [](SkinTypeStruct& s) { s.fruitType = Teeth_Skin_Fruits::FRUITS_TYPE::apple; }),
-         "fruits apple"},
+         "fruits/apple"},
         {record(SKIN_TYPE::FLOWERS, [](SkinTypeStruct& s) { s.flowerType = Teeth_Skin_Flowers::FLOWERS_TYPE::rose; }),
-         "flowers rose"},
+         "flowers/rose"},
         {record(SKIN_TYPE::ANIMALS, [](SkinTypeStruct& s) { s.animalType = Teeth_Skin_Animals::ANIMALS_TYPE::panda; }),
-         "animals panda"},
+         "animals/panda"},
         {record(SKIN_TYPE::SUITS, [](SkinTypeStruct& s) { s.suitType = Teeth_Skin_Suits::SUITS_TYPE::pirat; }),
-         "suits pirat"},
+         "suits/pirat"},
         {record(SKIN_TYPE::HAIRSTYLE,
                 [](SkinTypeStruct& s) { s.hairstyleType = Teeth_Skin_Hairstyle::HAIRSTYLE_TYPE::beard; }),
-         "hairstyle beard"},
+         "hairstyle/beard"},
         {record(SKIN_TYPE::ACCESSORY,
                 [](SkinTypeStruct& s) { s.accessoryType = Teeth_Skin_Accessory::ACCESSORY_TYPE::sigarette; }),
-         "accessory sigarette"},
+         "accessory/sigarette"},
         {record(SKIN_TYPE::ACCESSORY,
                 [](SkinTypeStruct& s) { s.accessoryType = Teeth_Skin_Accessory::ACCESSORY_TYPE::barrette; }),
-         "accessory barrette"},
+         "accessory/barrette"},
     };
     for (const auto& [s, words] : cases) EXPECT_EQ(s.Words(), words);
 }
