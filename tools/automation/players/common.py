@@ -13,8 +13,8 @@ class Game:
         self.wrong_total = int(state.get("wrongAnswerTotalCount", 0))
         self.wrong_streak = int(state.get("wrongAnswerConsecutiveCount", 0))
         self.complete = state.get("isGameComplete") == "true"
-        self.teeth = json.loads(state.get("teeth", "[]"))
-        self.items = json.loads(state.get("items", "[]"))
+        self.teeth = listed(state.get("teeth", []))
+        self.items = listed(state.get("items", []))
 
     def settled_teeth(self):
         """Every tooth stands at its place and does nothing."""
@@ -22,6 +22,11 @@ class Game:
 
     def settled_items(self):
         return bool(self.items) and all(near(i["position"], i["showPos"]) for i in self.items)
+
+
+def listed(value):
+    """The round's teeth or items: a list in the dump (JSON text in older builds)."""
+    return json.loads(value) if isinstance(value, str) else value
 
 
 def near(a, b, eps=0.5):
