@@ -88,26 +88,28 @@ void TouchableObjectController::Update() {
                 Fire(OnTouchUpOutside);
             }
         }
+        // A cancelled touch (the system took the finger) hits nothing, but lets go of what it drags,
+        // or the next finger given the same id would drag it from afar. A game that was dragging
+        // hears of it as a release outside, so it can put the object back.
+        if (t.stage == TouchStage::Canceled) {
+            list_touched_objects = {};
+            list_untouched_objects = {};
+            if (ReleaseFinger(t.fingerId)) Fire(OnTouchUpOutside);
+        }
         if (!isUseMultyTouch) break;
     }
 }
 
 bool TouchableObjectController::HitTest(const Vec3& screenPoint, int fingerId, TouchStage stage) {
-    // 1.-2. Fresh result lists; nothing to hit without watched objects.
+    // 1. Fresh result lists.
     list_touched_objects = {};
     list_untouched_objects = {};
-    // With nothing watched a touch means nothing: not even a release "outside".
+    // 2. An end releases whatever this finger drags, even once nothing is watched any more (a game
+    //    may stop watching in the middle of a drag): a dragged object follows only until released.
+    if (stage == TouchStage::Ended) ReleaseFinger(fingerId);
+    // 3. With nothing watched a touch means nothing: not even a release "outside".
     nothingWatched_ = list_objects.empty();
     if (nothingWatched_) return false;
-    // 3. An end releases whatever this finger drags.
-    if (stage == TouchStage::Ended) {
-        for (auto i = list_moving_objects.size(); i-- > 0;) {
-            if (list_moving_objects[i]->TouchFingerId() == fingerId) {
-                list_untouched_objects.push_back(list_moving_objects[i]);
-                list_moving_objects.erase(list_moving_objects.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-        }
-    }
     // 4. Every watched object in watch order.
     const Camera* camera = Camera::Main();
     const Vec3 world = camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint;
@@ -198,6 +200,18 @@ Vec2 TouchableObjectController::RecordCentre(WatchTouchableObjects& r) const {
         case touchType::touchTestBy_none: return {};
     }
     return {};
+}
+
+bool TouchableObjectController::ReleaseFinger(int fingerId) {
+    bool released = false;
+    for (auto i = list_moving_objects.size(); i-- > 0;) {
+        if (list_moving_objects[i]->TouchFingerId() == fingerId) {
+            list_untouched_objects.push_back(list_moving_objects[i]);
+            list_moving_objects.erase(list_moving_objects.begin() + static_cast<std::ptrdiff_t>(i));
+            released = true;
+        }
+    }
+    return released;
 }
 
 void TouchableObjectController::AddMovingObjectToList(const Record& record) {

@@ -62,6 +62,8 @@ private:
     bool TestObject(const engine::Vec3& screenPoint, WatchTouchableObjects& record) const;
     engine::Vec2 RecordCentre(WatchTouchableObjects& record) const;
     void MoveObjects(const engine::Vec3& screenPoint, int fingerId);
+    // Moves this finger's dragged records, last to first, to the untouched list; true when any.
+    bool ReleaseFinger(int fingerId);
     void Fire(const actionOnTouchAction& action) const;
 
     std::vector<Record> list_objects;

@@ -196,3 +196,42 @@ TEST_F(TouchableObjectControllerTouchTest, ASecondFingerIsIgnoredUnlessMultiTouc
     bench.FingerMove(3, At(-160, 0));
     EXPECT_NEAR(scene.a->Position().x, -140.0f, 0.5f);
 }
+
+// A drag lasts as long as its touch, also when the game stops watching everything mid-drag: the
+// object stays where the button came up and no longer follows the mouse.
+TEST_F(TouchableObjectControllerTest, AReleaseWithNothingWatchedStillEndsTheDrag) {
+    scene.touch->AddWatchObject(scene.a, true);
+    bench.MouseMove(At(-40, 0));
+    bench.MouseDown(At(-40, 0));
+    bench.MouseMove(At(0, 0));
+    scene.touch->RemoveAllWatchObject();
+    bench.MouseUp(At(0, 0));
+    const Vec3 dropped = scene.a->Position();
+    bench.MouseMove(At(300, 200));
+    EXPECT_EQ(scene.a->Position(), dropped);
+    EXPECT_TRUE(scene.touch->List_moving_objects().empty());
+    EXPECT_EQ(scene.touch->List_untouched_objects().size(), 1u);
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"down:a", "move"})) << "nothing watched: no release callback";
+}
+
+// The system takes a finger away mid-drag: the object is let go there (the game hears a release
+// outside), and the next finger, which gets the same id, drags nothing from afar.
+TEST_F(TouchableObjectControllerTouchTest, ACancelledTouchLetsGoOfWhatItDrags) {
+    scene.touch->AddWatchObject(scene.a, true);
+    bench.FingerDown(1, At(-40, 0));
+    bench.FingerMove(1, At(0, 0));
+    bench.FingerCancel(1);
+    EXPECT_TRUE(scene.touch->List_moving_objects().empty());
+    ASSERT_EQ(scene.touch->List_untouched_objects().size(), 1u);
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"down:a", "move", "outside"}));
+    const Vec3 dropped = scene.a->Position();
+    bench.FingerDown(2, At(400, -200));
+    bench.FingerMove(2, At(500, -100));
+    bench.FingerUp(2, At(500, -100));
+    EXPECT_EQ(scene.a->Position(), dropped);
+    // A cancel with nothing dragged stays silent.
+    scene.events.clear();
+    bench.FingerDown(3, At(400, -200));
+    bench.FingerCancel(3);
+    EXPECT_TRUE(scene.events.empty());
+}

@@ -89,6 +89,11 @@ void Bench::FingerUp(std::int64_t finger, Vec2 px) {
     Frames(1);
 }
 
+void Bench::FingerCancel(std::int64_t finger) {
+    app_->QueueInput([=] { Input::FeedFingerCancel(finger); });
+    Frames(1);
+}
+
 void Bench::Tap(Vec2 px) {
     if (handheld_) {
         FingerDown(1, px);

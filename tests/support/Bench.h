@@ -38,6 +38,8 @@ public:
     void FingerDown(std::int64_t finger, engine::Vec2 px);
     void FingerMove(std::int64_t finger, engine::Vec2 px);
     void FingerUp(std::int64_t finger, engine::Vec2 px);
+    // The system takes the finger away (a call comes in, a gesture of the system).
+    void FingerCancel(std::int64_t finger);
     void Tap(engine::Vec2 px);
     // Presses at `from`, moves in `steps` frames to `to`, releases there.
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 10);
