@@ -1,8 +1,10 @@
 #include "games/GamesScene.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/SceneArt.h"
+#include "app/UsefulFeatures.h"
 #include "games/Games_CompleteEffect.h"
 #include "input/PopUp_Buttons.h"
 #include "input/TouchableObjectController.h"
@@ -56,8 +58,10 @@ Games_CompleteEffect* CompleteEffect() {
         o->SetActive(false);
         return ps;
     };
-    ParticlePresets::Confetti(*burst("ConfettiLeft", {-600, -420, -20}), 68.0f);
-    ParticlePresets::Confetti(*burst("ConfettiRight", {600, -420, -20}), 112.0f);
+    // The cannons stand in the lower corners of the layout's width, inside the view on any screen.
+    const float x = std::min(600.0f, UsefulFeatures::CameraSize().x / 2.0f - 60.0f);
+    ParticlePresets::Confetti(*burst("ConfettiLeft", {-x, -420, -20}), 68.0f);
+    ParticlePresets::Confetti(*burst("ConfettiRight", {x, -420, -20}), 112.0f);
     ParticlePresets::SparkleBurst(*burst("Stars", {0, 60, -21}));
     return effect;
 }
