@@ -89,11 +89,21 @@ void Games_General::Start() {
     // 5. The dispatcher reports to the game's own handlers (the virtual calls reach the game's
     // overrides), as long as the game lives.
     if (TouchableObjectController* d = Dispatcher()) {
-        d->OnTouchDown = Guarded(this, [this] { OnTouchDown(); });
-        d->OnTouchUp = Guarded(this, [this] { OnTouchUp(); });
-        d->OnTouchUpOutside = Guarded(this, [this] { OnTouchUpOutside(); });
-        d->OnMoveObject = Guarded(this, [this] { OnMoveObject(); });
+        // Each captures only a handle, small enough for std::function to hold without the heap:
+        // the dispatcher copies its callback at every step of a drag.
         Ref<Games_General> self = this;
+        d->OnTouchDown = [self] {
+            if (Games_General* g = self.Get()) g->OnTouchDown();
+        };
+        d->OnTouchUp = [self] {
+            if (Games_General* g = self.Get()) g->OnTouchUp();
+        };
+        d->OnTouchUpOutside = [self] {
+            if (Games_General* g = self.Get()) g->OnTouchUpOutside();
+        };
+        d->OnMoveObject = [self] {
+            if (Games_General* g = self.Get()) g->OnMoveObject();
+        };
         d->OnMoveObjectToPosition = [self](Vec3 p) {
             Games_General* g = self.Get();
             return g ? g->OnMoveObjectToPosition(p) : p;
@@ -339,20 +349,33 @@ Vec2 Games_General::TeethSize(const Teeth_General* tooth) {
     return {s.x, s.y};
 }
 
-Teeth_General* Games_General::CheckTeethPosition(const Vec3& pos) const { return CheckTeethPosition(pos, List_Teeths()); }
+namespace {
+bool Contains(const Teeth_General* t, const Vec3& pos) {
+    const Teeth_Skin* skin = t ? t->script_Teeth_Skin.Get() : nullptr;
+    const BoneAnimation* anim = skin ? skin->selfAnim.Get() : nullptr;
+    return anim && TouchableObjectController::MeshContains(anim->WorldBounds(), pos);
+}
+}  // namespace
+
+// Asked at every step of a drag: it walks the round's handles and builds no list.
+Teeth_General* Games_General::CheckTeethPosition(const Vec3& pos) const {
+    for (const Ref<Teeth_General>& ref : list_Teeths) {
+        if (Teeth_General* t = ref.Get(); Contains(t, pos)) return t;
+    }
+    return nullptr;
+}
 
 Teeth_General* Games_General::CheckTeethPosition(const Vec3& pos, const std::vector<Teeth_General*>& list) {
     for (Teeth_General* t : list) {
-        const Teeth_Skin* skin = t ? t->script_Teeth_Skin.Get() : nullptr;
-        const BoneAnimation* anim = skin ? skin->selfAnim.Get() : nullptr;
-        if (anim && TouchableObjectController::MeshContains(anim->WorldBounds(), pos)) return t;
+        if (Contains(t, pos)) return t;
     }
     return nullptr;
 }
 
 void Games_General::MouthOpenClose(Teeth_General* tooth) {
-    for (Teeth_General* t : List_Teeths()) {
-        if (t == tooth) continue;
+    for (const Ref<Teeth_General>& ref : list_Teeths) {
+        Teeth_General* t = ref.Get();
+        if (!t || t == tooth) continue;
         Teeth_Action* action = t->script_Teeth_Action.Get();
         if (action && action->CurrentAction() == Teeth_Action::ACTION_TYPE::mouth_open) action->MouthClose();
     }

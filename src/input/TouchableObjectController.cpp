@@ -76,8 +76,9 @@ void TouchableObjectController::Update() {
         }
         return;
     }
-    const std::vector<Touch> touches = Input::Touches();
-    for (const Touch& t : touches) {
+    // A copy the callbacks cannot change under the loop, kept between frames so it needs no heap.
+    touchesScratch_ = Input::Touches();
+    for (const Touch& t : touchesScratch_) {
         const Vec3 point{t.position.x, t.position.y, 0.0f};
         MoveObjects(point, t.fingerId);
         if (t.stage == TouchStage::Began && HitTest(point, t.fingerId, TouchStage::Began)) Fire(OnTouchDown);
@@ -231,8 +232,10 @@ void TouchableObjectController::AddMovingObjectToList(const Record& record) {
 void TouchableObjectController::MoveObjects(const Vec3& screenPoint, int fingerId) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    const std::vector<Record> moving = list_moving_objects;
-    for (const Record& r : moving) {
+    // The callbacks may start or end drags; the loop walks a copy, kept between frames so a drag
+    // costs no heap once warm. Update is never re-entered, so one copy serves.
+    movingScratch_.assign(list_moving_objects.begin(), list_moving_objects.end());
+    for (const Record& r : movingScratch_) {
         if (r->TouchFingerId() != fingerId) continue;
         GameObject* o = r->SelfObj();
         if (!o) continue;  // destroyed while dragged: released normally at the touch's end
@@ -247,4 +250,5 @@ void TouchableObjectController::MoveObjects(const Vec3& screenPoint, int fingerI
         r->SetPointPrevPosition(w);
         Fire(OnMoveObject);
     }
+    movingScratch_.clear();  // holds no record past the step
 }

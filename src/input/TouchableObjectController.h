@@ -8,6 +8,7 @@
 #include "input/touchType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec3.h"
+#include "platform/input/Touch.h"
 #include "platform/input/TouchStage.h"
 #include "platform/render/Bounds.h"
 
@@ -72,4 +73,6 @@ private:
     std::vector<Record> list_moving_objects;
     bool isWait = false;
     bool nothingWatched_ = false;
+    std::vector<engine::Touch> touchesScratch_;
+    std::vector<Record> movingScratch_;
 };

@@ -658,8 +658,15 @@ void BoneAnimation::BuildMesh() const {
         if (t.texture == emptyTexture_[static_cast<std::size_t>(t.atlas)]) continue;
         drawOrder_.push_back(static_cast<int>(i));
     }
-    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
-                     [&](int a, int b) { return bones_[static_cast<std::size_t>(a)].depth_ < bones_[static_cast<std::size_t>(b)].depth_; });
+    // A stable insertion sort: the list is a few dozen bones, nearly in order already, and unlike
+    // std::stable_sort it needs no buffer, so a rebuild allocates nothing once the rig is warm.
+    for (std::size_t i = 1; i < drawOrder_.size(); ++i) {
+        const int bone = drawOrder_[i];
+        const float depth = bones_[static_cast<std::size_t>(bone)].depth_;
+        std::size_t j = i;
+        for (; j > 0 && depth < bones_[static_cast<std::size_t>(drawOrder_[j - 1])].depth_; --j) drawOrder_[j] = drawOrder_[j - 1];
+        drawOrder_[j] = bone;
+    }
 
     const Mat4 toLocal = Owner()->WorldToLocal();
     bool any = false;

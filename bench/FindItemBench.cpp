@@ -1,0 +1,167 @@
+// Find the item at its busiest: six dressed teeth, six pictures, one of them dragged to and fro
+// over the teeth, the teeth chewing. Per frame: our own code, the engine step (components, tweens,
+// bone animations, the touch dispatcher) and collecting and sorting what to draw, without the
+// driver's drawing. Reports p50 and p99 of the frame and the heap allocations per warm frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "app/UsefulFeatures.h"
+#include "games/FindItem/FindItem_General.h"
+#include "games/Games_GeneralItem.h"
+#include "platform/backend/sdl/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
+#include "teeth/LimbwiseController.h"
+#include "teeth/Teeth_Action.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// Every heap allocation of the program counts, so a warm frame's count is exact. The replacements
+// pair malloc with free throughout, which GCC cannot see across them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<Application> StartBusyFindItem() {
+    Log::SetEcho(false);
+    Random::Seed(3);
+    auto app = std::make_unique<Application>();
+    Application::Options options;
+    options.headless = true;
+    options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
+    std::string error;
+    if (!app->Start(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return nullptr;
+    }
+    UsefulFeatures::ResetForTests();
+    app::RegisterGameScenes(app->GetEngine().Scenes());
+    app->GetEngine().Scenes().LoadScene(FindItem_General::kSceneName);
+    app->RunFrame();  // the scene is built
+    app->RunFrame();  // its components have started
+    Games_General* game = Games_General::instance;
+    if (!game) return nullptr;
+    // The hardest round: six teeth (drawn again until the count is six).
+    game->levelDifficult = 3;
+    do {
+        game->CancelInvoke();  // the layout of the round drawn before
+        game->StartGame();
+    } while (game->List_Teeths().size() != 6);
+    // Until the six pictures have risen to their places.
+    for (int i = 0; i < 60 * 20; ++i) {
+        app->RunFrame();
+        const auto items = game->List_Items();
+        if (items.size() == 6 &&
+            std::all_of(items.begin(), items.end(), [](const Games_GeneralItem* it) {
+                return std::abs(it->Owner()->Position().y - it->ShowPos().y) < 0.01f;
+            })) {
+            break;
+        }
+    }
+    return app;
+}
+
+Vec2 Screen(const Vec3& world) { return Camera::Main()->WorldToScreenPoint(world).XY(); }
+
+void BM_FindItemBusiestFrame(benchmark::State& state) {
+    auto app = StartBusyFindItem();
+    Games_General* game = Games_General::instance;
+    if (!app || !game || game->List_Items().size() != 6) {
+        state.SkipWithError("the busy round did not come up");
+        return;
+    }
+    // One picture taken up; the finger then sweeps over the teeth, opening mouth after mouth.
+    const Vec2 grab = Screen(game->List_Items().front()->Owner()->Position());
+    app->QueueInput([grab] {
+        Input::FeedMouseMove(grab);
+        Input::FeedMouseButton(0, true, grab);
+    });
+    app->RunFrame();
+    const std::vector<Teeth_General*> teeth = game->List_Teeths();
+    const float left = Screen(teeth.front()->Owner()->Position()).x, right = Screen(teeth.back()->Owner()->Position()).x;
+    const float y = Screen(teeth.front()->script_Teeth_Skin->selfAnim->WorldBounds().center).y;
+
+    DrawList list;
+    std::vector<double> ms;
+    ms.reserve(100000);
+    long long frames = 0, allocated = 0, mouths = 0, quiet = 0;
+    for (auto _ : state) {
+        // 1. The finger moves (a sweep of four seconds each way); 2. every tooth but the one
+        // under the picture chews; 3. one frame: the engine step and the draw list.
+        const float phase = static_cast<float>(frames % 480) / 240.0f;
+        const float x = left + (right - left) * (phase < 1.0f ? phase : 2.0f - phase);
+        app->QueueInput([x, y] { Input::FeedMouseMove({x, y}); });
+        if (frames % 40 == 0) {
+            for (Teeth_General* t : teeth) {
+                if (t->script_Teeth_Action->CurrentAction() != Teeth_Action::ACTION_TYPE::mouth_open) {
+                    LimbwiseController::PlayAnimation(t->script_Teeth_Skin->selfAnim.Get(), "Eat");
+                }
+            }
+        }
+        const long long before = allocations.load(std::memory_order_relaxed);
+        const auto start = std::chrono::steady_clock::now();
+        app->RunFrame();
+        RenderSystem::Get().Collect(list);
+        benchmark::DoNotOptimize(list.Commands().data());
+        const auto end = std::chrono::steady_clock::now();
+        // The first second warms up (pools, caches and vectors reach their size).
+        if (frames >= 60) {
+            ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            const long long n = allocations.load(std::memory_order_relaxed) - before;
+            allocated += n;
+            quiet += n == 0;
+        }
+        for (const Teeth_General* t : teeth) mouths += t->script_Teeth_Action->CurrentAction() == Teeth_Action::ACTION_TYPE::mouth_open;
+        ++frames;
+    }
+    // GRINWICK_BENCH_SHOT=file.png: a picture of the last frame, to see what was measured.
+    if (const char* shot = std::getenv("GRINWICK_BENCH_SHOT")) app->Screenshot(shot);
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(ms.size());
+    // Frames in which nothing new happens (no mouth opens or closes, no face or clip changes)
+    // allocate nothing; the others allocate for the clip names and tweens of what starts.
+    state.counters["frames_without_alloc"] = static_cast<double>(quiet) / static_cast<double>(ms.size());
+    state.counters["draws"] = static_cast<double>(list.Commands().size());
+    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+    state.counters["frames_mouth_open"] = static_cast<double>(mouths);
+}
+BENCHMARK(BM_FindItemBusiestFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+}  // namespace
