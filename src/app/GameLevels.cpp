@@ -4,7 +4,7 @@
 
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
-#include "menu/MenuStandIn.h"
+#include "menu/MainMenu_General.h"
 
 namespace app {
 
@@ -23,7 +23,7 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::Image, "Image", nullptr},
     {GAMES_LEVEL::Pices, "Pices", nullptr},
     {GAMES_LEVEL::Memory, "Memory", nullptr},
-    {GAMES_LEVEL::Menu, "Menu", &MenuStandIn::BuildScene},
+    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene},
 }};
 
 constexpr std::size_t kMiniGames = static_cast<std::size_t>(GAMES_LEVEL::COUNT);

@@ -192,7 +192,7 @@ void UIScrollView::Align(UIScrollController::UIScrollAlign alignType, float shif
         Tween::Stop(object);
         Tween::MoveLocal(object, target, shiftTime).SetEase(Ease::EaseOutBack);
     }
-    Tween::Value(Owner(), 0.0f, 1.0f, shiftTime).SetEase(Ease::EaseOutBack).OnUpdate([this](float val) {
+    Tween::Value(Owner(), 0.0f, 1.0f, shiftTime).SetEase(Ease::EaseOutBack).OnUpdate(this, [this](float val) {
         OnScrollingAllignUpdate(val);
     });
     CancelInvoke("OnRemoveComplete");

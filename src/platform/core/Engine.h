@@ -38,6 +38,9 @@ public:
     void Step(float unscaledDelta);
 
     SceneManager& Scenes() { return scenes_; }
+    // Game code asks the program to end: the frame loop stops after the current frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
     // The scene new root objects go to: the one being built, else the active one.
     Scene& ObjectHome();
     Scene& ActiveScene() { return *active_; }
@@ -87,6 +90,7 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     bool anyDestroyed_ = false;
+    bool quitRequested_ = false;
     std::uint64_t sequence_ = 0;
 };
 

@@ -235,7 +235,7 @@ bool Application::RunFrame() {
                              static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < kHeadlessFrame) SDL_Delay(static_cast<Uint32>((kHeadlessFrame - spent) * 1000.0));
     }
-    return !quit_;
+    return !quit_ && !engine_->QuitRequested();
 }
 
 void Application::Draw() {

@@ -46,7 +46,7 @@ public:
     Engine& GetEngine() { return *engine_; }
 
     // One frame: events, a step of the engine and, unless headless, drawing and presenting.
-    // Returns false once the player asked to quit.
+    // Returns false once the player asked to quit (the window closed, or game code asked the engine).
     bool RunFrame();
     // Draws the current state and writes it as a PNG (atomically).
     bool Screenshot(const std::string& path);

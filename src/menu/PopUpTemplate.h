@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Vec3.h"
+
+class ButtonsMain;
+
+// The parts every window template is made of: the window with its dimming plane, its panel ("bg")
+// and its close button ("buttonClose"), and the buttons on it. Everything a window shows is tagged
+// "popup", so it answers while the game is paused under it.
+namespace PopUpTemplate {
+
+// The atlas of the menu's and the windows' own pictures.
+inline constexpr const char* kAtlas = "menu";
+
+// A window object named `name`, with its panel and close button; the caller adds the window's
+// component after its own parts.
+engine::GameObject* Window(const std::string& name);
+// A button showing `texture` of the menu atlas at `position` on `parent`, tagged "popup". The
+// picture is drawn at `size` times its own size: the button's transform is its press animation's.
+ButtonsMain* Button(engine::GameObject* parent, const std::string& name, const std::string& texture,
+                    const engine::Vec3& position, float size = 1.0f);
+
+}  // namespace PopUpTemplate
