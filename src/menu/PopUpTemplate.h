@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Vec3.h"
+#include "textures/AtlasNames.h"
 
 class ButtonsMain;
 
@@ -13,7 +14,7 @@ class ButtonsMain;
 namespace PopUpTemplate {
 
 // The atlas of the menu's and the windows' own pictures.
-inline constexpr const char* kAtlas = "menu";
+inline constexpr const char* kAtlas = AtlasNames::kMenu;
 
 // A window object named `name`, with its panel and close button; the caller adds the window's
 // component after its own parts.

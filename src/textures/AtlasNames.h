@@ -28,9 +28,11 @@ inline constexpr const char* kIntro = "intro";
 inline constexpr const char* kUi = "ui";
 inline constexpr const char* kEffects = "effects";
 inline constexpr const char* kGames = "games";
+// The menu's level cards and buttons, the windows' panels, answers, keys and waiting clock.
+inline constexpr const char* kMenu = "menu";
 
-inline constexpr std::array<const char*, 15> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 16> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
-                                                  kBeachParts, kIntro,  kUi,     kEffects,  kGames};
+                                                  kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu};
 
 }  // namespace AtlasNames
