@@ -127,11 +127,6 @@ def band_below(points, bottom=H + 20) -> str:
     return d + f" L {fmt(points[-1][0])} {fmt(bottom)} L {fmt(points[0][0])} {fmt(bottom)} Z"
 
 
-def band_above(points, top=-20.0) -> str:
-    d = smooth(points)
-    return d + f" L {fmt(points[-1][0])} {fmt(top)} L {fmt(points[0][0])} {fmt(top)} Z"
-
-
 # --- the scene -------------------------------------------------------------
 
 class Scene:
@@ -231,7 +226,6 @@ class Scene:
 
     def cloud(self, cx, cy, w, opacity=1.0, tint="#ffffff") -> None:
         """A soft cartoon cloud about `w` wide: puffs over a flat base."""
-        h = w * 0.42
         puffs = [(-0.32, 0.12, 0.2), (-0.1, -0.12, 0.27), (0.17, -0.05, 0.24), (0.35, 0.14, 0.16)]
         parts = [circle(cx + dx * w, cy + dy * w, r * w) for dx, dy, r in puffs]
         parts.append(rrect(cx - 0.48 * w, cy + 0.04 * w, 0.96 * w, 0.26 * w, 0.13 * w))
@@ -240,7 +234,6 @@ class Scene:
         self.svg.add(f'<g opacity="{fmt(opacity)}">')
         self.figure(parts, fill, line=LINE_W * 0.8, opacity=0.32)
         self.svg.add("</g>")
-        _ = h
 
     def hills(self, y, amplitude, waves, colour, phase=0.0, line=LINE_W, opacity=0.5, shade=0.18) -> list:
         pts = ground_line(y, amplitude, waves, phase)

@@ -17,7 +17,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from artkit import fmt  # noqa: E402
-from scenery import H, W, Scene, circle, darker, ellipse, lighter, mix, mute, rrect, smooth  # noqa: E402
+from scenery import H, W, Scene, circle, darker, lighter, mix, mute, rrect, smooth  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 HORIZON = 330.0

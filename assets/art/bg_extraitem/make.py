@@ -15,8 +15,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from artkit import fmt  # noqa: E402
-from scenery import (LINE_W, W, Scene, band_below, circle, darker, ellipse, mix, mute, rrect, smooth,  # noqa: E402
-                     y_at)
+from scenery import W, Scene, band_below, darker, ellipse, mix, mute, rrect, smooth, y_at  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKY_LOW = "#f0f4e4"
@@ -129,7 +128,6 @@ def main():
         if abs(x - W / 2) > 480:
             s.tuft(x, y, 12, mute("#68aa4c"))
     s.save(HERE, "bg_extraitem")
-    _ = (LINE_W, circle)
 
 
 if __name__ == "__main__":

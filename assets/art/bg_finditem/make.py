@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from artkit import fmt  # noqa: E402
-from scenery import (H, LINE_W, W, Scene, band_below, circle, darker, ellipse, lighter, mix, mute, rrect,  # noqa: E402
+from scenery import (LINE_W, W, Scene, band_below, circle, darker, ellipse, lighter, mix, mute, rrect,  # noqa: E402
                      smooth)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -198,7 +198,6 @@ def main():
         if abs(x - W / 2) > 520:
             s.tuft(x, min(y, 790), 13, mute("#66a84a"))
     s.save(HERE, "bg_finditem")
-    _ = H
 
 
 if __name__ == "__main__":

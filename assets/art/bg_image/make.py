@@ -98,7 +98,6 @@ def clothes_rail(s: Scene, x0, x1, top):
             d = (f"M {fmt(hx - 30)} {fmt(top + 22)} L {fmt(hx + 30)} {fmt(top + 22)} L {fmt(hx + 52)} {fmt(top + 70)} "
                  f"L {fmt(hx + 36)} {fmt(top + 80)} L {fmt(hx + 30)} {fmt(top + 160)} L {fmt(hx - 30)} {fmt(top + 160)} "
                  f"L {fmt(hx - 36)} {fmt(top + 80)} L {fmt(hx - 52)} {fmt(top + 70)} Z")
-        from artkit import rounded_polygon  # noqa: F401  (kept near its one use)
         s.body(d, c)
         s.line(f"M {fmt(hx)} {fmt(top + 30)} V {fmt(top + 80)}", darker(c, 0.2), 3, 0.5)
 

@@ -8,7 +8,6 @@ far houses, roofs and a clock tower among trees on a low hill, and a calm
 green verge below that the scene's road and houses cover.
 """
 
-import math
 import os
 import sys
 
@@ -16,8 +15,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from artkit import fmt  # noqa: E402
-from scenery import (H, W, Scene, band_below, circle, ground_line, house, mix, mute, rrect, smooth,  # noqa: E402
-                     tooth_house, y_at)
+from scenery import (W, Scene, band_below, circle, ground_line, house, mix, mute, rrect, smooth, tooth_house,  # noqa: E402
+                     y_at)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKY_LOW = "#eef4ec"
@@ -79,7 +78,6 @@ def main():
         y = s.rand.uniform(560, 790)
         s.tuft(x, y, 11, mute("#68aa4c"))
     s.save(HERE, "bg_memory")
-    _ = (H, math)
 
 
 if __name__ == "__main__":

@@ -89,7 +89,6 @@ def main():
         if abs(x - W / 2) > 240:
             s.tuft(x, y, rnd.uniform(10, 16), mute("#5f9f45"))
     s.save(HERE, "bg_menu")
-    _ = H
 
 
 if __name__ == "__main__":
