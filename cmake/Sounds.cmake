@@ -10,6 +10,7 @@ get_filename_component(_snd_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(_snd_tools ${_snd_root}/tools/sounds)
 set(_snd_catalogue ${_snd_root}/assets/sounds/catalogue.txt)
 set(_snd_work ${CMAKE_BINARY_DIR}/sound-work)
+set(_snd_effect_outputs "")
 set(GRINWICK_SOUND_FONT /usr/share/sounds/sf2/FluidR3_GM.sf2)
 
 foreach(tool sox oggenc abc2midi fluidsynth)
@@ -44,6 +45,7 @@ foreach(entry IN LISTS _snd_entries)
       DEPENDS ${recipe} ${_snd_effect_tools}
       COMMENT "Baking sound effect ${clip}"
       VERBATIM)
+    list(APPEND _snd_effect_outputs ${out})
   elseif(entry MATCHES "^Sounds/Music/(.+)$")
     set(score ${_snd_root}/assets/music/${CMAKE_MATCH_1}.abc)
     if(NOT EXISTS ${score})
@@ -61,3 +63,16 @@ foreach(entry IN LISTS _snd_entries)
   endif()
   list(APPEND GRINWICK_ASSET_OUTPUTS ${out})
 endforeach()
+
+# The variants of one effect must be equally loud: once every effect is baked,
+# a family whose loudness spreads over more than 1.5 dB stops the build.
+set(_snd_families_checked ${_snd_work}/families.checked)
+add_custom_command(
+  OUTPUT ${_snd_families_checked}
+  COMMAND ${_snd_tools}/family-spread ${GRINWICK_ASSET_DIR} ${_snd_catalogue}
+  COMMAND ${CMAKE_COMMAND} -E touch ${_snd_families_checked}
+  DEPENDS ${_snd_effect_outputs} ${_snd_catalogue} ${_snd_tools}/family-spread ${_snd_tools}/loudness
+          ${_snd_tools}/loudness.awk
+  COMMENT "Checking that the variants of each sound effect are equally loud"
+  VERBATIM)
+list(APPEND GRINWICK_ASSET_OUTPUTS ${_snd_families_checked})

@@ -15,10 +15,13 @@
 # brushing loop must also keep its level across the join: the change of level
 # from its last 25 ms to its first may exceed the largest change between any
 # two neighbouring 25 ms inside it by no more than 1 dB. Numbered variants of
-# one effect must not be copies of each other.
+# one effect must not be copies of each other, and must be equally loud: a
+# family spreading over more than 1.5 dB fails (tools/sounds/family-spread,
+# which also stops the build).
 set -euo pipefail
 
 FAILED=0
+FAMILY_SPREAD="$(cd "$(dirname "$0")/../.." && pwd)/tools/sounds/family-spread"
 fail() { echo "FAIL $1: $2"; FAILED=1; }
 
 stat_line() {  # stat_line FILE LABEL: the overall value of one sox stats line
@@ -146,6 +149,11 @@ check_library() {  # check_library ASSET-DIR CATALOGUE
     [ ${#entries[@]} -gt 0 ] || fail "$2" "lists no clips"
     for e in "${entries[@]}"; do check_clip "$1" "$e"; done
     check_variants "$1" "${entries[@]}"
+    local spread
+    spread=$("$FAMILY_SPREAD" "$1" "$2") || true
+    grep '^FAIL' <<<"$spread" || true
+    grep -q '^FAIL' <<<"$spread" && FAILED=1
+    return 0
 }
 
 # Each fixture carries one fault; the run over all of them must report
@@ -189,6 +197,7 @@ self_test() {
     expect Sounds/Effects/tooth_clean "clicks where the loop joins"
     expect Sounds/Music/2          "music needs at least 40"
     expect Sounds/Music/3          "the loop fades out"
+    grep -q "^FAIL family pair:" <<<"$out" && { echo "self-test: the even pair was reported as uneven"; ok=0; }
     clean Sounds/Effects/good
     clean Sounds/Effects/twin_1
     clean Sounds/Effects/pair_1
@@ -203,6 +212,24 @@ self_test() {
     echo "$out"
     expect Sounds/Effects/tooth_clean "level jumps by"
     grep -q "clicks" <<<"$out" && { echo "self-test: a smooth join was reported as a click"; ok=0; }
+    # A family whose variants lie 3 dB apart in loudness fails, by the check
+    # and by the tool the build runs; one within 1.5 dB passes.
+    local fam="$work/family" spread
+    rm -rf "$fam"; mkdir -p "$fam/Sounds/Effects"
+    g "$fam/Sounds/Effects/uneven_1.ogg" synth 0.5 sine 500 fade q 0 0.5 0.1 gain -1
+    g "$fam/Sounds/Effects/uneven_2.ogg" synth 0.5 sine 500 fade q 0 0.5 0.1 gain -4
+    g "$fam/Sounds/Effects/even_1.ogg"   synth 0.5 sine 500 fade q 0 0.5 0.1 gain -1
+    g "$fam/Sounds/Effects/even_2.ogg"   synth 0.5 sine 620 fade q 0 0.5 0.1 gain -1.8
+    printf '%s\n' Sounds/Effects/uneven_1 Sounds/Effects/uneven_2 Sounds/Effects/even_1 Sounds/Effects/even_2 \
+        > "$fam/catalogue.txt"
+    out=$(FAILED=0; check_library "$fam" "$fam/catalogue.txt"; echo "failed=$FAILED")
+    echo "$out"
+    grep -q "^FAIL family uneven: .*spreads over 3.0 dB" <<<"$out" || { echo "self-test: the 3 dB family passed"; ok=0; }
+    grep -q "^FAIL family even:" <<<"$out" && { echo "self-test: the even family was reported"; ok=0; }
+    grep -q "failed=1" <<<"$out" || { echo "self-test: an uneven family did not fail the check"; ok=0; }
+    if "$FAMILY_SPREAD" "$fam" "$fam/catalogue.txt" >/dev/null; then
+        echo "self-test: family-spread passed a 3 dB family, so the build would bake it"; ok=0
+    fi
     [ "$ok" = 1 ] && echo "self-test passed"
     [ "$ok" = 1 ]
 }
