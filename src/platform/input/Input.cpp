@@ -69,6 +69,12 @@ struct InputState {
     bool mouseEdge = false;
     std::deque<MouseEvent> waitingMouse;
 
+    // On a Handheld device the first finger down drives the mouse's pointer and button 0, as a phone's system
+    // does, so code that reads the primary pointer follows a finger. Another finger takes the pointer only once
+    // that one has gone.
+    bool fingerDrivesPointer = false;
+    std::int64_t pointerDeviceId = 0;
+
     std::array<Switch, kKeyCount> keys;
     std::array<std::deque<bool>, kKeyCount> waitingKeys;
     bool alt = false;
@@ -98,6 +104,26 @@ int TakeLowestFreeFingerId(InputState& s) {
     return id;
 }
 
+void FeedMouse(InputState& s, const MouseEvent& e);
+
+// The pointer's share of a finger event that has just been applied (see fingerDrivesPointer).
+void DrivePointer(InputState& s, FingerAction action, std::int64_t deviceId, Vec2 px) {
+    if (s.device != DeviceKind::Handheld) return;
+    if (action == FingerAction::Down && !s.fingerDrivesPointer) {
+        s.fingerDrivesPointer = true;
+        s.pointerDeviceId = deviceId;
+        FeedMouse(s, MouseEvent{px, 0, true});
+        return;
+    }
+    if (!s.fingerDrivesPointer || s.pointerDeviceId != deviceId) return;
+    if (action == FingerAction::Up || action == FingerAction::Cancel) {
+        s.fingerDrivesPointer = false;
+        FeedMouse(s, MouseEvent{px, 0, false});
+    } else {
+        FeedMouse(s, MouseEvent{px, -1, false});
+    }
+}
+
 // Applies the event to this frame's touches; returns false when it has to wait for the next frame instead.
 bool TryApplyFinger(InputState& s, const FingerEvent& e) {
     const int index = FindTouch(s, e.deviceId);
@@ -106,6 +132,7 @@ bool TryApplyFinger(InputState& s, const FingerEvent& e) {
             s.indexOfDevice[e.deviceId] = s.touches.size();
             s.touches.push_back(Touch{TakeLowestFreeFingerId(s), TouchStage::Began, e.px, Vec2{}});
             s.deviceIds.push_back(e.deviceId);
+            DrivePointer(s, FingerAction::Down, e.deviceId, e.px);
         }
         return true;  // anything but a down is for a finger that is not down: ignored
     }
@@ -122,15 +149,18 @@ bool TryApplyFinger(InputState& s, const FingerEvent& e) {
                 t.deltaPosition += e.px - t.position;
                 t.position = e.px;
                 t.stage = TouchStage::Moved;
+                DrivePointer(s, FingerAction::Move, e.deviceId, e.px);
             }
             break;
         case FingerAction::Up:
             t.deltaPosition += e.px - t.position;
             t.position = e.px;
             t.stage = TouchStage::Ended;
+            DrivePointer(s, FingerAction::Up, e.deviceId, e.px);
             break;
         case FingerAction::Cancel:
             t.stage = TouchStage::Canceled;
+            DrivePointer(s, FingerAction::Cancel, e.deviceId, t.position);
             break;
     }
     return true;

@@ -62,7 +62,8 @@ public:
 
     // Mouse events the system synthesises from touches must not be fed on a Handheld device, or every tap would
     // count twice; the backend drops them there. On a Desktop it feeds them, since the mouse is what game code
-    // reads on a Desktop.
+    // reads on a Desktop. On a Handheld device the first finger down drives the pointer and button 0 itself, as a
+    // phone does, until it lifts or is cancelled; other fingers drive only their touches.
     static void FeedMouseMove(Vec2 px);
     // Moves the pointer to `px`, then presses or releases `button`. A press of a held button or a release of a
     // free one changes nothing but the position, and so do buttons outside 0..kMouseButtonCount-1.

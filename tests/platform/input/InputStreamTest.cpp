@@ -235,7 +235,8 @@ private:
 class InputStreamTest : public InputTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(InputStreamTest, EverythingFedComesOutOnceAndInOrder) {
-    Input::SetDevice(DeviceKind::Handheld);
+    // On a desktop fingers leave the pointer alone, so the mouse's edges are exactly the ones fed.
+    Input::SetDevice(DeviceKind::Desktop);
     Generator generator(GetParam());
     Observer observer;
     Totals fed, seen;

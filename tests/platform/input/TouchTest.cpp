@@ -195,5 +195,42 @@ TEST_F(TouchQueryTest, ThousandsOfFingersKeepTheirOwnLowestFreeIds) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
 }
 
+// On a phone the first finger is also the pointer: code that reads the pointer (a scroll list) follows it.
+TEST_F(TouchQueryTest, OnAHandheldTheFirstFingerDrivesThePointer) {
+    Input::SetDevice(DeviceKind::Handheld);
+    struct Step {
+        std::vector<FingerOp> feed;
+        Vec2 pointer;
+        bool down, held, up;
+    };
+    const Step steps[] = {
+        {{Down(7, A)}, A, true, true, false},
+        {{Down(8, D), Move(7, B)}, B, false, true, false},  // a second finger is not the pointer
+        {{Move(8, C)}, B, false, true, false},
+        {{Up(7, C)}, C, false, false, true},
+        {{Move(8, A)}, C, false, false, false},  // the pointer waits for a new first finger
+        {{Down(9, D)}, D, true, true, false},
+        {{Move(9, B), Cancel(9)}, B, false, false, true},
+        {{Down(1, A), Up(1, C)}, A, true, true, false},  // a tap inside one frame: down, then up
+        {{}, C, false, false, true},
+    };
+    int frame = 0;
+    for (const Step& step : steps) {
+        Input::BeginFrame();
+        for (const FingerOp& op : step.feed) Feed(op);
+        EXPECT_EQ(Input::MousePosition(), step.pointer) << "frame " << frame;
+        EXPECT_EQ(Input::GetMouseButtonDown(0), step.down) << "frame " << frame;
+        EXPECT_EQ(Input::GetMouseButton(0), step.held) << "frame " << frame;
+        EXPECT_EQ(Input::GetMouseButtonUp(0), step.up) << "frame " << frame;
+        ++frame;
+    }
+    // On a desktop the system makes the mouse from touches itself: fingers leave the pointer alone.
+    Input::Reset();
+    Input::BeginFrame();
+    Input::FeedFingerDown(1, D);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::MousePosition(), (Vec2{}));
+}
+
 }  // namespace
 }  // namespace engine
