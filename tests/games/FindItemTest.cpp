@@ -7,6 +7,7 @@
 #include "app/UsefulFeatures.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/FindItem/FindItem_Item.h"
+#include "games/TutorialObject.h"
 #include "input/PopUp_Buttons.h"
 #include "platform/input/Input.h"
 #include "support/Bench.h"
@@ -147,6 +148,22 @@ TEST_F(FindItemTest, AChildPlaysFourRoundsAndTheGameMovesOnToTheNextLevel) {
     EXPECT_TRUE(Game()->IsGameComplete());
     ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
+}
+
+TEST_F(FindItemTest, AChildWhoWaitsIsShownTheWayAndTheFirstTouchEndsTheHint) {
+    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    auto* game = dynamic_cast<FindItem_General*>(Game());
+    ASSERT_TRUE(game->script_Tutorial);
+    GameObject* hand = game->script_Tutorial->Owner();
+    EXPECT_FALSE(hand->ActiveSelf());
+    ASSERT_TRUE(Until([hand] { return hand->ActiveSelf(); }, game->hintDelay + 1.0f));
+    // The hand starts at a picture and glides up towards a tooth.
+    const float start = hand->Position().y;
+    bench.Seconds(2.5f);
+    EXPECT_GT(hand->Position().y, start + 100.0f);
+    Games_GeneralItem* item = Game()->List_Items().front();
+    bench.Drag(Screen(item->Owner()->Position()), {640, 60}, 4);
+    EXPECT_FALSE(hand->ActiveSelf());
 }
 
 TEST_F(FindItemTest, TheHomeButtonPressedTwiceGoesToTheMenuOnce) {
