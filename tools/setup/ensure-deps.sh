@@ -7,7 +7,7 @@ packages=(
   # toolchain
   g++ cmake ninja-build pkg-config
   # engine backend
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev libvorbis-dev nlohmann-json3-dev
   # OpenGL through Mesa: windows, and the headless offscreen driver's renderer
   libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
   # art baker
@@ -22,6 +22,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the automation players (tools/automation)
   python3
+  # fuzz targets (tools/fuzz/run-fuzz): clang's libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -3,8 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -26,10 +25,11 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
 }
 
 // Every clip that holds a mixer copy, so that closing the device frees them all
-// while the mixer still exists (cached clips outlive the device).
+// while the mixer still exists (cached clips outlive the device). Never destroyed:
+// the cache's clips are destroyed at exit, after statics made later than the cache.
 std::set<const AudioClip*>& Holders() {
-    static std::set<const AudioClip*> holders;
-    return holders;
+    static auto* holders = new std::set<const AudioClip*>();
+    return *holders;
 }
 
 // The ranges a sound of this game can have; anything outside is a damaged header.
@@ -161,12 +161,7 @@ bool OggPagesSound(const std::vector<std::uint8_t>& b, std::string& fault) {
             fault = "it is cut short in " + page;
             return false;
         }
-        // The checksum covers the whole page with its own field read as zero.
-        static constexpr std::uint8_t kZero[4] = {0, 0, 0, 0};
-        std::uint32_t crc = OggCrc(0, &b[pos], 22);
-        crc = OggCrc(crc, kZero, 4);
-        crc = OggCrc(crc, &b[pos + 26], length - 26);
-        if (crc != storedCrc) {
+        if (AudioClip::OggPageChecksum(&b[pos], length) != storedCrc) {
             fault = page + " is damaged (its checksum does not match)";
             return false;
         }
@@ -195,24 +190,55 @@ bool OggPagesSound(const std::vector<std::uint8_t>& b, std::string& fault) {
     return true;
 }
 
+// Hands the decoder the file's bytes from memory.
+struct MemoryReader {
+    const std::vector<std::uint8_t>* bytes;
+    std::size_t at = 0;
+
+    static std::size_t Read(void* out, std::size_t size, std::size_t count, void* self) {
+        auto* r = static_cast<MemoryReader*>(self);
+        if (size == 0) return 0;
+        const std::size_t left = r->bytes->size() - r->at;
+        const std::size_t items = std::min(count, left / size);
+        std::memcpy(out, r->bytes->data() + r->at, items * size);
+        r->at += items * size;
+        return items;
+    }
+    static int Seek(void* self, ogg_int64_t offset, int whence) {
+        auto* r = static_cast<MemoryReader*>(self);
+        const auto size = static_cast<ogg_int64_t>(r->bytes->size());
+        const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->at) : size;
+        if (offset > size || offset < -size || base + offset < 0 || base + offset > size) return -1;
+        r->at = static_cast<std::size_t>(base + offset);
+        return 0;
+    }
+    static long Tell(void* self) { return static_cast<long>(static_cast<MemoryReader*>(self)->at); }
+};
+
 float VorbisLength(const std::vector<std::uint8_t>& b, std::string& fault) {
     if (b.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         fault = "it is too large";
         return -1;
     }
     if (!OggPagesSound(b, fault)) return -1;
-    int error = 0;
-    stb_vorbis* v = stb_vorbis_open_memory(b.data(), static_cast<int>(b.size()), &error, nullptr);
-    if (!v) {
+    // The headers through the decoder the mixer itself plays with, so that what passes
+    // here is what it can play.
+    MemoryReader reader{&b};
+    const ov_callbacks callbacks{&MemoryReader::Read, &MemoryReader::Seek, nullptr, &MemoryReader::Tell};
+    OggVorbis_File file;
+    if (const int error = ov_open_callbacks(&reader, &file, nullptr, 0, callbacks); error != 0) {
         fault = "its Vorbis headers cannot be read (decoder error " + std::to_string(error) + ")";
         return -1;
     }
-    const stb_vorbis_info info = stb_vorbis_get_info(v);
-    const unsigned samples = stb_vorbis_stream_length_in_samples(v);
-    stb_vorbis_close(v);
-    if (info.sample_rate < kMinRate || info.sample_rate > kMaxRate || info.channels < 1 ||
-        static_cast<unsigned>(info.channels) > kMaxChannels) {
-        fault = "its format (" + std::to_string(info.channels) + " channels, " + std::to_string(info.sample_rate) +
+    const vorbis_info* info = ov_info(&file, -1);
+    const long rate = info ? info->rate : 0;
+    const int channels = info ? info->channels : 0;
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    ov_clear(&file);
+    const ogg_int64_t samples = total < 0 ? 0 : total;
+    if (rate < static_cast<long>(kMinRate) || rate > static_cast<long>(kMaxRate) || channels < 1 ||
+        static_cast<unsigned>(channels) > kMaxChannels) {
+        fault = "its format (" + std::to_string(channels) + " channels, " + std::to_string(rate) +
                 " Hz) is out of range";
         return -1;
     }
@@ -220,16 +246,26 @@ float VorbisLength(const std::vector<std::uint8_t>& b, std::string& fault) {
         fault = "it holds no sound";
         return -1;
     }
-    return static_cast<float>(samples) / static_cast<float>(info.sample_rate);
+    return static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate));
 }
 
 }  // namespace
+
+std::uint32_t AudioClip::OggPageChecksum(const std::uint8_t* page, std::size_t length) {
+    // The checksum covers the whole page with its own field read as zero.
+    static constexpr std::uint8_t kZero[4] = {0, 0, 0, 0};
+    if (length < 27) return 0;
+    std::uint32_t crc = OggCrc(0, page, 22);
+    crc = OggCrc(crc, kZero, 4);
+    return OggCrc(crc, page + 26, length - 26);
+}
 
 AudioClip::~AudioClip() { ReleaseChunk(); }
 
 void AudioClip::ReleaseChunk() const {
     if (!chunk_) return;
-    Mix_FreeChunk(chunk_);
+    // Only the mixer that made it can take it back; without one it is forgotten.
+    if (AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
     Holders().erase(this);
 }

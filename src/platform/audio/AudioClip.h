@@ -37,6 +37,9 @@ public:
     static void ReleaseAllChunks();
     // How many clips hold a mixer copy now.
     static std::size_t ChunksHeld();
+    // The checksum an Ogg page of `length` bytes must carry (its own field read as zero), for
+    // tools that repair or build pages.
+    static std::uint32_t OggPageChecksum(const std::uint8_t* page, std::size_t length);
 
     const std::string& Name() const { return name_; }
     float Length() const { return length_; }

@@ -36,6 +36,15 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes,
                 std::to_string(kMaxSide) + " on a side";
         return nullptr;
     }
+    // No format the decoder reads packs more than about a thousand to one (zlib's limit is
+    // 1032:1), so a header claiming more pixels than that is a bomb: refused before the
+    // decoder spends seconds filling memory with it.
+    const auto rawBytes = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) * 4u;
+    if (rawBytes > kMaxPackingRatio * bytes.size() + (1u << 20)) {
+        error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels cannot come out of " +
+                std::to_string(bytes.size()) + " bytes";
+        return nullptr;
+    }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     if (!data) {
         const char* reason = stbi_failure_reason();

@@ -15,13 +15,15 @@ public:
 
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name);
 
-    // Decodes PNG (or any image stb reads) bytes; null when they are not an image, or one
-    // larger than kMaxSide on a side (refused from its header, before it takes any memory).
+    // Decodes PNG (or any image stb reads) bytes; null when they are not an image, one larger
+    // than kMaxSide on a side, or one whose size its bytes could not hold packed at
+    // kMaxPackingRatio (both refused from the header, before any decoding).
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, std::string name);
     // The same, with what is wrong in words when it gives null.
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, std::string name, std::string& error);
     // The largest picture side decoded: twice the largest atlas the baker makes.
     static constexpr int kMaxSide = 16384;
+    static constexpr std::uint64_t kMaxPackingRatio = 1100;
     // A flat colour, for tests and simple shapes.
     static std::shared_ptr<Texture> Solid(int width, int height, std::uint32_t rgba, std::string name);
     // What scene builders draw with until the texture service swaps the real atlas image in:

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/PngWriter.h"
+#include "platform/render/Texture.h"
+
+using engine::PngWriter;
+using engine::Texture;
+
+namespace {
+
+std::vector<std::uint8_t> FlatPng(int width, int height) {
+    return PngWriter::Encode(width, height, 4, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0x7F));
+}
+
+// A run-length TGA header for a picture of the given size, with one pixel's worth of data.
+std::vector<std::uint8_t> TgaClaiming(int width, int height) {
+    // The header, then one packet: 128 copies of a pixel.
+    return {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
+            static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8), 32, 8,
+            0xFF, 1, 2, 3, 4};
+}
+
+}  // namespace
+
+TEST(TextureDecodeTest, FlatPicturesOfEverySizeTheGameUsesDecode) {
+    for (int side : {1, 32, 1024}) {
+        std::string error;
+        const auto texture = Texture::Decode(FlatPng(side, side), "flat", error);
+        ASSERT_NE(texture, nullptr) << side << ": " << error;
+        EXPECT_EQ(texture->Width(), side);
+        EXPECT_EQ(static_cast<int>(texture->Pixels().size()), side * side * 4);
+    }
+}
+
+TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
+    std::vector<std::uint8_t> cut = FlatPng(64, 64);
+    cut.resize(cut.size() - 20);  // the end of the pixel data and the end marker gone
+    std::vector<std::uint8_t> tooWide = FlatPng(8, 8);
+    tooWide[16] = 0, tooWide[17] = 0, tooWide[18] = 0x50, tooWide[19] = 0;  // IHDR width 20480
+
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", {}, "empty"},
+        {"text", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, "not a picture"},
+        {"cut short", cut, "cannot be decoded"},
+        {"wider than any atlas", tooWide, "beyond 16384 on a side"},
+        // A 23-byte file claiming 16000 x 16000 pixels: a second or more of decoding for nothing.
+        {"picture bomb", TgaClaiming(16000, 16000), "cannot come out of 23 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(Texture::Decode(c.bytes, "bad", error), nullptr) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
