@@ -9,11 +9,11 @@ then carried into its bone's own space: the game moves, scales and turns the
 suit bones by the placement table (../Teeth/placements.py), so a piece on a
 bone scaled 0.7 is drawn at 1 / 0.7 around its pivot, mirrored where the scale
 is negative, and turned back by the bone's angle, and then shows exactly as
-designed. The maracas are drawn upright on their bones: the bones' turn is
-their tilt.
+designed. The carnival musician's tambourine and bell are drawn upright on
+their bones: the bones' turn is their tilt.
 
-Where one picture serves two bones (the cowboy's holsters, the injun's feather
-strings) it is drawn for the bone with the positive scale; the other bone's
+Where one picture serves two bones (the cowboy's holsters, the scout's
+pennants) it is drawn for the bone with the positive scale; the other bone's
 negative scale mirrors it onto the other side.
 
 The bare names ("cowboy", "king" ...: what suit bones without a piece show)
@@ -52,6 +52,7 @@ VELVET = ("#ff9ab0", "#d8324e", "#a01e38")
 MAGE = ("#9ab8ff", "#4a5ad8", "#2e3498")
 WOOD = ("#e8b47a", "#b87a48", "#84502a")
 STRIPE_RED = "#ff6b5e"
+GREY_LINE = "#b8b0c8"
 
 
 class Piece:
@@ -258,42 +259,47 @@ def feather(p, x, y, length, angle, colours, tip=None):
 
 
 def injun():
+    # A forest scout: a ranger's hat with one feather in its band, pennants, shorts and a
+    # butterfly net. (The suit keeps its old name: the game and saved looks know it by that.)
     p = Piece("injun", "top")
-    for angle, colours, tip in ((120, WHITE, BLACK[1]), (100, ORANGE, None), (90, WHITE, BLACK[1]),
-                                (80, ORANGE, None), (60, WHITE, BLACK[1])):
-        feather(p, (90 - angle) * 4, 1180, 420, angle, colours, tip)
-    band = rrect(-490, 1120, 490, 1220, 40)
-    p.shaded(band, RED)
-    for i in range(7):
-        x = -390 + i * 130
-        p.shaded(tk.rounded([(x - 40, 1170), (x, 1205), (x + 40, 1170), (x, 1135)], 8), YELLOW if i % 2 else BLUE,
-                 width=FINE)
-    p.save("Feather headband")
+    crown = smooth([(-250, 1240), (-270, 1400), (-140, 1500), (0, 1460), (140, 1500), (270, 1400), (250, 1240)])
+    p.shaded(crown, ("#d8c088", "#a88a4e", "#6e5a30"), gloss=(-150, 1420, 50, 100, 10))
+    p.stroke(Path().M(-60, 1470).L(0, 1420).L(60, 1470), INNER, "#6e5a30")
+    p.shaded(rrect(-262, 1230, 262, 1300, 20), GREEN)
+    brim = ellipse(0, 1235, 600, 80)
+    p.shaded(brim, ("#d8c088", "#a88a4e", "#6e5a30"))
+    feather(p, 200, 1270, 300, 60, ORANGE)
+    p.save("Forest scout's hat with a feather")
 
     p = Piece("injun", "bottom")
-    skirt = (Path().M(-480, WAIST).C(-200, WAIST + 10, 200, WAIST + 10, 480, WAIST).L(500, 120).L(-500, 120).Z())
-    p.shaded(skirt, TAN)
-    p.shaded(rrect(-490, WAIST - 60, 490, WAIST + 10, 24), RED)
-    for x in range(-470, 480, 50):
-        p.stroke(Path().M(x, 130).L(x, 60), 20, TAN[2])
-    for i in range(6):
-        x = -380 + i * 150
-        p.shaded(tk.rounded([(x - 40, 230), (x, 280), (x + 40, 230), (x, 180)], 8), BLUE if i % 2 else GREEN,
-                 width=FINE)
-    p.save("Fringed skirt")
+    shorts = (Path().M(-480, WAIST).C(-200, WAIST + 10, 200, WAIST + 10, 480, WAIST).L(500, 110)
+              .C(420, 90, 170, 90, 120, 110).L(70, 190).C(30, 200, -30, 200, -70, 190).L(-120, 110)
+              .C(-170, 90, -420, 90, -500, 110).Z())
+    p.shaded(shorts, ("#e8dcae", "#c8b47a", "#9a8450"))
+    for x in (-300, 300):
+        p.shaded(rrect(x - 70, 150, x + 70, 240, 20), ("#e8dcae", "#c8b47a", "#9a8450"), width=INNER)
+    belt(p, BELT, DARK_BROWN, GOLD, 480)
+    p.save("Scout shorts and belt")
 
     p = Piece("injun", "item2")
-    for i, (colours, tip) in enumerate(((WHITE, BLACK[1]), (ORANGE, None), (WHITE, BLACK[1]), (ORANGE, None))):
-        feather(p, 520 + i * 22, 1130 - i * 150, 230, -100 + i * 4, colours, tip)
-    p.band(Path().M(480, 1150).C(540, 900, 560, 750, 580, 620), 18, DARK_BROWN)
-    p.save("Feather string (right; the left one is its mirror)")
+    # A little pennant on a stick, a pine tree on it (the left one is its mirror).
+    p.band(Path().M(560, 640).L(560, 1080), 20, WOOD)
+    flag = tk.rounded([(570, 1070), (760, 1010), (570, 950)], 12)
+    p.shaded(flag, GREEN)
+    p.shaded(tk.rounded([(630, 1050), (670, 980), (590, 980)], 6), ("#e8ffd0", "#ffffff", "#d0e8c0"), width=FINE)
+    p.save("Scout pennant (right; the left one is its mirror)")
 
     p = Piece("injun", "item3")
-    bow = Path().M(-580, 780).C(-760, 600, -760, 170, -580, -10)
-    p.band(bow, 40, WOOD)
-    p.stroke(Path().M(-580, 780).L(-580, -10), 10, WHITE[2])
-    p.shaded(rrect(-700, 350, -650, 430, 12), RED, width=FINE)
-    p.save("Bow")
+    p.band(Path().M(-600, -10).L(-600, 620), 30, WOOD)
+    net = ellipse(-600, 720, 130, 110)
+    p.fill(net, "#ffffff", 0.35)
+    p.clip_begin(net)
+    for k in range(-4, 5):
+        p.stroke(Path().M(-600 + k * 40, 600).L(-600 + k * 40, 840), 6, GREY_LINE)
+        p.stroke(Path().M(-740, 720 + k * 30).L(-460, 720 + k * 30), 6, GREY_LINE)
+    p.clip_end()
+    p.band(net, 16, WOOD)
+    p.save("Butterfly net")
 
 
 # --- king ---------------------------------------------------------------------------
@@ -384,42 +390,49 @@ def mage():
 # --- mexican ------------------------------------------------------------------------
 
 def mexican():
+    # A carnival musician: a band leader's tall hat with a plume, a spangled cape, a tambourine
+    # and a hand bell. (The suit keeps its old name: the game and saved looks know it by that.)
     p = Piece("mexican", "top")
-    crown = smooth([(-230, 1260), (-250, 1480), (-120, 1580), (0, 1560), (120, 1580), (250, 1480), (230, 1260)])
-    brim = (Path().M(-740, 1290).C(-620, 1130, -300, 1150, 0, 1170).C(300, 1150, 620, 1130, 740, 1290)
-            .C(640, 1240, 350, 1260, 0, 1270).C(-350, 1260, -640, 1240, -740, 1290).Z())
-    p.shaded(crown, YELLOW, gloss=(-130, 1460, 50, 100, 10))
-    p.shaded(rrect(-245, 1250, 245, 1330, 20), RED)
-    p.shaded(brim, YELLOW)
-    for x in range(-560, 600, 140):
-        p.fill(circle(x, 1210 + abs(x) * 0.05, 22), RED[1])
-    p.save("Sombrero")
+    hat = rrect(-230, 1230, 230, 1560, 40)
+    p.shaded(hat, RED, gloss=(-130, 1460, 50, 110, 5))
+    for y in (1300, 1500):
+        p.shaded(rrect(-240, y - 24, 240, y + 24, 14), GOLD, width=INNER)
+    p.shaded(star(0, 1400, 60), GOLD, width=FINE)
+    p.shaded(ellipse(0, 1230, 300, 50), BLACK)
+    plume = smooth([(0, 1560), (-70, 1640), (-60, 1760), (0, 1820), (60, 1760), (70, 1640)])
+    p.shaded(plume, ("#ffffff", "#fff6e0", "#e0d0b0"))
+    p.save("Carnival band hat with a plume")
 
     p = Piece("mexican", "bottom")
-    poncho = smooth(bodies.neckline(470, 470, OUT) + [(500, 300), (520, 110), (200, 85), (-200, 85), (-520, 110),
-                                                      (-500, 300)])
-    p.shaded(poncho, ("#fff0e0", "#ffe0c0", "#e8b890"))
-    p.clip_begin(poncho)
-    for y, c in ((420, RED[1]), (360, GREEN[1]), (300, YELLOW[1]), (240, BLUE[1]), (180, RED[1]), (130, GREEN[1])):
-        p.fill(rrect(-560, y - 18, 560, y + 18, 1), c, 0.95)
+    cape = smooth(bodies.neckline(470, 470, OUT) + [(500, 300), (540, 110), (270, 80), (0, 110), (-270, 80),
+                                                    (-540, 110), (-500, 300)])
+    p.shaded(cape, PURPLE)
+    p.clip_begin(cape)
+    for x, y, c in ((-330, 380, YELLOW), (-200, 200, PINK), (0, 150, BLUE), (200, 220, GREEN), (340, 360, ORANGE),
+                    (-380, 180, GREEN), (380, 160, YELLOW), (-100, 260, ORANGE), (110, 280, PINK)):
+        p.fill(circle(x, y, 22), c[1])
     p.clip_end()
-    p.stroke(poncho, OUT)
-    for x in range(-500, 510, 50):
-        p.stroke(Path().M(x, 105).L(x, 40), 18, RED[2])
-    p.save("Striped poncho")
+    p.stroke(cape, OUT)
+    p.shaded(rrect(-480, 240, 480, 290, 20), GOLD)
+    p.save("Spangled carnival cape")
 
-    for part, colours, band in (("item1", RED, YELLOW), ("item2", GREEN, PINK)):
-        p = Piece("mexican", part, local_turn=True)
-        bx, by = p.bone
-        s = 1.0
-        p.band(Path().M(bx, by - 260 * s).L(bx, by - 60 * s), 44, WOOD)
-        ball = ellipse(bx, by + 40 * s, 120 * s, 140 * s)
-        p.shaded(ball, colours, gloss=(bx - 40, by + 90, 40, 26, -30))
-        p.clip_begin(ball)
-        p.fill(rrect(bx - 130, by + 20, bx + 130, by + 70, 1), band[1])
-        p.clip_end()
-        p.stroke(ball, OUT)
-        p.save("Maraca")
+    p = Piece("mexican", "item1", local_turn=True)
+    bx, by = p.bone
+    ring = circle(bx, by, 120)
+    p.band(ring, 34, WOOD)
+    for a in range(0, 360, 60):
+        r = math.radians(a + 30)
+        p.shaded(circle(bx + 120 * math.cos(r), by + 120 * math.sin(r), 26), GOLD, width=FINE)
+    p.save("Tambourine")
+
+    p = Piece("mexican", "item2", local_turn=True)
+    bx, by = p.bone
+    p.band(Path().M(bx, by - 260).L(bx, by - 90), 40, WOOD)
+    bell = smooth([(bx, by + 90), (bx + 70, by + 60), (bx + 90, by - 40), (bx + 130, by - 90), (bx - 130, by - 90),
+                   (bx - 90, by - 40), (bx - 70, by + 60)])
+    p.shaded(bell, GOLD, gloss=(bx - 40, by + 20, 30, 60, 0))
+    p.shaded(circle(bx, by - 110, 26), BROWN, width=FINE)
+    p.save("Hand bell")
 
 
 # --- pirat --------------------------------------------------------------------------
