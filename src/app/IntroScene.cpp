@@ -1,4 +1,6 @@
 // The first scene's objects: the run's screen cover, the camera and the big mouth.
+#include <algorithm>
+
 #include "app/CameraFadeController.h"
 #include "app/FirstLoad_General.h"
 #include "app/IntroMouthRigNames.h"
@@ -6,6 +8,11 @@
 #include "platform/render/Camera.h"
 
 using namespace engine;
+
+namespace {
+// Half the width the face needs: the cheeks' outer edges, with a little room.
+constexpr float kFaceHalfWidth = 780.0f;
+}  // namespace
 
 void FirstLoad_General::BuildScene() {
     CameraFadeController::CreateCover();  // opaque: the intro fades in from it
@@ -16,7 +23,12 @@ void FirstLoad_General::BuildScene() {
     camera->SetOrthographicSize(386.0f);
     camera->SetBackgroundColor({0.99f, 0.80f, 0.78f, 1.0f});
 
+    // The face needs a view about 1560 units wide, cheeks included; a narrower screen (16:9
+    // shows 1370, 4:3 1030) gets it smaller, so the cheeks and lips stay inside the view.
     GameObject* mouthObject = GameObject::Create("Mouth");
+    const float halfWidth = camera->OrthographicSize() * camera->Aspect();
+    const float fit = std::min(1.0f, halfWidth / kFaceHalfWidth);
+    mouthObject->SetLocalScale({fit, fit, 1.0f});
     auto* mouth = mouthObject->AddComponent<BoneAnimation>();
     mouth->Load(IntroMouthRigNames::kRig, BoneAnimation::MaterialSource::Placeholder);
 

@@ -1,6 +1,8 @@
 #include "app/SceneArt.h"
 
+#include "platform/core/Component.h"
 #include "platform/render/AtlasSprite.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureAtlas.h"
@@ -8,7 +10,34 @@
 namespace SceneArt {
 namespace {
 constexpr int kBandSide = 40;
+
+class CornerPin : public engine::Component {
+public:
+    engine::Vec2 corner;
+    engine::Vec2 inset;
+
+protected:
+    void Start() override { Place(); }
+    void LateUpdate() override { Place(); }
+
+private:
+    void Place() {
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return;
+        const engine::Vec3 at = camera->Owner()->Position();
+        const float halfHeight = camera->OrthographicSize();
+        const float halfWidth = halfHeight * camera->Aspect();
+        const engine::Vec3 here = Owner()->Position();
+        Owner()->SetPosition({at.x + corner.x * (halfWidth - inset.x), at.y + corner.y * (halfHeight - inset.y), here.z});
+    }
+};
 }  // namespace
+
+void PinToCorner(engine::GameObject* object, const engine::Vec2& corner, const engine::Vec2& inset) {
+    auto* pin = object->AddComponent<CornerPin>();
+    pin->corner = corner;
+    pin->inset = inset;
+}
 
 engine::GameObject* Sprite(const std::string& atlas, const std::string& texture, const engine::Vec3& position,
                            engine::GameObject* parent) {

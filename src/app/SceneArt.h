@@ -18,5 +18,9 @@ engine::GameObject* Sprite(const std::string& atlas, const std::string& texture,
 // backdrops. It needs no atlas, so nothing is swapped in later.
 engine::GameObject* Band(const std::string& name, const engine::Vec3& centre, const engine::Vec2& size, std::uint32_t rgba,
                          engine::GameObject* parent = nullptr);
+// Keeps a root object in a corner of the main camera's view on every screen shape: `corner` is
+// (-1 or 1, -1 or 1) for left or right, bottom or top, `inset` the distance of the object's
+// position from the view's edges in world units. It follows the view when the window changes.
+void PinToCorner(engine::GameObject* object, const engine::Vec2& corner, const engine::Vec2& inset);
 
 }  // namespace SceneArt

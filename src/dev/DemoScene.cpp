@@ -1,6 +1,7 @@
 #include "dev/DemoScene.h"
 
 #include "app/SceneArt.h"
+#include "localization/Localization.h"
 
 #include <memory>
 #include <string>
@@ -108,6 +109,7 @@ void DemoScene::BuildScene() {
         });
     }
     GameObject* musicOff = SceneArt::Sprite(AtlasNames::kUi, "button_music_off", {560, 280, 5});
+    SceneArt::PinToCorner(musicOff, {1, 1}, {123, 104});
     Breathe(musicOff, 0.4f);
 
     // Stars spinning over the panel and bubbles floating up the sides.
@@ -136,7 +138,7 @@ void DemoScene::BuildScene() {
     GameObject* greeting = GameObject::Create("greeting");
     greeting->SetPosition({0, 322, -2});
     auto* text = greeting->AddComponent<TextMesh>();
-    text->SetText("Hello!");
+    text->SetText(Localization::getLocalizedString("Demo_Greeting", true));
     text->SetCharacterSize(100.0f);
     text->SetAnchor(TextMesh::Anchor::MiddleCenter);
     text->SetAlignment(TextMesh::Alignment::Center);

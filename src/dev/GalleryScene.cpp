@@ -1,11 +1,14 @@
 #include "dev/GalleryScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SceneArt.h"
+#include "localization/Localization.h"
 #include "app/SkinRegistry.h"
 #include "audio/AudioController.h"
 #include "platform/core/Component.h"
@@ -36,6 +39,11 @@ using EMOTION = Teeth_Skin::EMOTION_TYPE;
 constexpr float kGroundY = -300.0f;
 constexpr int kTeeth = 6;
 constexpr float kSlotX[kTeeth] = {-560.0f, -336.0f, -112.0f, 112.0f, 336.0f, 560.0f};
+// A tooth is about this wide at its normal size, and keeps this much room from the view's edge.
+constexpr float kToothWidth = 190.0f;
+constexpr float kEdgeRoom = 20.0f;
+// The widest the captions may be: inside the narrowest (4:3) view with a margin.
+constexpr float kCaptionWidth = 940.0f;
 // Where each tooth comes from: the sides for walkers, above the view for those that fall in.
 // Walkers of one side start one slot apart and walk as far, so they come in as a little parade
 // and nobody walks through a tooth already standing.
@@ -114,13 +122,32 @@ protected:
     }
 
 private:
+    // The row fits the view: on a narrow screen the slots close up, and the teeth shrink
+    // as far as they must to keep apart.
     void Enter() {
+        const engine::Camera* camera = engine::Camera::Main();
+        const float halfWidth = camera ? camera->OrthographicSize() * camera->Aspect() : 683.0f;
+        const float outer = std::min(kSlotX[kTeeth - 1], halfWidth - kEdgeRoom - kToothWidth / 2);
+        const float fit = std::min(1.0f, (outer * 2 / (kTeeth - 1)) / (kToothWidth + 10.0f));
+        const float outerFitted = std::min(kSlotX[kTeeth - 1], halfWidth - kEdgeRoom - fit * kToothWidth / 2);
         for (int i = 0; i < static_cast<int>(teeth.size()); ++i) {
             Teeth_General* t = teeth[static_cast<std::size_t>(i)].Get();
             if (!t) continue;
             Dress(i, t->script_Teeth_Skin.Get());
-            const Vec3 show{kSlotX[i], kGroundY, 0.0f};
-            const Vec3 hide{kEnterFrom[i].x, kEnterFrom[i].y, 0.0f};
+            if (fit < 1.0f) {
+                const Vec3 s = t->ScaleTeeth();
+                t->SetScaleTeeth({s.x * fit, s.y * fit, s.z});
+                t->Owner()->SetLocalScale(t->ScaleTeeth());
+            }
+            const float x = kSlotX[i] / kSlotX[kTeeth - 1] * outerFitted;
+            const Vec3 show{x, kGroundY, 0.0f};
+            // Walkers start beyond the view's edge (the farther one a slot farther out), so
+            // they walk in from outside on every screen shape; the others fall onto their slot.
+            const float spacing = outerFitted * 2 / (kTeeth - 1);
+            const bool walker = kEnterFrom[i].y < 0.0f;
+            const float side = kEnterFrom[i].x < 0.0f ? -1.0f : 1.0f;
+            const float beyond = halfWidth + kToothWidth + (std::fabs(kEnterFrom[i].x) > 900.0f ? spacing : 0.0f);
+            const Vec3 hide{walker ? side * beyond : x, kEnterFrom[i].y, 0.0f};
             t->SetShowPos(show);
             t->SetHidePos(hide);
             t->Owner()->SetPosition(hide);
@@ -228,16 +255,24 @@ private:
     std::shared_ptr<const engine::TextureAtlas> carrots_;
 };
 
-void Caption(const char* text, float y, float size, engine::Rgba colour) {
-    GameObject* o = GameObject::Create(text);
+// A line of text from the localized tables, centred at height y. Its outline grows with the
+// letters (a fixed width would run small letters together), and a line too wide for the
+// narrowest view is set smaller.
+void Caption(const char* key, float y, float size, engine::Rgba colour) {
+    GameObject* o = GameObject::Create(key);
     o->SetPosition({0.0f, y, -2.0f});
     auto* mesh = o->AddComponent<engine::TextMesh>();
-    mesh->SetText(text);
+    mesh->SetText(Localization::getLocalizedString(key, true));
     mesh->SetCharacterSize(size);
     mesh->SetAnchor(engine::TextMesh::Anchor::MiddleCenter);
     mesh->SetAlignment(engine::TextMesh::Alignment::Center);
     mesh->SetColor(colour);
-    mesh->SetOutline({0.33f, 0.18f, 0.30f, 1.0f}, 4.0f);
+    const float width = mesh->Width();
+    if (width > kCaptionWidth) {
+        size *= kCaptionWidth / width;
+        mesh->SetCharacterSize(size);
+    }
+    mesh->SetOutline({0.33f, 0.18f, 0.30f, 1.0f}, size * 0.06f);
 }
 
 }  // namespace
@@ -252,8 +287,9 @@ void GalleryScene::BuildScene() {
     // A meadow to stand on (larger z is farther away, behind the teeth).
     SceneArt::Band("Meadow", {0.0f, -420.0f, 20.0f}, {2800.0f, 300.0f}, 0x9ed37fff);
     SceneArt::Band("MeadowEdge", {0.0f, -272.0f, 19.0f}, {2800.0f, 10.0f}, 0x86c06aff);
-    Caption("Tooth gallery", 300.0f, 72.0f, {1.0f, 0.80f, 0.30f, 1.0f});
-    Caption("Hold the mouse button down: the teeth watch it", 225.0f, 30.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    // The title's lower edge (300 - 36) stays above the hint's upper one (225 + 15).
+    Caption("Gallery_Title", 300.0f, 72.0f, {1.0f, 0.80f, 0.30f, 1.0f});
+    Caption("Gallery_Hint", 225.0f, 30.0f, {1.0f, 1.0f, 1.0f, 1.0f});
 
     app::EnsureSkinRegistry();
     auto* director = cameraObject->AddComponent<GalleryDirector>();

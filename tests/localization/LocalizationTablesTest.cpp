@@ -14,7 +14,8 @@ namespace {
 
 const char* const kLanguages[] = {"en", "ru", "de", "es", "fr"};
 const char* const kKeys[] = {"PopUpRate_Description", "PopUpRate_ButtonRate", "PopUpRate_ButtonRemind",
-                             "PopUpRate_ButtonDeclie", "PopUpParentLock_Caption"};
+                             "PopUpRate_ButtonDeclie", "PopUpParentLock_Caption", "Gallery_Title",
+                             "Gallery_Hint", "Demo_Greeting"};
 
 // The code points of UTF-8 text; U+FFFD for a byte that starts no well-formed sequence.
 std::u32string Codepoints(const std::string& utf8) {
@@ -41,6 +42,7 @@ std::u32string Codepoints(const std::string& utf8) {
 std::size_t MaxLength(const std::string& key) {
     if (key == "PopUpRate_Description") return 90;
     if (key == "PopUpParentLock_Caption") return 60;
+    if (key == "Gallery_Hint") return 64;
     return 26;
 }
 

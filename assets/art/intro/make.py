@@ -92,6 +92,8 @@ def round_rect(x, y, w, h, r):
 
 
 def skin():
+    # The rig scales it six times: enough to cover the widest (20:9) view at full size and
+    # the narrowest (4:3) one when the intro shrinks the mouth to fit.
     svg = Svg(400, 220, title="Face skin")
     fill = svg.radial([(0, SKIN[0]), (0.3, SKIN[1]), (0.66, SKIN[1]), (1, SKIN[2])], cx=0.5, cy=0.42, r=0.75)
     svg.add(f'<rect x="0" y="0" width="400" height="220" fill="{fill}"/>')
@@ -178,10 +180,20 @@ def throat():
 
 
 def uvula():
-    w, h = 70.0, 124.0
-    svg = Svg(w, h, pivot=(35, 8), title="Uvula")
-    d = "M 20 14 C 20 40, 10 66, 14 92 C 18 116, 52 116, 56 92 C 60 66, 50 40, 50 14 Q 35 2 20 14 Z"
-    svg.shaded(d, TONGUE, outline=OUTLINE * 0.8, shade=(4, 5), gloss=True, gloss_box=(27, 82, 10, 16, -10))
+    """The uvula at the back of the throat, hanging from the arch of the soft palate; the
+    arch fades out at its ends into the throat's dark. It hangs well below the upper teeth,
+    so it reads as part of the throat, not as a drip between two teeth."""
+    w, h = 300.0, 112.0
+    cx = w / 2
+    svg = Svg(w, h, pivot=(cx, 12), title="Uvula under the soft palate")
+    fade = svg.linear([(0, THROAT_EDGE, 0.0), (0.3, THROAT_EDGE, 1.0), (0.7, THROAT_EDGE, 1.0),
+                       (1, THROAT_EDGE, 0.0)], x1=0, y1=0, x2=1, y2=0)
+    svg.add(f'<path d="M 12 46 Q {fmt(cx)} -8 {fmt(w - 12)} 46" fill="none" stroke="{fade}" stroke-width="10" '
+            f'stroke-linecap="round"/>')
+    d = (f"M {fmt(cx - 13)} 16 C {fmt(cx - 13)} 36, {fmt(cx - 20)} 54, {fmt(cx - 17)} 74 "
+         f"C {fmt(cx - 14)} 94, {fmt(cx + 14)} 94, {fmt(cx + 17)} 74 C {fmt(cx + 20)} 54, {fmt(cx + 13)} 36, "
+         f"{fmt(cx + 13)} 16 Q {fmt(cx)} 8 {fmt(cx - 13)} 16 Z")
+    svg.shaded(d, TONGUE, outline=OUTLINE * 0.8, shade=(3, 4), gloss=True, gloss_box=(cx - 6, 66, 8, 12, -10))
     svg.save(HERE, "uvula")
 
 
