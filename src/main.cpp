@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <iostream>
 #include <ctime>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/storage/UrlOpener.h"
 
 #ifndef GRINWICK_DEFAULT_ASSET_DIR
 #define GRINWICK_DEFAULT_ASSET_DIR "assets"
@@ -53,6 +56,18 @@ int GameMain(int argc, char** argv) {
         return 1;
     }
     engine::Random::Seed(options->seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+    if (!options->recordLinks.empty()) {
+        // Scripts that pass the parental gate see what would open, and nothing leaves the program.
+        auto record = std::make_shared<std::ofstream>(options->recordLinks, std::ios::trunc);
+        if (!*record) {
+            std::fprintf(stderr, "grinwick: cannot write %s\n", options->recordLinks.c_str());
+            return 1;
+        }
+        engine::UrlOpener::SetHandlerForTests([record](const std::string& url) {
+            *record << url << '\n' << std::flush;
+            return true;
+        });
+    }
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
     app::RegisterGameScenes(scenes);

@@ -44,6 +44,7 @@ const char* ProgramOptions::Usage() {
            "  --assets DIR          the baked assets folder (default: the build's)\n"
            "  --data DIR            the folder for settings and photos (default: the user's data folder)\n"
            "  --control             read JSON commands on standard input, answer on standard output\n"
+           "  --record-links FILE   open no address: write each one the game would open into FILE\n"
            "  --rig-viewer NAME     show the rig NAME and play its clips one after another\n"
            "  --contact-sheet FILE  with --rig-viewer: write a PNG of each clip's poses, headless, and quit\n"
            "  --look-sheet DIR      write every tooth look on every body, a PNG per page, headless, and quit\n"
@@ -118,6 +119,12 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             // meant to keep its runs apart would write over the child's settings.
             if (o.dataDir.empty()) {
                 error = "--data needs a folder, not an empty name";
+                return std::nullopt;
+            }
+        } else if (a == "--record-links") {
+            if (!value(o.recordLinks)) return std::nullopt;
+            if (o.recordLinks.empty()) {
+                error = "--record-links needs a file";
                 return std::nullopt;
             }
         } else if (a == "--rig-viewer") {

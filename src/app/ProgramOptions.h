@@ -24,6 +24,8 @@ struct ProgramOptions {
     float screenshotAt = 0.0f;
     std::string assetDir;
     std::string dataDir;
+    // Addresses the game would open go into this file, one a line, and nothing opens (scripts).
+    std::string recordLinks;
     // Developer tools: the rig viewer scene for a rig, and a headless contact sheet of its clips.
     std::string rigViewer;
     std::string contactSheet;

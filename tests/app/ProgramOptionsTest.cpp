@@ -8,7 +8,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     std::string error;
     const auto o = ProgramOptions::Parse({"--headless", "--window", "800x600", "--seed", "42", "--level", "Menu",
                                           "--duration", "5", "--screenshot", "out.png", "--at", "2.5", "--fullscreen",
-                                          "--handheld", "--draw-all", "--assets", "a", "--data", "d", "--control",
+                                          "--handheld", "--draw-all", "--assets", "a", "--data", "d", "--control", "--record-links", "links.txt",
                                           "--rig-viewer", "intro_mouth", "--contact-sheet", "sheet.png"},
                                          error);
     ASSERT_TRUE(o) << error;
@@ -24,6 +24,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->assetDir, "a");
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_TRUE(o->control);
+    EXPECT_EQ(o->recordLinks, "links.txt");
     EXPECT_EQ(o->rigViewer, "intro_mouth");
     EXPECT_EQ(o->contactSheet, "sheet.png");
 }
@@ -32,7 +33,7 @@ TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--window"}, {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"},
         {"--seed", "-1"}, {"--seed", "12ab"}, {"--duration", "soon"}, {"--duration", "-3"}, {"--at", "nan"},
-        {"--level"}, {"--data"}, {"--data", ""}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
+        {"--level"}, {"--data"}, {"--data", ""}, {"--record-links"}, {"--record-links", ""}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
         {"--look-sheet", "out", "--level", "Menu"}, {"--look-sheet", "out", "--rig-viewer", "teeth"},
     };
     for (const auto& args : bad) {
