@@ -87,9 +87,14 @@ void Teeth_Skin_BeachSkin::SetBeachParts(Animation* anim, TEETH_TYPE teethType, 
 
 void Teeth_Skin_BeachSkin::SetBeachSkin(Animation* anim, TEETH_TYPE teethType, NAKED_TYPE nakedType) {
     for (const char* bone : {TeethRigNames::kBody, TeethRigNames::kCheekL, TeethRigNames::kCheekR, TeethRigNames::kBeachHandL, TeethRigNames::kBeachHandR}) RestoreBoneTexture(anim, bone);
-    if (nakedType == NAKED_TYPE::none) return;
-    const Atlas atlas = SkinAtlas(SKIN_INFORMATION_TYPE::beach_skin);
     const std::string body = Teeth_Skin_Teeth::GetTeethBodyStr(teethType);
+    if (nakedType == NAKED_TYPE::none) {
+        // The restore brought back the rig's own body, a molar: a fang or an incisor gets its own
+        // back (the pupils stay as they are).
+        LimbwiseController::ChangeImages(anim, TeethRigNames::kBody, "molar", body);
+        return;
+    }
+    const Atlas atlas = SkinAtlas(SKIN_INFORMATION_TYPE::beach_skin);
     LimbwiseController::ChangeImages(anim, atlas, TeethRigNames::kBody, "molar", body + "_naked");
     LimbwiseController::ChangeImages(anim, atlas, TeethRigNames::kCheekL, "cheek", "cheek_naked");
     LimbwiseController::ChangeImages(anim, atlas, TeethRigNames::kCheekR, "cheek", "cheek_naked");

@@ -336,12 +336,17 @@ TEST_F(CostumePlacementTest, TheBareBodyGoesOnAndComesOff) {
     EXPECT_EQ(Shown("CheekR"), "beach_skin/cheek_naked");
     EXPECT_EQ(Shown("Beach_HandL"), "beach_skin/incisor_arm_1");
     EXPECT_EQ(Shown("Beach_HandR"), "beach_skin/incisor_arm_2");
-    // Taking it off leaves the rig's own body until the body type is set again.
-    Teeth_Skin_BeachSkin::SetBeachSkin(anim, TEETH::incisor, NAKED::none);
-    EXPECT_EQ(Shown("Body"), "Teeth/molar");
-    EXPECT_EQ(Shown("CheekL"), "Teeth/cheek");
-    EXPECT_EQ(Shown("Beach_HandL"), "Teeth/_EmptyTexture");
-    EXPECT_EQ(Shown("Beach_HandR"), "Teeth/_EmptyTexture");
+    // Taking it off brings back the tooth's own body, whichever it is, never the rig's molar.
+    for (TEETH body : {TEETH::incisor, TEETH::fang, TEETH::molar}) {
+        Teeth_Skin_Teeth::SetTeeth(anim, body);
+        Teeth_Skin_BeachSkin::SetBeachSkin(anim, body, NAKED::naked);
+        Teeth_Skin_BeachSkin::SetBeachSkin(anim, body, NAKED::none);
+        const std::string name = Teeth_Skin_Teeth::GetTeethBodyStr(body);
+        EXPECT_EQ(Shown("Body"), "Teeth/" + name) << name;
+        EXPECT_EQ(Shown("CheekL"), "Teeth/cheek") << name;
+        EXPECT_EQ(Shown("Beach_HandL"), "Teeth/_EmptyTexture") << name;
+        EXPECT_EQ(Shown("Beach_HandR"), "Teeth/_EmptyTexture") << name;
+    }
 }
 
 }  // namespace
