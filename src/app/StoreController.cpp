@@ -71,8 +71,9 @@ std::string StoreController::GetAppID() {
 
 std::string StoreController::PublisherName() { return GRINWICK_STORE_PUBLISHER; }
 
-std::string StoreController::PublisherQuery() {
-    std::string query = PublisherName();
+std::string StoreController::PublisherQuery() { return PublisherQuery(PublisherName()); }
+
+std::string StoreController::PublisherQuery(std::string query) {
     std::replace(query.begin(), query.end(), ' ', '+');
     return query;
 }

@@ -24,6 +24,8 @@ public:
     // link: every space written as "+".
     static std::string PublisherName();
     static std::string PublisherQuery();
+    // A publisher's name as it goes into a search link.
+    static std::string PublisherQuery(std::string publisherName);
 
     // Back to the state at the start of a run (tests).
     static void ResetForTests();

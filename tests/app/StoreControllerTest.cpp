@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -56,7 +57,7 @@ TEST_F(StoreControllerTest, EachStoreLinksToItsOwnPageThePublisherAndTheOtherApp
         StoreController::Cross();
         EXPECT_EQ(opened, (std::vector<std::string>{
                               std::string("market://details?id=") + c.appId,
-                              "market://search?q=pub:" + StoreController::PublisherQuery(),
+                              "market://search?q=pub:Quillmere+Games",
                               "market://details?id=com.ambertoll.hopmeadow",
                           }))
             << c.appId;
@@ -64,13 +65,13 @@ TEST_F(StoreControllerTest, EachStoreLinksToItsOwnPageThePublisherAndTheOtherApp
 }
 
 TEST_F(StoreControllerTest, ThePublishersSpacesBecomePlusSignsAndTheLinkPassesTheOpener) {
-    const std::string name = StoreController::PublisherName();
-    const std::string query = StoreController::PublisherQuery();
-    ASSERT_FALSE(name.empty());
-    EXPECT_EQ(query.find(' '), std::string::npos);
-    EXPECT_EQ(query.size(), name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) EXPECT_EQ(query[i], name[i] == ' ' ? '+' : name[i]) << i;
-    EXPECT_TRUE(UrlOpener::IsAllowed("market://search?q=pub:" + query)) << "the build's publisher name must be printable";
+    EXPECT_EQ(StoreController::PublisherName(), "Quillmere Games");
+    EXPECT_EQ(StoreController::PublisherQuery(), "Quillmere+Games");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Quillmere Games", "Quillmere+Games"}, {"Solo", "Solo"}, {" Two  Gaps ", "+Two++Gaps+"}, {"", ""}};
+    for (const auto& [name, query] : cases) EXPECT_EQ(StoreController::PublisherQuery(name), query) << name;
+    EXPECT_TRUE(UrlOpener::IsAllowed("market://search?q=pub:" + StoreController::PublisherQuery()))
+        << "the build's publisher name must be printable";
 }
 
 TEST_F(StoreControllerTest, AHuaweiBuildOpensNothing) {

@@ -175,16 +175,12 @@ TEST_F(UsefulFeaturesTest, GenerateRandomListDrawsDistinctValuesAndStopsAtTheRan
 }
 
 TEST_F(UsefulFeaturesTest, GenerateRandomListKeepsTheOrderDrawn) {
-    // The same seed gives the same draws: the list is those draws without repeats.
-    Random::Seed(42);
-    std::vector<int> expected;
-    while (expected.size() < 5) {
-        const int v = Random::Range(0, 8);
-        if (std::find(expected.begin(), expected.end(), v) == expected.end()) expected.push_back(v);
+    // Seed 42 draws 5, 6, 7, 1, 4 first (without repeats) from 0..7: the list keeps that order,
+    // and the same seed gives the same list.
+    for (int run = 0; run < 2; ++run) {
+        Random::Seed(42);
+        EXPECT_EQ(UsefulFeatures::GenerateRandomList(0, 8, 5), (std::vector<int>{5, 6, 7, 1, 4})) << "run " << run;
     }
-    Random::Seed(42);
-    EXPECT_EQ(UsefulFeatures::GenerateRandomList(0, 8, 5), expected);
-    EXPECT_FALSE(std::is_sorted(expected.begin(), expected.end())) << "the seed should show the order";
 }
 
 TEST(UsefulFeaturesTypeTest, IsObjectHasTypeFollowsDerivation) {
