@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/GameScenes.h"
@@ -159,8 +160,13 @@ TEST_F(FindItemTest, AChildWhoWaitsIsShownTheWayAndTheFirstTouchEndsTheHint) {
     ASSERT_TRUE(Until([hand] { return hand->ActiveSelf(); }, game->hintDelay + 1.0f));
     // The hand starts at a picture and glides up towards a tooth.
     const float start = hand->Position().y;
-    bench.Seconds(2.5f);
-    EXPECT_GT(hand->Position().y, start + 100.0f);
+    EXPECT_NEAR(start, Game()->List_Items().front()->ShowPos().y, 0.5f);
+    float highest = start;
+    for (int i = 0; i < 180; ++i) {
+        bench.Frames(1);
+        highest = std::max(highest, hand->Position().y);
+    }
+    EXPECT_GT(highest, start + 100.0f);
     Games_GeneralItem* item = Game()->List_Items().front();
     bench.Drag(Screen(item->Owner()->Position()), {640, 60}, 4);
     EXPECT_FALSE(hand->ActiveSelf());

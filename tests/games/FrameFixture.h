@@ -89,7 +89,7 @@ protected:
     }
 
     toothtest::Atlas cards;
-    TouchableObjectController* dispatcher = nullptr;
+    engine::Ref<TouchableObjectController> dispatcher;
 };
 
 }  // namespace gamestest
