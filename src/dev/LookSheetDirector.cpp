@@ -33,7 +33,9 @@ constexpr float kFeet = 14.0f;
 
 constexpr engine::Rgba kInk{0.33f, 0.18f, 0.30f, 1.0f};
 
-void Text(GameObject* parent, const std::string& text, Vec3 at, float size, engine::TextMesh::Anchor anchor) {
+// A line of text; one wider than `maxWidth` is set smaller to fit it.
+void Text(GameObject* parent, const std::string& text, Vec3 at, float size, engine::TextMesh::Anchor anchor,
+          float maxWidth = 0.0f) {
     GameObject* o = GameObject::Create(text, parent);
     o->SetLocalPosition(at);
     auto* mesh = o->AddComponent<engine::TextMesh>();
@@ -41,6 +43,7 @@ void Text(GameObject* parent, const std::string& text, Vec3 at, float size, engi
     mesh->SetCharacterSize(size);
     mesh->SetAnchor(anchor);
     mesh->SetColor(kInk);
+    if (maxWidth > 0.0f && mesh->Width() > maxWidth) mesh->SetCharacterSize(size * maxWidth / mesh->Width());
 }
 
 }  // namespace
@@ -70,7 +73,9 @@ void LookSheetDirector::ShowPage(int index) {
     GameObject* root = GameObject::Create("LookSheetPage");
     pageRoot_ = root;
     const LookPage& page = Page();
-    Text(root, page.title, {0.0f, kTop - 60.0f, -2.0f}, 64.0f, engine::TextMesh::Anchor::MiddleCenter);
+    // The title centres over the columns, clear of the page number in the label column.
+    Text(root, page.title, {kLeft + kLabelWidth + (kWidth - kLabelWidth) / 2.0f, kTop - 60.0f, -2.0f}, 64.0f,
+         engine::TextMesh::Anchor::MiddleCenter, kWidth - kLabelWidth - 40.0f);
     Text(root, "page " + std::to_string(page_ + 1) + " of " + std::to_string(count), {kLeft + 24.0f, kTop - 60.0f, -2.0f},
          28.0f, engine::TextMesh::Anchor::MiddleLeft);
     for (int c = 0; c < LookRow::kColumns; ++c) {

@@ -387,7 +387,7 @@ def cap(svg, f, name):
         # Round fruit sit whole on the head, so their own outline shows (the apple's bite, the
         # orange's ball): the tomato and the pumpkin are the dome caps.
         x0, y0, x1, y1 = shape().bbox()
-        s = 1.55
+        s = 1.35
         draw(Pen(svg, f, 0, 1240 - y0 * s, s))
         return
     x0, y0, x1, y1 = shape().bbox()

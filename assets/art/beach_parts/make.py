@@ -10,6 +10,11 @@ only its own place and all of them together make the whole suit. Each piece is
 pivoted at its place, where the game puts its "BeachPart_Item" bone. The
 pattern runs across the pieces, so a piece put back joins its neighbours.
 The pieces go in front of the body and behind the face.
+
+Their seams are thin and light, so the suit never looks cracked: a light line
+where two pieces meet, none at all across the face (the eyes and the mouth),
+where the narrow gap alone parts them; the body's own dark outline is drawn
+again along the suit's edge.
 """
 
 import math
@@ -23,7 +28,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Teeth"))
 import bodies  # noqa: E402
 import placements as pl  # noqa: E402
 import toothkit as tk  # noqa: E402
-from toothkit import OUT, Frame, circle, clean_svgs, clip_halfplane, rrect, write_atlas_json  # noqa: E402
+from toothkit import FINE, OUT, Frame, circle, clean_svgs, clip_halfplane, ellipse, rrect, write_atlas_json  # noqa: E402
 from artkit import BLUE, GREEN, PINK, YELLOW  # noqa: E402
 
 PIXELS_PER_UNIT = 0.25
@@ -67,6 +72,21 @@ def pattern(svg, f, name):
                 tk.fill(svg, f, circle(x, y, 24), ink, 0.95)
 
 
+# The face, where no seam is drawn: round the eyes and the mouth.
+FACE = (0.0, 700.0, 400.0, 250.0)
+
+
+def seam_mask(svg, f):
+    """A mask that hides what is drawn over the face."""
+    mid = svg.new_id("m")
+    cx, cy, rx, ry = FACE
+    svg.defs.append(f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="0" y="0" width="{tk.fmt(svg.width)}" '
+                    f'height="{tk.fmt(svg.height)}"><rect width="{tk.fmt(svg.width)}" height="{tk.fmt(svg.height)}" '
+                    f'fill="#fff"/><path d="{ellipse(cx, cy, rx, ry).d(f)}" fill="#000" '
+                    f'filter="{svg.blur(30, (0, 0, svg.width, svg.height))}"/></mask>')
+    return f"url(#{mid})"
+
+
 def pieces(name, word):
     sites = pl.BEACH_POS[name][word]
     polygon = region(name)
@@ -82,7 +102,13 @@ def pieces(name, word):
         svg.add(f'<g clip-path="{clip}">')
         pattern(svg, f, name)
         svg.add("</g>")
-        tk.stroke(svg, f, shape, OUT * 0.8)
+        svg.add(f'<g mask="{seam_mask(svg, f)}">')
+        tk.stroke(svg, f, shape, FINE * 0.55, colours[0], 0.9)
+        svg.add("</g>")
+        # The body's outline along the suit's edge, inside the piece only.
+        svg.add(f'<g clip-path="{clip}">')
+        tk.stroke(svg, f, bodies.outline(name), OUT)
+        svg.add("</g>")
         svg.save(HERE, f"{name}_{word}_{i + 1}")
 
 

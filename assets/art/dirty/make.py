@@ -10,6 +10,11 @@ before and adds more, so the "Dirty" clip's change from one level to the next
 reads as dirt gathering or being scrubbed away. The dirt is brown-green and
 stays inside the body's outline, which it draws again on top so the edge stays
 crisp; the face is drawn in front of it.
+
+Dirt is cartoon dirt, never a blur or a tint over the whole tooth: specks,
+then outlined splats of mud with a shine, crumbs, and from level 4 mud
+running down from the top of the head, each level clearly worse than the one
+before.
 """
 
 import math
@@ -22,15 +27,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Teeth"))
 
 import bodies  # noqa: E402
 from toothkit import (OUT, PLUM, Frame, circle, clean_svgs, ellipse, empty, fill, point_in, rng, smooth,  # noqa: E402
-                      soft, stroke, write_atlas_json)
+                      stroke, write_atlas_json)
 
 PIXELS_PER_UNIT = 0.25
 LEVELS = 5
-# Dirt gathered by each level: specks, smears (soft blobs), crumbs (small lumps with a rim).
+# Dirt gathered by each level: specks, splats (outlined mud), crumbs (small lumps with a rim), drips.
 SPECKS = [0, 10, 22, 36, 52, 70]
-SMEARS = [0, 1, 3, 5, 8, 12]
+SPLATS = [0, 0, 1, 3, 6, 10]
 CRUMBS = [0, 0, 2, 4, 7, 10]
-FILM = [0, 0, 0, 0.18, 0.3, 0.42]
+DRIPS = [0, 0, 0, 0, 2, 5]
+MUD_LINE = "#4a3a1e"
 COLOURS = ["#8a6d3b", "#6f7a35", "#9a8a4a", "#5e4a2a", "#7a8f3a", "#a07a3a"]
 
 
@@ -59,14 +65,49 @@ def blob(rnd, x, y, r):
     return smooth(pts)
 
 
+def splat(rnd, x, y, r):
+    """A splash of mud: a lumpy blob with a few drops thrown off round it."""
+    n = 11
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n + rnd.uniform(-0.15, 0.15)
+        rr = r * (rnd.uniform(0.95, 1.25) if i % 2 else rnd.uniform(0.6, 0.8))
+        pts.append((x + rr * math.cos(a) * 1.2, y + rr * math.sin(a)))
+    drops = []
+    for _ in range(3):
+        a = rnd.uniform(0, 2 * math.pi)
+        d = r * rnd.uniform(1.5, 1.9)
+        drops.append(circle(x + d * math.cos(a) * 1.2, y + d * math.sin(a), r * rnd.uniform(0.12, 0.2)))
+    return smooth(pts), drops
+
+
+def drip(x, top, length, width):
+    """Mud running down from the top of the head, ending in a round drop."""
+    w = width / 2
+    return smooth([(x - w * 1.6, top + 40), (x - w, top - length * 0.5), (x - w * 1.2, top - length),
+                   (x, top - length - w * 1.4), (x + w * 1.2, top - length), (x + w, top - length * 0.5),
+                   (x + w * 1.6, top + 40)])
+
+
+def outlined_mud(svg, f, shape, colour, r):
+    fill(svg, f, shape, colour, 0.95)
+    stroke(svg, f, shape, OUT * 0.4, MUD_LINE, 0.9)
+
+
 def dirt(name):
     path = bodies.outline(name)
     polygon = bodies.polygon(name, 10)
     rnd = rng(name + "dirt")
     specks = [(p, rnd.uniform(9, 26), rnd.choice(COLOURS), rnd.uniform(0.7, 0.95))
               for p in inside_points(rnd, polygon, SPECKS[-1], 30)]
-    smears = [(p, rnd.uniform(70, 150), rnd.choice(COLOURS[:5]), rnd.uniform(0.35, 0.55), rnd.random())
-              for p in inside_points(rnd, polygon, SMEARS[-1], 60)]
+    splats = [(p, rnd.uniform(55, 95), rnd.choice(COLOURS[:5])) for p in inside_points(rnd, polygon, SPLATS[-1], 110)]
+    top = max(y for _, y in polygon)
+    drips = []
+    for i in range(DRIPS[-1]):
+        x = -300 + 600 * (i + 0.5) / DRIPS[-1] + rnd.uniform(-40, 40)
+        # The head's edge above x: the highest outline point near it.
+        edge = max(y for px, y in polygon if abs(px - x) < 60)
+        drips.append((x, min(edge, top) - 10, rnd.uniform(140, 320), rnd.uniform(45, 70), rnd.choice(COLOURS[:4])))
     crumbs = [(p, rnd.uniform(20, 36), rnd.choice(COLOURS), rnd.random())
               for p in inside_points(rnd, polygon, CRUMBS[-1], 50)]
     empty(HERE, f"{name}_dirty_0", f"{name}: clean")
@@ -75,12 +116,15 @@ def dirt(name):
         svg = f.svg((0, 0), title=f"{name}: dirt level {level} of {LEVELS}")
         clip = svg.clip(path.d(f))
         svg.add(f'<g clip-path="{clip}">')
-        if FILM[level] > 0:
-            film = svg.linear([(0, "#8a7a3a", 0.0), (0.55, "#8a7a3a", FILM[level] * 0.5), (1, "#6e5a2a", FILM[level])],
-                              0.2, 0, 0.8, 1)
-            fill(svg, f, path, film)
-        for (x, y), r, colour, opacity, turn in smears[:SMEARS[level]]:
-            soft(svg, f, blob(rng(f"{name}{x}"), x, y, r), colour, r * 0.22, opacity)
+        for x, edge, length, width, colour in drips[:DRIPS[level]]:
+            outlined_mud(svg, f, drip(x, edge, length, width), colour, width)
+            fill(svg, f, ellipse(x - width * 0.2, edge - length * 0.6, width * 0.12, width * 0.3), "#ffffff", 0.3)
+        for (x, y), r, colour in splats[:SPLATS[level]]:
+            shape, drops = splat(rng(f"{name}{x}"), x, y, r)
+            outlined_mud(svg, f, shape, colour, r)
+            for d in drops:
+                outlined_mud(svg, f, d, colour, r)
+            fill(svg, f, ellipse(x - r * 0.4, y + r * 0.35, r * 0.3, r * 0.16, rot=-20), "#ffffff", 0.35)
         for (x, y), r, colour, opacity in specks[:SPECKS[level]]:
             fill(svg, f, ellipse(x, y, r * 1.15, r, rot=(x * 7) % 180), colour, opacity)
         for (x, y), r, colour, turn in crumbs[:CRUMBS[level]]:
