@@ -2,6 +2,8 @@
 
 #include "app/UsefulFeatures.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "textures/SpriteTexturesController.h"
@@ -51,6 +53,17 @@ void PopUp_Buttons::StartHook() {
                                   cam.z + 5.0f});
             break;
         case POPUP_BUTTONS_TYPE::none: break;
+    }
+}
+
+void PopUp_Buttons::Update() {
+    ButtonsMain::Update();
+    if (IsDestroyed() || buttonType != POPUP_BUTTONS_TYPE::menu) return;
+    // Not while disabled, nor while a window pauses the game: the back key then belongs to the window.
+    if (isDisable || Time::TimeScale() == 0.0f || !Input::GetKeyDown(Key::Escape)) return;
+    if (OnButtonClick) {
+        const actionButtonsEvent click = OnButtonClick;
+        click(this);
     }
 }
 

@@ -23,6 +23,8 @@ public:
 protected:
     void Awake() override;
     void StartHook() override;
+    // The home button also answers the device's back key (Escape): it does what a press does.
+    void Update() override;
 
 private:
     engine::Vec3 Size();

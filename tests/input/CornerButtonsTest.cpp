@@ -5,6 +5,8 @@
 #include "input/GameButtons.h"
 #include "input/PopUp_Buttons.h"
 #include "input/InputScene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
 #include "support/Bench.h"
 
@@ -93,4 +95,37 @@ TEST(CornerButtonsTest, ShowingAGameButtonTwiceSlidesItOnce) {
     EXPECT_NEAR(back->Owner()->LocalPosition().y, screen.y / 2.0f - 80.0f - 10.0f, 2.0f);
     EXPECT_FALSE(Tween::IsTweening(back->Owner()));
     UsefulFeatures::ResetForTests();
+}
+
+TEST(CornerButtonsTest, TheBackKeyPressesTheHomeButtonUnlessItIsDisabledOrAWindowPausesTheGame) {
+    struct Case {
+        const char* what;
+        PopUp_Buttons::POPUP_BUTTONS_TYPE type;
+        bool disabled;
+        bool paused;
+        int clicks;
+    };
+    using T = PopUp_Buttons::POPUP_BUTTONS_TYPE;
+    for (const Case& c : {Case{"home", T::menu, false, false, 1}, Case{"disabled", T::menu, true, false, 0},
+                          Case{"paused", T::menu, false, true, 0}, Case{"next level", T::next_level, false, false, 0}}) {
+        SCOPED_TRACE(c.what);
+        Bench bench;
+        PopUp_Buttons* button = nullptr;
+        int clicks = 0;
+        bench.Eng().Scenes().Register("Corner", [&] {
+            inputtest::MakeCamera();
+            button = MakeCorner(c.type);
+            button->OnButtonClick = [&clicks](ButtonsMain*) { ++clicks; };
+        });
+        bench.Load("Corner");
+        bench.Frames(1);
+        button->SetIsDisable(c.disabled);
+        if (c.paused) Time::SetTimeScale(0.0f);
+        bench.App().QueueInput([] { Input::FeedKey(Key::Escape, true); });
+        bench.Frames(1);
+        bench.App().QueueInput([] { Input::FeedKey(Key::Escape, false); });
+        bench.Frames(1);
+        Time::SetTimeScale(1.0f);
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }

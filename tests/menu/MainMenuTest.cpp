@@ -150,3 +150,17 @@ TEST(MainMenuTest, TheBackKeyAsksTheGateBeforeTheProgramEnds) {
     EXPECT_TRUE(m.bench.Eng().QuitRequested());
     EXPECT_TRUE(m.opened.empty());
 }
+
+TEST(MainMenuTest, InAMiniGameTheBackKeyGoesHomeLikeTheHomeButton) {
+    MenuBench m;
+    m.OpenMenu();
+    m.Press("level_findItem", 0.0f);
+    m.bench.Seconds(3.5f);
+    ASSERT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "FindItem");
+    m.bench.Seconds(1.5f);
+    m.Key(Key::Escape, 0.5f);
+    EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Loading");
+    m.bench.Seconds(3.0f);
+    EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Menu");
+    EXPECT_FALSE(m.bench.Eng().QuitRequested());
+}
