@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
 #include "dev/DevScenes.h"
@@ -37,6 +38,12 @@ int GameMain(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(app::ProgramOptions::Usage(), stdout);
+        return 0;
+    }
+    if (options->listLevels) {
+        for (const app::GameLevel& level : app::GameLevels()) {
+            if (level.builder) std::printf("%s\n", level.sceneName);
+        }
         return 0;
     }
 

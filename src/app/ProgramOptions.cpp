@@ -48,6 +48,7 @@ const char* ProgramOptions::Usage() {
            "  --rig-viewer NAME     show the rig NAME and play its clips one after another\n"
            "  --contact-sheet FILE  with --rig-viewer: write a PNG of each clip's poses, headless, and quit\n"
            "  --look-sheet DIR      write every tooth look on every body, a PNG per page, headless, and quit\n"
+           "  --list-levels         print the levels whose scene is built, one a line, and quit\n"
            "  --help                show this text\n";
 }
 
@@ -75,6 +76,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             o.drawEveryFrame = true;
         } else if (a == "--control") {
             o.control = true;
+        } else if (a == "--list-levels") {
+            o.listLevels = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--window") {

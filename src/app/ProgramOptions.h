@@ -15,6 +15,8 @@ struct ProgramOptions {
     bool drawEveryFrame = false;
     bool help = false;
     bool control = false;
+    // Print the levels whose scene is built, one a line (the menu last), and quit.
+    bool listLevels = false;
     int width = 1280;
     int height = 720;
     std::optional<std::uint64_t> seed;

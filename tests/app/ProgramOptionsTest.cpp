@@ -9,6 +9,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     const auto o = ProgramOptions::Parse({"--headless", "--window", "800x600", "--seed", "42", "--level", "Menu",
                                           "--duration", "5", "--screenshot", "out.png", "--at", "2.5", "--fullscreen",
                                           "--handheld", "--draw-all", "--assets", "a", "--data", "d", "--control", "--record-links", "links.txt",
+                                          "--list-levels",
                                           "--rig-viewer", "intro_mouth", "--contact-sheet", "sheet.png"},
                                          error);
     ASSERT_TRUE(o) << error;
@@ -25,6 +26,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_TRUE(o->control);
     EXPECT_EQ(o->recordLinks, "links.txt");
+    EXPECT_TRUE(o->listLevels);
     EXPECT_EQ(o->rigViewer, "intro_mouth");
     EXPECT_EQ(o->contactSheet, "sheet.png");
 }

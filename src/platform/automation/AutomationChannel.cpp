@@ -18,6 +18,7 @@
 #include "platform/core/Inspectable.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -276,6 +277,12 @@ std::string AutomationChannel::Execute(const AutomationCommand& command) {
             answer["scene"] = engine.Scenes().ActiveSceneName();
             answer["time"] = Time::TimeSinceStart();
             answer["frame"] = Time::FrameCount();
+            answer["screen"] = json::array({Screen::Width(), Screen::Height()});
+            // Enough to turn world points into screen pixels: x = (world x - position x) / unitsPerPixel + width / 2.
+            if (const Camera* camera = Camera::Main()) {
+                answer["camera"] = {{"position", Vec(camera->Owner()->Position())},
+                                    {"unitsPerPixel", Number(StateValue::ShortestDecimal(camera->UnitsPerPixel()))}};
+            }
             json objects = json::array();
             for (const auto& root : engine.ActiveScene().RootObjects()) Describe(*root, objects);
             for (const auto& root : engine.PersistentScene().RootObjects()) Describe(*root, objects);

@@ -27,6 +27,13 @@ TEST_F(ChannelTest, TheStateNamesTheSceneAndDescribesActiveObjectsInBothForms) {
     Send(R"({"cmd":"tap","x":7,"y":8})");
     const json state = Send(R"({"cmd":"state"})");
     EXPECT_EQ(state["scene"], "Board");
+    EXPECT_EQ(state["screen"], json::parse("[1280, 720]"));
+    // The camera turns the board's world position into the pixel the tap above would use.
+    const json& camera = state["camera"];
+    const double u = camera["unitsPerPixel"].get<double>();
+    const engine::Vec2 expected = bench.ToScreen({200, 100, 0});
+    EXPECT_NEAR((200 - camera["position"][0].get<double>()) / u + 640, expected.x, 1e-3);
+    EXPECT_NEAR((100 - camera["position"][1].get<double>()) / u + 360, expected.y, 1e-3);
     const json* board = nullptr;
     for (const json& o : state["objects"]) {
         if (o["name"] == "board") board = &o;

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The monkey passes a game without faults and fails, naming the fault and the seed, on each kind of
+# fault the fake game can carry.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+monkey="$here/../../../tools/automation/monkey"
+fake="$here/fake-game"
+status=0
+
+run() {  # fault, expected exit status, words the report must contain
+  local out
+  out=$(FAKE_FAULT=$1 FAKE_AT=150 "$monkey" --game "$fake" --level Fake --events 400 --seed 11 --stuck 5 \
+        --answer-timeout 2 2>&1)
+  local rc=$?
+  if [ "$rc" != "$2" ] || ! grep -q -- "$3" <<<"$out" || ! grep -q -- "seed 11" <<<"$out"; then
+    echo "FAIL: fault '$1' gave status $rc (expected $2), report:"; echo "$out" | sed 's/^/  /'
+    status=1
+  else
+    echo "ok: $1"
+  fi
+}
+
+run none 0 "events on Fake"
+run crash 1 "crash: the game ended"
+run error 1 "error line in the log: \[error\] Could not find bone"
+run sanitizer 1 "sanitizer: ==1==ERROR: AddressSanitizer"
+run stuck 1 "stuck: the scene 'Fake'"
+run refuse 1 "the channel answered command"
+run fault 1 "crash: the game failed: boom"
+run hang 1 "hang: no answer within 2 s"
+# A failure shows the events that led there.
+out=$(FAKE_FAULT=crash FAKE_AT=150 "$monkey" --game "$fake" --level Fake --events 400 --seed 11 2>&1)
+if ! grep -q "the last events:" <<<"$out" || ! grep -q -- '--seed 11' <<<"$out"; then
+  echo "FAIL: the report lacks the last events or the line to repeat the run"; status=1
+fi
+exit $status
