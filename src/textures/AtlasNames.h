@@ -30,9 +30,12 @@ inline constexpr const char* kEffects = "effects";
 inline constexpr const char* kGames = "games";
 // The menu's level cards and buttons, the windows' panels, answers, keys and waiting clock.
 inline constexpr const char* kMenu = "menu";
+// The memory game's street: the little house's two sides, the road, its cars and their wheel.
+inline constexpr const char* kMemory = "memory";
 
-inline constexpr std::array<const char*, 16> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 17> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
-                                                  kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu};
+                                                  kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
+                                                  kMemory};
 
 }  // namespace AtlasNames

@@ -107,6 +107,8 @@ TEST(MainMenuTest, ThePanelScrollsEndToEndAndKeepsItsPlaceAcrossAGame) {
     const float end = ContentX(m);
     m.Press("level_memory", 0.0f);
     m.bench.Seconds(4.0f);
+    ASSERT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Memory");
+    m.Press("btnMainMenu", 4.0f);
     ASSERT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Menu");
     m.bench.Seconds(0.5f);
     EXPECT_FLOAT_EQ(ContentX(m), end) << "back where the child left it";

@@ -15,6 +15,8 @@ class Game:
         self.complete = state.get("isGameComplete") == "true"
         self.teeth = listed(state.get("teeth", []))
         self.items = listed(state.get("items", []))
+        # Games with houses of their own (Memory) list them beside the frame's teeth.
+        self.houses = listed(state.get("houses", []))
 
     def settled_teeth(self):
         """Every tooth stands at its place and does nothing."""

@@ -1,0 +1,243 @@
+#include "games/Memory/Memory_General.h"
+
+#include <algorithm>
+
+#include "audio/AudioController.h"
+#include "input/TouchableObjectController.h"
+#include "platform/core/Log.h"
+#include "platform/render/Bounds.h"
+#include "platform/core/Random.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+
+using namespace engine;
+using ACTION = Memory_House::ACTION_TYPE;
+
+namespace {
+
+const std::vector<Memory_General::Layout>& Layouts() {
+    static const std::vector<Memory_General::Layout> layouts{
+        {0.65f, {{-189, 151, -1.1f}, {281, 132, -1.2f}, {-239, -222, -5.1f}, {209, -192, -5.2f}}},
+        {0.65f,
+         {{-269, 209, -1.1f}, {62, 189, -1.2f}, {348, 196, -1.3f}, {-328, -168, -5.1f}, {-7, -141, -5.2f},
+          {305, -157, -5.3f}}},
+        {0.5f,
+         {{351, 163, -1.1f}, {-29, 256, -1.2f}, {-178, 66, -1.3f}, {144, 67, -1.4f}, {-385, 134, -1.5f},
+          {269, -233, -5.1f}, {-273, -239, -5.2f}, {45, -250, -5.3f}}},
+        {0.45f,
+         {{-213, 214, -1.1f}, {418, 186, -1.2f}, {253, 48, -1.3f}, {-71, 54, -1.4f}, {103, 214, -1.5f},
+          {-398, 82, -1.6f}, {-383, -246, -5.1f}, {72, -266, -5.2f}, {-162, -233, -5.3f}, {319, -199, -5.4f}}},
+    };
+    return layouts;
+}
+
+}  // namespace
+
+const Memory_General::Layout* Memory_General::LayoutFor(std::size_t houses) {
+    for (const Layout& layout : Layouts()) {
+        if (layout.places.size() == houses) return &layout;
+    }
+    return nullptr;
+}
+
+std::vector<Memory_House*> Memory_General::List_House() const {
+    std::vector<Memory_House*> out;
+    out.reserve(list_House.size());
+    for (const auto& h : list_House) {
+        if (Memory_House* house = h.Get()) out.push_back(house);
+    }
+    return out;
+}
+
+int Memory_General::GetTeethCount() { return 0; }
+
+void Memory_General::StartGame() {
+    // 1. A fresh round: no touch counts until the opening reveal is over.
+    wrongAnswerConsecutiveCount = 0;
+    wrongAnswerTotalCount = 0;
+    if (TouchableObjectController* d = Dispatcher()) d->SetIsWait(true);
+    switch (levelDifficult) {
+        case 0: GenerateHouse(4); break;
+        case 1: GenerateHouse(6); break;
+        case 2: GenerateHouse(8); break;
+        default: GenerateHouse(10); break;
+    }
+}
+
+std::vector<Memory_SkinInfo> Memory_General::GetLevelSkin(int count) {
+    std::vector<Memory_SkinInfo> looks;
+    // Twenty looks in all and at most five pairs a round: drawing again until free always ends.
+    while (static_cast<int>(looks.size()) < count / 2) {
+        Memory_SkinInfo look;
+        if (std::find(looks.begin(), looks.end(), look) == looks.end()) looks.push_back(look);
+    }
+    return looks;
+}
+
+void Memory_General::GenerateHouse(int count) {
+    if (!prefab_House) {
+        Log::Error("Memory_General: the scene has no house template");
+        return;
+    }
+    TouchableObjectController* d = Dispatcher();
+    for (const Memory_SkinInfo& look : GetLevelSkin(count)) {
+        for (int twice = 0; twice < 2; ++twice) {
+            Memory_House* house = prefab_House();
+            if (!house) continue;
+            house->GenerateHouse(look);
+            list_House.emplace_back(house);
+            if (d && house->spriteHouse) d->AddWatchObject(house->spriteHouse->Owner(), house, d->useTouchBy, false);
+        }
+    }
+    SetHousePosition();
+}
+
+void Memory_General::SetHousePosition() {
+    if (GameObject* road = roadGO.Get()) road->SetPosition(kRoadPosition);
+    const std::vector<Memory_House*> houses = List_House();
+    const Layout* layout = LayoutFor(houses.size());
+    if (!layout) {
+        Log::Error("Memory_General: no layout for " + std::to_string(houses.size()) + " houses");
+        return;
+    }
+    std::vector<Vec3> free = layout->places;
+    for (std::size_t i = 0; i < houses.size(); ++i) {
+        const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(free.size())));
+        const Vec3 place = free[pick];
+        free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
+        houses[i]->SetScaleHouse(layout->scale);
+        houses[i]->OnHouseAction = Guarded(this, [this](Memory_House* h, ACTION a) { OnHouseAction(h, a); });
+        houses[i]->Show(place, static_cast<float>(i) * 0.1f);
+    }
+}
+
+int Memory_General::GetSuccesCount() const {
+    const std::vector<Memory_House*> houses = List_House();
+    return static_cast<int>(std::count_if(houses.begin(), houses.end(), [](const Memory_House* h) { return h->IsSuccess(); }));
+}
+
+int Memory_General::GetOpenHouseCount() const {
+    const std::vector<Memory_House*> houses = List_House();
+    return static_cast<int>(
+        std::count_if(houses.begin(), houses.end(), [](const Memory_House* h) { return h->IsFlip() && !h->IsSuccess(); }));
+}
+
+void Memory_General::OnHouseAction(Memory_House* house, ACTION action) {
+    TouchableObjectController* d = Dispatcher();
+    const std::vector<Memory_House*> houses = List_House();
+    switch (action) {
+        case ACTION::show: {
+            // The reveal, once the last house has landed: open from about 1 s to 2 s after it.
+            if (!std::all_of(houses.begin(), houses.end(), [](const Memory_House* h) { return h->IsShow(); })) return;
+            for (Memory_House* h : houses) {
+                h->Open(0.5f);
+                h->Close(2.0f);
+            }
+            return;
+        }
+        case ACTION::open: {
+            if (GetOpenHouseCount() == static_cast<int>(houses.size()) || house->IsSuccess()) return;
+            // The partner: another unmatched house that is open and has finished flipping. The
+            // first of two houses to finish opening finds none; the second settles the pair.
+            Memory_House* other = nullptr;
+            for (Memory_House* h : houses) {
+                if (h != house && !h->IsSuccess() && h->IsFlip() && !h->IsAnimationFlipPlay()) {
+                    other = h;
+                    break;
+                }
+            }
+            if (other) {
+                if (other->SkinInfo() == house->SkinInfo()) {
+                    OnRightAnswer();
+                    other->SetIsSuccess(true);
+                    house->SetIsSuccess(true);
+                    if (d) d->SetIsWait(false);
+                } else {
+                    ++wrongAnswerConsecutiveCount;
+                    ++wrongAnswerTotalCount;
+                    for (Memory_House* h : {other, house}) {
+                        Teeth_General* tooth = h->Script_Teeth_General();
+                        if (Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr) {
+                            skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::sad);
+                        }
+                        h->Close(1.0f);
+                    }
+                }
+            }
+            const int found = GetSuccesCount();
+            if (found > 0 && found == static_cast<int>(houses.size())) {
+                for (std::size_t i = 0; i < houses.size(); ++i) houses[i]->Hide(2.0f + static_cast<float>(i) * 0.1f);
+            }
+            return;
+        }
+        case ACTION::close:
+            if (GetOpenHouseCount() == 0 && d) d->SetIsWait(false);
+            return;
+        case ACTION::hide: {
+            const auto at = std::find_if(list_House.begin(), list_House.end(), [house](const Ref<Memory_House>& r) { return r.Get() == house; });
+            if (at != list_House.end()) list_House.erase(at);
+            if (d && house->spriteHouse) d->RemoveWatchObject(house->spriteHouse->Owner());
+            GameObject::Destroy(house->Owner());
+            if (List_House().empty()) Invoke("OnRoundComplete", 0.5f, [this] { OnRoundComplete(); });
+            return;
+        }
+    }
+}
+
+void Memory_General::OnTouchUp() {
+    TouchableObjectController* d = Dispatcher();
+    if (!d || d->List_touched_objects().empty()) return;
+    auto* house = dynamic_cast<Memory_House*>(d->List_touched_objects().front()->SelfComponent());
+    if (!house) return;
+    if (house->IsFlip() || house->IsSuccess()) {
+        // An open tooth that is not cheering ponders being poked.
+        Teeth_General* tooth = house->Script_Teeth_General();
+        Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
+        if (!skin || skin->CurrentEmotion() == Teeth_Skin::EMOTION_TYPE::happy) return;
+        skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::think);
+        AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::EMOTION_NEUTRAL);
+        return;
+    }
+    house->Open();
+    // No third house opens until the pair is settled.
+    if (GetOpenHouseCount() == 2) d->SetIsWait(true);
+}
+
+void Memory_General::DescribeValues(StateValue& out) const {
+    Games_General::DescribeValues(out);
+    StateValue& list = out.Set("houses", StateValue::List());
+    for (const Memory_House* h : List_House()) {
+        StateValue& entry = list.Append(StateValue::Record());
+        entry.Set("path", h->Owner()->Path());
+        const Vec3 p = h->Owner()->Position();
+        StateValue& position = entry.Set("position", StateValue::List());
+        position.Append(p.x);
+        position.Append(p.y);
+        if (const AtlasSprite* sprite = h->spriteHouse.Get()) {
+            const Bounds b = sprite->WorldBounds();
+            StateValue& centre = entry.Set("center", StateValue::List());
+            centre.Append(b.center.x);
+            centre.Append(b.center.y);
+            StateValue& size = entry.Set("size", StateValue::List());
+            size.Append(b.Size().x);
+            size.Append(b.Size().y);
+        }
+        State own;
+        h->DescribeState(own);
+        for (const auto& [k, v] : own) entry.Set(k, v);
+        entry.Set("isShow", h->IsShow());
+        entry.Set("isFlip", h->IsFlip());
+        entry.Set("isSuccess", h->IsSuccess());
+        entry.Set("isAnimationFlipPlay", h->IsAnimationFlipPlay());
+        // The tooth's face only once the child could have seen it.
+        const Teeth_General* tooth = h->Script_Teeth_General();
+        const Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
+        if (skin && h->IsSeen()) {
+            State face;
+            skin->DescribeState(face);
+            for (const auto& [k, v] : face) {
+                if (k == "emotion") entry.Set(k, v);
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "games/Games_General.h"
+#include "games/Memory/Memory_House.h"
+#include "games/Memory/Memory_SkinInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+// Memory: a pairs game with little houses. Each house hides a dressed-up tooth and every look
+// lives in exactly two houses. The houses drop in, all open for a moment so the child sees who
+// lives where, and close; then the child opens them two at a time. An equal pair stays open and
+// cheers; two different teeth turn sad and their houses close. When every pair is found the
+// houses shrink away and the next round has more of them. The frame's round counting stays; it
+// makes no loose teeth and hands out no items.
+class Memory_General : public Games_General {
+public:
+    static constexpr const char* kSceneName = "Memory";
+    using HousePrefab = std::function<Memory_House*()>;
+
+    // --- Set in the scene ---
+    HousePrefab prefab_House;
+    // The road, put in its place whenever the houses are laid out; may be null.
+    engine::Ref<engine::GameObject> roadGO;
+
+    // The houses of the round in creation order: houses 2k and 2k + 1 form a pair.
+    std::vector<engine::Ref<Memory_House>> list_House;
+
+    // Where the road lies, and the places of the houses by their number (x, y, z), with the
+    // houses' scale. Houses above the road lie behind it, those below in front.
+    static constexpr engine::Vec3 kRoadPosition{0.0f, -106.0f, -2.0f};
+    struct Layout {
+        float scale;
+        std::vector<engine::Vec3> places;
+    };
+    // The layout for 4, 6, 8 or 10 houses; null for any other number.
+    static const Layout* LayoutFor(std::size_t houses);
+
+    int GetTeethCount() override;
+    void StartGame() override;
+    void OnTouchUp() override;
+
+    // The live houses, in list order.
+    std::vector<Memory_House*> List_House() const;
+    // `count` / 2 looks, all different (none for a count of 1 or less).
+    static std::vector<Memory_SkinInfo> GetLevelSkin(int count);
+
+    void DescribeValues(engine::StateValue& out) const override;
+
+    static void BuildScene();
+
+private:
+    int GetSuccesCount() const;
+    int GetOpenHouseCount() const;
+    void OnHouseAction(Memory_House* house, Memory_House::ACTION_TYPE action);
+    void SetHousePosition();
+    void GenerateHouse(int count);
+};
