@@ -111,7 +111,9 @@ int GameMain(int argc, char** argv) {
     bool screenshotPending = !options->screenshot.empty();
     int status = 0;
     while (application.RunFrame()) {
-        const float now = engine::Time::TimeSinceStart();
+        // Real (unscaled) time: a pop-up that pauses the game must not stop the clock of the run,
+        // or a paused scene would never reach its screenshot or its end. Headless it is exact frames.
+        const double now = engine::Time::RealTimePrecise();
         if (screenshotPending && now + 1e-4f >= options->screenshotAt) {
             screenshotPending = false;
             if (!application.Screenshot(options->screenshot)) status = 1;
