@@ -122,6 +122,26 @@ TEST_F(FindItemTest, TheToothUnderADraggedItemOpensItsMouthAndTheRightOneEatsIt)
     EXPECT_EQ(right->script_Teeth_Action->CurrentAction(), Teeth_Action::ACTION_TYPE::eat);
 }
 
+TEST_F(FindItemTest, APictureCaughtOnItsWayUpStopsThereAndGoesToItsPlaceWhenLetGo) {
+    ASSERT_TRUE(Until([this] { return !Game()->List_Items().empty(); }, 15.0f));
+    bench.Frames(20);  // the first pictures are on their way
+    Games_GeneralItem* item = nullptr;
+    for (Games_GeneralItem* i : Game()->List_Items()) {
+        const float y = i->Owner()->Position().y;
+        if (y > i->HidePos().y + 20.0f && y < i->ShowPos().y - 40.0f) item = i;
+    }
+    ASSERT_TRUE(item) << "a picture halfway up";
+    const Vec2 at = Screen(item->Owner()->Position());
+    bench.MouseMove(at);
+    bench.MouseDown(at);
+    const float caught = item->Owner()->Position().y;
+    bench.Frames(30);
+    EXPECT_NEAR(item->Owner()->Position().y, caught, 0.01f) << "held where the finger caught it";
+    bench.MouseUp(at);
+    EXPECT_EQ(item->Owner()->Position(), item->ShowPos());
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, 0);
+}
+
 TEST_F(FindItemTest, TappingAToothMakesItLaughAndCountsNoAnswer) {
     ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
     Teeth_General* tooth = Game()->List_Teeths().back();
