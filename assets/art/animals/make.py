@@ -106,8 +106,13 @@ def deer():
 
 def panda():
     def ear(svg, f):
+        # A root reaches in and down behind the head, so that the ear sits on the fang's
+        # sloping crown too (the other heads hide it).
+        root = tk.rounded([(-500, 1200), (-330, 1200), (-330, 1030), (-440, 1030)], 50)
+        tk.stroke(svg, f, root, OUT * 2, PLUM)
+        tk.fill(svg, f, root, PANDA[1])
         tk.shaded(svg, f, circle(-440, 1255, 135), PANDA, gloss=(-490, 1310, 44, 26, -30))
-    picture("panda", "ear_left", (-650, 1090, -270, 1430), ear, "Panda ear (left)")
+    picture("panda", "ear_left", (-650, 990, -270, 1430), ear, "Panda ear (left)")
 
     def eye(svg, f):
         tk.fill(svg, f, ellipse(-250, 770, 215, 245, rot=-28), PANDA[1])
