@@ -5,6 +5,7 @@
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Memory/Memory_General.h"
+#include "games/Trash/Trash_General.h"
 #include "menu/MainMenu_General.h"
 
 namespace app {
@@ -16,7 +17,7 @@ namespace {
 constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene},
     {GAMES_LEVEL::Clean, "Clean", nullptr},
-    {GAMES_LEVEL::Trash, "Trash", nullptr},
+    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene},
     {GAMES_LEVEL::Beach, "Beach", nullptr},
     {GAMES_LEVEL::Suits, "Suits", nullptr},
     {GAMES_LEVEL::HillsKing, "HillsKing", nullptr},

@@ -32,10 +32,12 @@ inline constexpr const char* kGames = "games";
 inline constexpr const char* kMenu = "menu";
 // The memory game's street: the little house's two sides, the road, its cars and their wheel.
 inline constexpr const char* kMemory = "memory";
+// The trash game's food and its rubbish bin.
+inline constexpr const char* kTrash = "trash";
 
-inline constexpr std::array<const char*, 17> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 18> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
                                                   kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
-                                                  kMemory};
+                                                  kMemory, kTrash};
 
 }  // namespace AtlasNames

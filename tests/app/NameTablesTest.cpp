@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/IntroMouthRigNames.h"
+#include "games/Trash/TrashBinRigNames.h"
 #include "support/BakedRig.h"
 #include "teeth/TeethRigNames.h"
 #include "teeth/TeethSkinTextureList.h"
@@ -35,7 +36,9 @@ std::vector<RigTable> RigTables() {
 
     namespace I = IntroMouthRigNames;
     RigTable intro{I::kRig, {}, {I::kClips.begin(), I::kClips.end()}, {I::kTags.begin(), I::kTags.end()}};
-    return {teeth, intro};
+    namespace B = TrashBinRigNames;
+    RigTable bin{B::kRig, {B::kBones.begin(), B::kBones.end()}, {B::kClips.begin(), B::kClips.end()}, {}};
+    return {teeth, intro, bin};
 }
 
 bool InAtlasTable(const std::string& atlas) {
