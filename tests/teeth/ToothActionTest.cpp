@@ -178,6 +178,25 @@ TEST_F(ToothEatTest, AMouthOpenedRedChewsRedAndOneOpenedBrownChewsBrown) {
     }
 }
 
+// The item flies into the mouth where it is, also when the body that carries the mouth stands
+// away from its rest place (it jumps, squashes or stretches).
+TEST_F(ToothEatTest, TheItemFliesIntoTheMouthWhereverTheBodyStands) {
+    Teeth_General* teeth = Tooth();
+    engine::BoneAnimation* anim = Anim(teeth);
+    GameObject* body = anim->GetBone(anim->FindBone("Body"))->Transform();
+    body->SetLocalPosition({0, 300, 0});
+    const Vec3 mouth = anim->GetBone(anim->FindBone("Mouth"))->Transform()->Position();
+    engine::Ref<GameObject> item = ItemNearMouth(teeth, {100, 0});  // 0.2 s away
+    Action(teeth)->EatItem(item.Get());
+    StepSeconds(0.17f);
+    ASSERT_NE(item.Get(), nullptr);
+    // 85 % of the way, so within about 15 world units of the mouth (the open mouth's middle lies
+    // a few units below its bone), never where the body's rest place would put the mouth.
+    const Vec3 at = item->Position();
+    EXPECT_NEAR(at.x, mouth.x, 20.0f);
+    EXPECT_NEAR(at.y, mouth.y, 20.0f);
+}
+
 TEST_F(ToothEatTest, ChewingEndsTheActionAndShowsTheEatEmotion) {
     Teeth_General* teeth = Tooth();
     Teeth_Action* action = Action(teeth);
