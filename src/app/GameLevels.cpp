@@ -5,6 +5,7 @@
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Memory/Memory_General.h"
+#include "games/Pices/Pices_General.h"
 #include "games/Trash/Trash_General.h"
 #include "menu/MainMenu_General.h"
 
@@ -23,7 +24,7 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::HillsKing, "HillsKing", nullptr},
     {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene},
     {GAMES_LEVEL::Image, "Image", nullptr},
-    {GAMES_LEVEL::Pices, "Pices", nullptr},
+    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene},
     {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene},
     {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene},
 }};

@@ -34,10 +34,12 @@ inline constexpr const char* kMenu = "menu";
 inline constexpr const char* kMemory = "memory";
 // The trash game's food and its rubbish bin.
 inline constexpr const char* kTrash = "trash";
+// The puzzle: the broken bodies and their pieces for every body and number, the stones, the hit.
+inline constexpr const char* kPices = "pices";
 
-inline constexpr std::array<const char*, 18> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 19> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
                                                   kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
-                                                  kMemory, kTrash};
+                                                  kMemory, kTrash, kPices};
 
 }  // namespace AtlasNames
