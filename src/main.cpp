@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <iostream>
+#include <memory>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -29,9 +30,23 @@
 #define GRINWICK_DEFAULT_ASSET_DIR "assets"
 #endif
 
+namespace {
+
+// The whole state the automation channel tells (every object's transform and its components'
+// state, the time), reduced to one number: a recorded run and each replay of it print the same.
+std::uint64_t StateHash(engine::Application& application) {
+    engine::AutomationChannel channel(application);
+    const std::string state = channel.Handle(R"({"cmd":"state"})");
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (const unsigned char c : state) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+}  // namespace
+
 int GameMain(int argc, char** argv) {
     std::string error;
-    const auto options = app::ProgramOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto options = app::ProgramOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::fprintf(stderr, "grinwick: %s\n%s", error.c_str(), app::ProgramOptions::Usage());
         return 2;
@@ -45,6 +60,23 @@ int GameMain(int argc, char** argv) {
             if (level.builder) std::printf("%s\n", level.sceneName);
         }
         return 0;
+    }
+
+    // A replay takes its seed, screen, device and first scene from the recording.
+    std::unique_ptr<engine::InputRecording> replay;
+    if (!options->replay.empty()) {
+        replay = engine::InputRecording::Open(options->replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "grinwick: %s\n", error.c_str());
+            return 2;
+        }
+        const engine::InputRecording::Header& h = replay->GetHeader();
+        options->seed = h.seed;
+        options->width = h.width;
+        options->height = h.height;
+        options->handheld = h.handheld;
+        options->level = h.level;
+        options->duration.reset();
     }
 
     engine::Application::Options backend;
@@ -62,7 +94,8 @@ int GameMain(int argc, char** argv) {
         std::fprintf(stderr, "grinwick: %s\n", error.c_str());
         return 1;
     }
-    engine::Random::Seed(options->seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+    const std::uint64_t seed = options->seed.value_or(static_cast<std::uint64_t>(std::time(nullptr)));
+    engine::Random::Seed(seed);
     if (!options->recordLinks.empty()) {
         // Scripts that pass the parental gate see what would open, and nothing leaves the program.
         auto record = std::make_shared<std::ofstream>(options->recordLinks, std::ios::trunc);
@@ -75,6 +108,16 @@ int GameMain(int argc, char** argv) {
             return true;
         });
     }
+    std::unique_ptr<engine::InputRecording> recording;
+    if (!options->record.empty()) {
+        recording = engine::InputRecording::Create(
+            options->record, {seed, options->width, options->height, options->handheld, options->level}, error);
+        if (!recording) {
+            std::fprintf(stderr, "grinwick: %s\n", error.c_str());
+            return 1;
+        }
+        application.RecordInto(recording.get());
+    }
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
     app::RegisterGameScenes(scenes);
@@ -86,6 +129,16 @@ int GameMain(int argc, char** argv) {
     if (!scenes.LoadScene(first)) {
         std::fprintf(stderr, "grinwick: no scene named '%s'\n", first.c_str());
         return 2;
+    }
+
+    if (replay) {
+        application.ReplayFrom(replay.get());
+        while (application.RunFrame()) {
+        }
+        std::printf("replay: %zu frames%s, state hash %016llx\n", replay->FrameCount(),
+                    application.ReplayFinished() ? "" : " (the game quit before the end)",
+                    static_cast<unsigned long long>(StateHash(application)));
+        return 0;
     }
 
     if (options->control) {
@@ -110,7 +163,9 @@ int GameMain(int argc, char** argv) {
 
     bool screenshotPending = !options->screenshot.empty();
     int status = 0;
+    std::size_t frames = 0;
     while (application.RunFrame()) {
+        ++frames;
         // Real (unscaled) time: a pop-up that pauses the game must not stop the clock of the run,
         // or a paused scene would never reach its screenshot or its end. Headless it is exact frames.
         const double now = engine::Time::RealTimePrecise();
@@ -125,6 +180,9 @@ int GameMain(int argc, char** argv) {
     if (screenshotPending) {
         engine::Log::Error("The run ended before the screenshot time");
         status = 1;
+    }
+    if (recording) {
+        std::printf("record: %zu frames, state hash %016llx\n", frames, static_cast<unsigned long long>(StateHash(application)));
     }
     return status;
 }

@@ -49,6 +49,8 @@ const char* ProgramOptions::Usage() {
            "  --contact-sheet FILE  with --rig-viewer: write a PNG of each clip's poses, headless, and quit\n"
            "  --look-sheet DIR      write every tooth look on every body, a PNG per page, headless, and quit\n"
            "  --list-levels         print the levels whose scene is built, one a line, and quit\n"
+           "  --record FILE         write the seed, every frame's step and every input event into FILE\n"
+           "  --replay FILE         play a recording back headless; prints the frames and a hash of the final state\n"
            "  --help                show this text\n";
 }
 
@@ -130,6 +132,11 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
                 error = "--record-links needs a file";
                 return std::nullopt;
             }
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
+            o.headless = true;
         } else if (a == "--rig-viewer") {
             if (!value(o.rigViewer)) return std::nullopt;
         } else if (a == "--contact-sheet") {
@@ -147,6 +154,12 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             return std::nullopt;
         }
         o.headless = true;
+    }
+    if (!o.replay.empty() && (!o.record.empty() || o.control || o.seed || !o.level.empty() || sized || o.handheld)) {
+        // The recording holds its own seed, screen, device and first scene.
+        error = "--replay takes everything from its recording; leave out --record, --control, --seed, --level, "
+                "--window and --handheld";
+        return std::nullopt;
     }
     if (!o.lookSheet.empty()) {
         if (!o.rigViewer.empty() || !o.level.empty()) {

@@ -33,6 +33,10 @@ struct ProgramOptions {
     std::string contactSheet;
     // A headless sheet of every tooth look, a PNG per page, written into this folder.
     std::string lookSheet;
+    // Writes every frame's step and input event, with the seed, into this file.
+    std::string record;
+    // Plays a recording back headless and prints a hash of the final state.
+    std::string replay;
 
     // Parses argv (without the program name); on failure returns nullopt with `error` set.
     static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);

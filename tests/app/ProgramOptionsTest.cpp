@@ -35,7 +35,9 @@ TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--window"}, {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"},
         {"--seed", "-1"}, {"--seed", "12ab"}, {"--duration", "soon"}, {"--duration", "-3"}, {"--at", "nan"},
-        {"--level"}, {"--data"}, {"--data", ""}, {"--record-links"}, {"--record-links", ""}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
+        {"--level"}, {"--data"}, {"--data", ""}, {"--record-links"}, {"--record-links", ""},
+        {"--record"}, {"--replay"},
+        {"--replay", "r", "--seed", "3"}, {"--replay", "r", "--record", "s"}, {"--replay", "r", "--level", "Menu"}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
         {"--look-sheet", "out", "--level", "Menu"}, {"--look-sheet", "out", "--rig-viewer", "teeth"},
     };
     for (const auto& args : bad) {
@@ -43,6 +45,18 @@ TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
         EXPECT_FALSE(ProgramOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(ProgramOptionsTest, AReplayRunsHeadlessAndARecordingKeepsTheRunAsItIs) {
+    std::string error;
+    auto o = ProgramOptions::Parse({"--replay", "run.rec", "--data", "d"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->replay, "run.rec");
+    EXPECT_TRUE(o->headless);
+    o = ProgramOptions::Parse({"--record", "run.rec", "--seed", "4", "--level", "Menu"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->record, "run.rec");
+    EXPECT_FALSE(o->headless);
 }
 
 TEST(ProgramOptionsTest, TheLookSheetRunsHeadlessInItsOwnSceneAtPageSizeUnlessSized) {

@@ -174,54 +174,94 @@ void Application::PumpEvents() {
     };
     const bool handheld = Input::Device() == DeviceKind::Handheld;
 
+    // What a device event gives the input layer; recorded as it is applied, so a replay
+    // feeds the same without SDL.
+    auto apply = [&](const RecordedEvent& r) {
+        using K = RecordedEvent::Kind;
+        if (recording_) recordedEvents_.push_back(r);
+        switch (r.kind) {
+            case K::MouseMove: Input::FeedMouseMove(r.at); break;
+            case K::MouseButton: Input::FeedMouseButton(static_cast<int>(r.id), r.down != 0, r.at); break;
+            case K::FingerDown: Input::FeedFingerDown(r.id, r.at); break;
+            case K::FingerMove: Input::FeedFingerMove(r.id, r.at); break;
+            case K::FingerUp: Input::FeedFingerUp(r.id, r.at); break;
+            case K::Key:
+                if (r.id >= 0 && r.id <= static_cast<std::int64_t>(Key::Count)) {
+                    FeedKey(static_cast<Key>(r.id), (r.down & 1) != 0, (r.down & 2) != 0, (r.down & 4) != 0);
+                }
+                break;
+            case K::Focus: FeedFocus(r.down != 0); break;
+            case K::Quit: quit_ = true; break;
+        }
+    };
+    using K = RecordedEvent::Kind;
+
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // A replay plays the recorded events alone; the window's own still drain.
+        if (replay_ && e.type != SDL_QUIT) continue;
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
+            case SDL_QUIT: apply({K::Quit, 0, 0, {}}); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FeedFocus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FeedFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) apply({K::Focus, 0, 0, {}});
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) apply({K::Focus, 0, 1, {}});
                 break;
             case SDL_MOUSEMOTION:
                 if (handheld && e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger
-                Input::FeedMouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                apply({K::MouseMove, 0, 0, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (handheld && e.button.which == SDL_TOUCH_MOUSEID) break;
                 const int button = MouseButtonFromSdl(e.button.button);
                 if (button < 0) break;
-                Input::FeedMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
-                                       toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                apply({K::MouseButton, button, e.type == SDL_MOUSEBUTTONDOWN ? 1 : 0,
+                       toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 break;
             }
-            case SDL_FINGERDOWN: Input::FeedFingerDown(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
-            case SDL_FINGERMOTION: Input::FeedFingerMove(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
-            case SDL_FINGERUP: Input::FeedFingerUp(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+            case SDL_FINGERDOWN: apply({K::FingerDown, e.tfinger.fingerId, 1, fingerToScreen(e.tfinger.x, e.tfinger.y)}); break;
+            case SDL_FINGERMOTION: apply({K::FingerMove, e.tfinger.fingerId, 1, fingerToScreen(e.tfinger.x, e.tfinger.y)}); break;
+            case SDL_FINGERUP: apply({K::FingerUp, e.tfinger.fingerId, 0, fingerToScreen(e.tfinger.x, e.tfinger.y)}); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 Key key = Key::Count;
                 KeyFromSdl(e.key.keysym.sym, key);
-                FeedKey(key, e.type == SDL_KEYDOWN, (e.key.keysym.mod & KMOD_ALT) != 0, e.key.repeat != 0);
+                apply({K::Key, static_cast<std::int64_t>(key),
+                       (e.type == SDL_KEYDOWN ? 1 : 0) | ((e.key.keysym.mod & KMOD_ALT) != 0 ? 2 : 0) | (e.key.repeat != 0 ? 4 : 0),
+                       {}});
                 break;
             }
             default: break;
         }
     }
+    for (const RecordedEvent& r : replayEvents_) apply(r);
+    replayEvents_.clear();
     std::vector<std::function<void()>> feeds;
     feeds.swap(queuedInput_);
     for (auto& feed : feeds) feed();
 }
 
 bool Application::RunFrame() {
+    float replayDt = kHeadlessFrame;
+    if (replay_ && !replay_->NextFrame(replayDt, replayEvents_)) {
+        replayFinished_ = true;
+        return false;
+    }
     PumpEvents();
     float dt = kHeadlessFrame;
-    if (!options_.headless) {
+    if (replay_) {
+        dt = replayDt;  // the recorded run's own step, whatever pace this run keeps
+    } else if (!options_.headless) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         dt = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
         lastCounter_ = now;
         dt = std::clamp(dt, 0.0f, 0.1f);  // a long stall (a dragged window) must not jump the game
+    }
+    if (recording_) {
+        recording_->WriteFrame(dt);
+        for (const RecordedEvent& r : recordedEvents_) recording_->WriteEvent(r);
+        recordedEvents_.clear();
     }
     engine_->Step(dt);
     if (!options_.headless || options_.drawEveryFrame) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/InputRecording.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Key.h"
 
@@ -68,6 +69,14 @@ public:
     void FeedKey(Key key, bool down, bool alt, bool repeat = false);
     void ToggleFullscreen();
 
+    // Writes every frame's step and the device's events into `recording` (which outlives the
+    // run). Queued input is not device input and is not recorded.
+    void RecordInto(InputRecording* recording) { recording_ = recording; }
+    // Plays `recording` instead of the device: its events and its frame steps, one recorded
+    // frame per RunFrame, which returns false once the recording has run out.
+    void ReplayFrom(InputRecording* recording) { replay_ = recording; }
+    bool ReplayFinished() const { return replayFinished_; }
+
 private:
     void PumpEvents();
     void Draw();
@@ -80,6 +89,11 @@ private:
     std::unique_ptr<Engine> engine_;
     std::function<void(bool)> onFocus_;
     std::vector<std::function<void()>> queuedInput_;
+    InputRecording* recording_ = nullptr;
+    std::vector<RecordedEvent> recordedEvents_;  // this frame's, written with its step
+    InputRecording* replay_ = nullptr;
+    std::vector<RecordedEvent> replayEvents_;  // this frame's, fed after the window's own
+    bool replayFinished_ = false;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
     bool vsync_ = false;
