@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ TEST(KillDuringWritesTest, EveryFileIsWholeAfterEveryKill) {
         ::kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        // A busy machine may let it finish more rounds before the kill lands: those it reported
+        // are still in the pipe.
+        finished = WaitForRounds(fd, std::numeric_limits<int>::max(), finished);
         ::close(fd);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself on kill " << kill;
 
