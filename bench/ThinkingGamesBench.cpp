@@ -1,0 +1,135 @@
+// Memory and Puzzle at their busiest. Memory: the round of ten houses with a pair flipping open
+// and shut now and then and a car on each lane; Puzzle: four teeth growing in, the stones flying
+// and the pieces falling, round after round. Per frame: the engine step and collecting what to
+// draw, without the driver's drawing. Reports p50 and p99 of the frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "app/UsefulFeatures.h"
+#include "games/Memory/Memory_General.h"
+#include "games/Memory/Memory_House.h"
+#include "games/Pices/Pices_General.h"
+#include "input/TouchableObjectController.h"
+#include "platform/backend/sdl/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<Application> StartScene(const char* scene) {
+    Log::SetEcho(false);
+    Random::Seed(3);
+    auto app = std::make_unique<Application>();
+    Application::Options options;
+    options.headless = true;
+    options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
+    std::string error;
+    if (!app->Start(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return nullptr;
+    }
+    UsefulFeatures::ResetForTests();
+    app::RegisterGameScenes(app->GetEngine().Scenes());
+    app->GetEngine().Scenes().LoadScene(scene);
+    app->RunFrame();  // the scene is built
+    app->RunFrame();  // its components have started
+    return app;
+}
+
+void Report(benchmark::State& state, std::vector<double>& ms, const DrawList& list) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["draws"] = static_cast<double>(list.Commands().size());
+    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+}
+
+double TimedFrame(Application& app, DrawList& list) {
+    const auto start = std::chrono::steady_clock::now();
+    app.RunFrame();
+    RenderSystem::Get().Collect(list);
+    benchmark::DoNotOptimize(list.Commands().data());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_MemoryTenHousesFrame(benchmark::State& state) {
+    auto app = StartScene(Memory_General::kSceneName);
+    auto* game = dynamic_cast<Memory_General*>(Games_General::instance);
+    if (!app || !game) {
+        state.SkipWithError("the memory scene did not come up");
+        return;
+    }
+    // The biggest round: the first round's houses go, ten come.
+    game->CancelInvoke();
+    for (Memory_House* h : game->List_House()) GameObject::Destroy(h->Owner());
+    game->list_House.clear();
+    game->script_TouchableObjectController->RemoveAllWatchObject();
+    game->levelDifficult = 3;
+    game->StartGame();
+    for (int i = 0; i < 60 * 8; ++i) app->RunFrame();  // landed, shown and closed again
+    const std::vector<Memory_House*> houses = game->List_House();
+    if (houses.size() != 10) {
+        state.SkipWithError("the round of ten did not come up");
+        return;
+    }
+    DrawList list;
+    std::vector<double> ms;
+    long long frames = 0;
+    for (auto _ : state) {
+        // Every second two houses of different pairs open, and close again a second later.
+        if (frames % 60 == 0) {
+            Memory_House* a = houses[static_cast<std::size_t>((frames / 60) % 5) * 2];
+            Memory_House* b = houses[(static_cast<std::size_t>((frames / 60) % 5) * 2 + 3) % 10];
+            if (!a->IsFlip() && !b->IsFlip()) {
+                a->Open();
+                b->Open();
+                a->Close(1.0f);
+                b->Close(1.0f);
+            }
+        }
+        const double t = TimedFrame(*app, list);
+        if (frames++ >= 60) ms.push_back(t);
+    }
+    Report(state, ms, list);
+}
+BENCHMARK(BM_MemoryTenHousesFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+void BM_PuzzleStonesAndPiecesFrame(benchmark::State& state) {
+    auto app = StartScene(Pices_General::kSceneName);
+    Games_General* game = Games_General::instance;
+    if (!app || !game) {
+        state.SkipWithError("the puzzle scene did not come up");
+        return;
+    }
+    game->levelDifficult = 3;
+    DrawList list;
+    std::vector<double> ms;
+    long long frames = 0;
+    for (auto _ : state) {
+        // Four teeth a round; each round's first four seconds: growing in, stones, falls, the row.
+        if (frames % 240 == 0) {
+            game->CancelInvoke();
+            game->list_Items.clear();
+            game->StartGame();
+        }
+        const double t = TimedFrame(*app, list);
+        if (frames++ >= 240) ms.push_back(t);
+    }
+    Report(state, ms, list);
+}
+BENCHMARK(BM_PuzzleStonesAndPiecesFrame)->Unit(benchmark::kMillisecond)->Iterations(2400);
+
+}  // namespace
