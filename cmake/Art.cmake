@@ -8,6 +8,16 @@
 # bakes the atlas again too (no remaining input would be newer than the output).
 set(GRINWICK_ART_DIR ${PROJECT_SOURCE_DIR}/assets/art)
 
+# Each bake renders on one thread per CPU the build may use (its affinity, so
+# `taskset` and a CI runner's cpuset are honoured). Ninja may run several
+# bakes at once; GRINWICK_BAKE_JOBS caps the threads of each one, for a
+# machine shared with other builds.
+set(GRINWICK_BAKE_JOBS 0 CACHE STRING "Threads per atlas bake (0: one per usable CPU)")
+set(grinwick_bake_jobs_args "")
+if(GRINWICK_BAKE_JOBS GREATER 0)
+  set(grinwick_bake_jobs_args --jobs ${GRINWICK_BAKE_JOBS})
+endif()
+
 file(GLOB grinwick_atlas_settings CONFIGURE_DEPENDS ${GRINWICK_ART_DIR}/*/atlas.json)
 foreach(settings IN LISTS grinwick_atlas_settings)
   get_filename_component(folder ${settings} DIRECTORY)
@@ -28,7 +38,7 @@ foreach(settings IN LISTS grinwick_atlas_settings)
     ${GRINWICK_ASSET_DIR}/Atlases/${atlas}.json)
   add_custom_command(
     OUTPUT ${outputs}
-    COMMAND $<TARGET_FILE:atlas_baker> ${folder} ${GRINWICK_ASSET_DIR}
+    COMMAND $<TARGET_FILE:atlas_baker> ${grinwick_bake_jobs_args} ${folder} ${GRINWICK_ASSET_DIR}
     DEPENDS ${svgs} ${settings} ${svg_list} atlas_baker
     COMMENT "Baking atlas ${atlas}"
     VERBATIM)

@@ -26,7 +26,7 @@ public:
     static std::string AtlasName(const std::filesystem::path& atlasFolder);
 
     // Writes the three files and returns the layout. Renders each texture once
-    // per density, on up to `jobs` threads (0: one per hardware thread). Throws
+    // per density, on up to `jobs` threads (0: one per usable CPU). Throws
     // BakeError naming the atlas or the file at fault, and then writes nothing.
     static AtlasDescription Bake(const std::filesystem::path& atlasFolder, const std::filesystem::path& assetDir,
                                  unsigned jobs = 0);

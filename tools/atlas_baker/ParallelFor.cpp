@@ -1,5 +1,7 @@
 #include "ParallelFor.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,11 +11,26 @@
 
 namespace baker {
 
-void ParallelFor(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& body) {
-    if (jobs == 0) {
-        jobs = std::max(1u, std::thread::hardware_concurrency());
+unsigned UsableCpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int cpus = CPU_COUNT(&set);
+        if (cpus > 0) {
+            return static_cast<unsigned>(cpus);
+        }
     }
-    const std::size_t threads = std::min<std::size_t>(jobs, count);
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+unsigned ThreadCount(unsigned jobs, std::size_t count, unsigned usableCpus) {
+    const unsigned cpus = std::max(1u, usableCpus);
+    const unsigned wanted = jobs == 0 ? cpus : std::min(jobs, cpus);
+    return static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(wanted, count)));
+}
+
+void ParallelFor(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& body) {
+    const std::size_t threads = ThreadCount(jobs, count, UsableCpus());
 
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
