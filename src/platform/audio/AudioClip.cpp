@@ -36,6 +36,8 @@ std::set<const AudioClip*>& Holders() {
 constexpr std::uint32_t kMinRate = 1000;
 constexpr std::uint32_t kMaxRate = 384000;
 constexpr std::uint32_t kMaxChannels = 8;
+// Callers time what follows a sound by its length: one claiming more than this is damaged.
+constexpr float kMaxSeconds = 3600.0f;
 
 std::uint32_t ReadLe(const std::uint8_t* p, int bytes) {
     std::uint32_t v = 0;
@@ -312,6 +314,11 @@ std::shared_ptr<const AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> 
         fault = "it is neither Ogg Vorbis nor WAV";
     }
     if (length < 0) return nullptr;
+    if (!(length <= kMaxSeconds)) {
+        fault = "it claims to last " + std::to_string(static_cast<long long>(std::min(length, 1e18f))) +
+                " s, more than an hour";
+        return nullptr;
+    }
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->length_ = length;

@@ -111,6 +111,13 @@ TEST(AudioClipTest, DamagedWavFilesAreRefusedWithTheirFault) {
         return b;
     };
     const Bytes noSound = patched(40, 0, 4);
+    // 8-bit mono at 1000 Hz: 3.7 million bytes last longer than an hour.
+    Bytes long_ = good;
+    auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) long_[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    put(24, 1000, 4), put(28, 1000, 4), put(32, 1, 2), put(34, 8, 2), put(40, 3700000, 4);
+    long_.resize(44 + 3700000);
     const std::vector<Damage> cases = {
         {"data cut short", Bytes(good.begin(), good.begin() + 1000), "cut short"},
         {"no data block", Bytes(good.begin(), good.begin() + 36), "no sound data"},
@@ -123,6 +130,7 @@ TEST(AudioClipTest, DamagedWavFilesAreRefusedWithTheirFault) {
         {"data before format", patched(12, 0x61746164u, 4), "before any format"},
         {"huge data size", patched(40, 0xFFFFFFF0u, 4), "cut short"},
         {"empty data", Bytes(noSound.begin(), noSound.begin() + 44), "no sound"},
+        {"longer than an hour", long_, "more than an hour"},
     };
     for (const Damage& d : cases) {
         std::string why;
