@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/Beach/Beach_General.h"
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Memory/Memory_General.h"
@@ -19,7 +20,7 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene},
     {GAMES_LEVEL::Clean, "Clean", nullptr},
     {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene},
-    {GAMES_LEVEL::Beach, "Beach", nullptr},
+    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene},
     {GAMES_LEVEL::Suits, "Suits", nullptr},
     {GAMES_LEVEL::HillsKing, "HillsKing", nullptr},
     {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene},

@@ -32,14 +32,16 @@ inline constexpr const char* kGames = "games";
 inline constexpr const char* kMenu = "menu";
 // The memory game's street: the little house's two sides, the road, its cars and their wheel.
 inline constexpr const char* kMemory = "memory";
+// The beach's drifting clouds and bobbing waves.
+inline constexpr const char* kBeach = "beach";
 // The trash game's food and its rubbish bin.
 inline constexpr const char* kTrash = "trash";
 // The puzzle: the broken bodies and their pieces for every body and number, the stones, the hit.
 inline constexpr const char* kPices = "pices";
 
-inline constexpr std::array<const char*, 19> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 20> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
                                                   kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
-                                                  kMemory, kTrash, kPices};
+                                                  kMemory, kTrash, kPices, kBeach};
 
 }  // namespace AtlasNames

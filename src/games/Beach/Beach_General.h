@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "games/Beach/Beach_TeethSkin.h"
+#include "games/Games_General.h"
+
+class Beach_Parts;
+class FallDownObject;
+
+// The beach: one tooth in a swimsuit comes onto the sand; the swimsuit falls apart and drops off
+// the screen, and the tooth, left bare, turns shy. The pieces slide in on both sides as cut-outs
+// and the child drags each back onto its place on the tooth; a piece dropped further than
+// kSnapDistance from its place goes back and counts as wrong. When the swimsuit is whole the
+// tooth leaves and the next round begins; four pieces at first, six once the child does well.
+class Beach_General : public Games_General {
+public:
+    static constexpr const char* kSceneName = "Beach";
+    static constexpr float kSnapDistance = 40.0f;
+    static constexpr float kToothY = -300.0f;
+
+    // The piece numbers of the swimsuit bones still falling.
+    std::vector<int> list_BonePart;
+
+    int GetTeethCount() override;
+    void GenerateTeeth(int count) override;
+    std::vector<engine::Vec3> GetTeethStartShowPos() override;
+    void TeethStartPosComplete() override;
+    void OnTouchDown() override;
+    void OnTouchUp() override;
+    // A piece let go where the finger no longer covers it goes back all the same.
+    void OnTouchUpOutside() override;
+    void OnTeethTouchActions(Teeth_General* teeth, engine::TouchStage stage) override;
+
+    // Where the piece belongs on the round's tooth, in the world.
+    engine::Vec3 TargetOf(const Beach_Parts* piece) const;
+
+    void DescribeValues(engine::StateValue& out) const override;
+
+    static void BuildScene();
+
+private:
+    Teeth_General* Tooth() const;
+    void FallPartsItem();
+    void GenerateItemPos();
+    void OnFallDownObjectWithParam(FallDownObject* obj);
+    void OnTeethAction(Beach_TeethSkin::ACTION_TYPE action);
+    void ShowParts();
+
+    bool isParadeDone_ = false;
+};

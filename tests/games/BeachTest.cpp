@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/GameScenes.h"
+#include "app/Loading_General.h"
+#include "app/UsefulFeatures.h"
+#include "games/Beach/Beach_General.h"
+#include "games/Beach/Beach_Parts.h"
+#include "support/Bench.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+#include "teeth/Teeth_Skin_BeachSkin.h"
+
+using namespace engine;
+using enginetest::Bench;
+using EMOTION = Teeth_Skin::EMOTION_TYPE;
+
+namespace {
+
+// The whole program on the "Beach" scene, played with the mouse.
+class BeachTest : public ::testing::Test {
+protected:
+    BeachTest() : bench(1280, 720) {
+        UsefulFeatures::ResetForTests();
+        app::RegisterGameScenes(bench.Eng().Scenes());
+        bench.Load(Beach_General::kSceneName);
+    }
+    ~BeachTest() override { UsefulFeatures::ResetForTests(); }
+
+    Beach_General* Game() const { return dynamic_cast<Beach_General*>(Games_General::instance); }
+    Teeth_General* Tooth() const { return Game()->List_Teeths().front(); }
+    Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
+
+    bool Until(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            bench.Frames(1);
+        }
+        return done();
+    }
+    // Every piece of the round has slid in beside the tooth.
+    bool PiecesReady() const {
+        const Games_General* g = Games_General::instance;
+        if (!g || g->List_Items().empty()) return false;
+        for (const Games_GeneralItem* item : g->List_Items()) {
+            const Vec3 p = item->Owner()->Position();
+            if (std::abs(p.x - item->ShowPos().x) > 0.5f || std::abs(p.y - item->ShowPos().y) > 0.5f) return false;
+        }
+        return true;
+    }
+    Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
+    Beach_Parts* Piece(std::size_t i) const { return dynamic_cast<Beach_Parts*>(Game()->List_Items()[i]); }
+    Bone* BoneOf(const Beach_Parts* p) const { return Teeth_Skin_BeachSkin::GetBonePart(Skin()->selfAnim.Get(), p->PartId()); }
+    void DropAt(Beach_Parts* p, const Vec3& at) { bench.Drag(Screen(p->Owner()->Position()), Screen(at), 6); }
+    void DressAll() {
+        while (!Game()->List_Items().empty()) {
+            Beach_Parts* p = Piece(0);
+            DropAt(p, Game()->TargetOf(p));
+        }
+    }
+
+    Bench bench;
+};
+
+TEST_F(BeachTest, TheSwimsuitFallsApartTheToothTurnsShyAndThePiecesComeBackAsCutOuts) {
+    ASSERT_TRUE(Until([this] { return !Game()->List_Teeths().empty(); }, 2.0f));
+    EXPECT_EQ(Game()->List_Teeths().size(), 1u);
+    EXPECT_EQ(Skin()->CurrentBeachNaked(), Teeth_Skin::NAKED_TYPE::naked);
+    EXPECT_EQ(Skin()->CurrentBeachPart(), Teeth_Skin::PART_TYPE::four) << "four pieces at first";
+    EXPECT_EQ(Skin()->CurrentSex() == Teeth_Skin::SEX_TYPE::famale, Skin()->CurrentTeeth() == Teeth_Skin::TEETH_TYPE::incisor);
+    ASSERT_TRUE(Until([this] { return Game()->List_Items().size() == 4; }, 10.0f)) << "the swimsuit falls apart";
+    ASSERT_TRUE(Until([this] { return Skin()->CurrentEmotion() == EMOTION::shy; }, 5.0f));
+    ASSERT_TRUE(Until([this] { return PiecesReady(); }, 10.0f));
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Beach_Parts* p = Piece(i);
+        EXPECT_EQ(p->PartId(), static_cast<int>(i) + 1);
+        EXPECT_FLOAT_EQ(BoneOf(p)->Color().a, 0.0f) << "its place on the tooth is bare";
+        EXPECT_EQ(p->selfSprite->TextureName(), Teeth_Skin_BeachSkin::GetPartStr(Skin()->CurrentTeeth(), Teeth_Skin::PART_TYPE::four, p->PartId()));
+    }
+    // Two columns beside the tooth.
+    EXPECT_LT(Piece(0)->ShowPos().x * Piece(1)->ShowPos().x, 0.0f);
+}
+
+TEST_F(BeachTest, WrongDropsCountAndGrimaceAndFlashThePlaceAndARightDropSnapsIn) {
+    ASSERT_TRUE(Until([this] { return PiecesReady(); }, 15.0f));
+    Beach_Parts* piece = Piece(0);
+    const Vec3 target = Game()->TargetOf(piece);
+    // Another piece's place is not this one's.
+    DropAt(piece, Game()->TargetOf(Piece(1)));
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, 1);
+    EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::sad);
+    EXPECT_EQ(piece->Owner()->Position(), piece->ShowPos()) << "back in its slot";
+    for (int i = 0; i < 3; ++i) DropAt(piece, target + Vec3{45.0f, 0.0f, 0.0f});
+    EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 4);
+    EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::agly) << "from the fourth wrong drop in a row";
+    // Pressed now, its place flashes red until it is let go.
+    const Vec2 at = Screen(piece->Owner()->Position());
+    bench.MouseMove(at);
+    bench.MouseDown(at);
+    bench.Seconds(0.3f);
+    EXPECT_TRUE(piece->IsHelpStart());
+    EXPECT_GT(BoneOf(piece)->Color().a, 0.0f);
+    EXPECT_EQ(BoneOf(piece)->Color().g, 0.0f) << "red";
+    bench.MouseMove(Screen(target + Vec3{30.0f, 20.0f, 0.0f}));
+    bench.MouseUp(Screen(target + Vec3{30.0f, 20.0f, 0.0f}));
+    // Within 40 units: it snaps in, and the tooth shows the piece.
+    Bone* bone = BoneOf(piece);
+    EXPECT_FLOAT_EQ(bone->Color().a, 1.0f);
+    EXPECT_EQ(Game()->List_Items().size(), 3u);
+    EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 0);
+    EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::happy);
+}
+
+TEST_F(BeachTest, FourRoundsGrowToSixPiecesAndTheGameMovesOnToSuits) {
+    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    std::vector<std::size_t> pieces;
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(Until([this] { return PiecesReady(); }, 20.0f)) << "round " << round + 1;
+        pieces.push_back(Game()->List_Items().size());
+        const int done = Game()->levelCompleteCount;
+        DressAll();
+        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
+    }
+    EXPECT_EQ(pieces, (std::vector<std::size_t>{4, 4, 6, 6}));
+    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Suits);
+}
+
+}  // namespace
