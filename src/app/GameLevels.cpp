@@ -7,6 +7,7 @@
 #include "games/FindItem/FindItem_General.h"
 #include "games/Memory/Memory_General.h"
 #include "games/Pices/Pices_General.h"
+#include "games/Suits/Suits_General.h"
 #include "games/Trash/Trash_General.h"
 #include "menu/MainMenu_General.h"
 
@@ -21,7 +22,7 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::Clean, "Clean", nullptr},
     {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene},
     {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene},
-    {GAMES_LEVEL::Suits, "Suits", nullptr},
+    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene},
     {GAMES_LEVEL::HillsKing, "HillsKing", nullptr},
     {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene},
     {GAMES_LEVEL::Image, "Image", nullptr},

@@ -1,0 +1,17 @@
+#include "games/Suits/Suits_Item.h"
+
+#include "textures/SpriteTexturesController.h"
+
+void Suits_Item::Start() { SpriteTexturesController::ChangeTexturesAllChild(Owner()); }
+
+bool Suits_Item::TakesWholeAccessory() const {
+    return currentPart == SUITS_PART::accesory && (currentType == SUITS_TYPE::mexican || currentType == SUITS_TYPE::cowboy);
+}
+
+void Suits_Item::DescribeState(State& out) const {
+    out.emplace_back("suit", std::to_string(static_cast<int>(currentType)));
+    out.emplace_back("part", std::to_string(static_cast<int>(currentPart)));
+    std::string bones;
+    for (const std::string& b : boneStringArr) bones += (bones.empty() ? "" : " ") + b;
+    out.emplace_back("bones", bones);
+}

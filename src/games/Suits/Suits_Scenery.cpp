@@ -1,0 +1,23 @@
+#include "games/Suits/Suits_Scenery.h"
+
+#include "app/UsefulFeatures.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Tween.h"
+
+using namespace engine;
+
+void Suits_Cloud::Start() {
+    const float a = Random::Range(angleRang.x, angleRang.y);
+    const float t = Random::Range(timeRang.x, timeRang.y);
+    const float s = static_cast<float>(UsefulFeatures::GetSign());
+    const Vec3 e = Owner()->LocalEulerAngles();
+    Owner()->SetLocalEulerAngles({e.x, e.y, a * s});
+    Tween::RotateZ(Owner(), -a * s, t).SetEase(Ease::EaseInOutSine).SetLoopPingPong();
+}
+
+void Suits_Curtain::Start() {
+    const float half = UsefulFeatures::CameraSize().x / 2.0f;
+    const Vec3 p = Owner()->Position();
+    Owner()->SetPosition({p.x >= 0.0f ? half : -half, p.y, p.z});
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "app/GameScenes.h"
+#include "app/Loading_General.h"
+#include "app/UsefulFeatures.h"
+#include "games/Suits/Suits_General.h"
+#include "games/Suits/Suits_Item.h"
+#include "support/Bench.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+
+using namespace engine;
+using enginetest::Bench;
+using EMOTION = Teeth_Skin::EMOTION_TYPE;
+
+namespace {
+
+// The whole program on the "Suits" scene, played with the mouse.
+class SuitsTest : public ::testing::Test {
+protected:
+    SuitsTest() : bench(1280, 720) {
+        UsefulFeatures::ResetForTests();
+        app::RegisterGameScenes(bench.Eng().Scenes());
+        bench.Load(Suits_General::kSceneName);
+    }
+    ~SuitsTest() override { UsefulFeatures::ResetForTests(); }
+
+    Suits_General* Game() const { return dynamic_cast<Suits_General*>(Games_General::instance); }
+
+    bool Until(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            bench.Frames(1);
+        }
+        return done();
+    }
+    bool ItemsReady() const {
+        const Games_General* g = Games_General::instance;
+        if (!g || g->List_Items().empty()) return false;
+        for (const Games_GeneralItem* item : g->List_Items()) {
+            const Vec3 p = item->Owner()->Position();
+            if (std::abs(p.x - item->ShowPos().x) > 0.5f || std::abs(p.y - item->ShowPos().y) > 0.5f) return false;
+        }
+        return true;
+    }
+    Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
+    static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
+    Suits_Item* Item(std::size_t i) const { return dynamic_cast<Suits_Item*>(Game()->List_Items()[i]); }
+    Teeth_General* Wearer(const Suits_Item* item, bool owner) const {
+        for (Teeth_General* t : Game()->List_Teeths()) {
+            if ((t->script_Teeth_Skin->CurrentSuit() == item->currentType) == owner) return t;
+        }
+        return nullptr;
+    }
+    void DropOn(Suits_Item* item, const Vec3& at) { bench.Drag(Screen(item->Owner()->Position()), Screen(at), 8); }
+    void DressAll() {
+        while (!Game()->List_Items().empty()) DropOn(Item(0), Centre(Wearer(Item(0), true)));
+    }
+    bool BoneVisible(Teeth_General* t, const std::string& bone) const {
+        const BoneAnimation* anim = t->script_Teeth_Skin->selfAnim.Get();
+        const Bone* b = anim->GetBone(anim->FindBone(bone));
+        return b && b->Visible();
+    }
+
+    Bench bench;
+};
+
+TEST_F(SuitsTest, EveryToothWearsItsOwnCostumeAndHasLostOnePieceThatFitsOnlyIt) {
+    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    std::set<int> suits;
+    for (Teeth_General* t : Game()->List_Teeths()) suits.insert(static_cast<int>(t->script_Teeth_Skin->CurrentSuit()));
+    EXPECT_EQ(suits.size(), Game()->List_Teeths().size());
+    EXPECT_EQ(Game()->List_Items().size(), Game()->List_Teeths().size());
+    for (std::size_t i = 0; i < Game()->List_Items().size(); ++i) {
+        Suits_Item* item = Item(i);
+        EXPECT_EQ(item->currentPart, Game()->leftSuitPart);
+        Teeth_General* owner = Wearer(item, true);
+        ASSERT_TRUE(owner);
+        for (const std::string& bone : item->boneStringArr) EXPECT_FALSE(BoneVisible(owner, bone)) << bone << " taken away";
+        // It fits the box under its tooth.
+        const objectSizeGetter::Rect r = item->script_objectSizeGetter->ObjectRect();
+        EXPECT_LE(r.height, Suits_General::kMaxItemHeight + 0.5f);
+    }
+}
+
+TEST_F(SuitsTest, BesideEveryToothNothingCountsOnAWrongToothItIsSadAndOnItsOwnItIsDressed) {
+    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    Suits_Item* item = Item(0);
+    Teeth_General* owner = Wearer(item, true);
+    Teeth_General* other = Wearer(item, false);
+    ASSERT_TRUE(other);
+    DropOn(item, {0.0f, 330.0f, 0.0f});
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, 0);
+    EXPECT_EQ(item->Owner()->Position(), item->ShowPos());
+    for (int i = 1; i <= 4; ++i) {
+        DropOn(item, Centre(other));
+        EXPECT_EQ(Game()->wrongAnswerTotalCount, i);
+        EXPECT_EQ(other->script_Teeth_Skin->CurrentEmotion(), i > 3 ? EMOTION::agly : EMOTION::sad);
+    }
+    const std::size_t left = Game()->List_Items().size();
+    const std::vector<std::string> bones = item->boneStringArr;
+    DropOn(item, Centre(owner));
+    EXPECT_EQ(Game()->List_Items().size(), left - 1);
+    EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 0);
+    EXPECT_EQ(owner->script_Teeth_Skin->CurrentEmotion(), EMOTION::happy);
+    for (const std::string& bone : bones) EXPECT_TRUE(BoneVisible(owner, bone)) << bone;
+}
+
+TEST_F(SuitsTest, NoTwoRoundsInARowTakeTheSameKindAndTheGameMovesOn) {
+    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    std::vector<int> kinds;
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(Until([this] { return ItemsReady(); }, 20.0f)) << "round " << round + 1;
+        kinds.push_back(static_cast<int>(Game()->leftSuitPart));
+        const int done = Game()->levelCompleteCount;
+        DressAll();
+        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
+    }
+    for (std::size_t i = 1; i < kinds.size(); ++i) EXPECT_NE(kinds[i], kinds[i - 1]);
+    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::HillsKing);
+}
+
+}  // namespace
