@@ -267,6 +267,7 @@ bool Application::RunFrame() {
     if (!options_.headless || options_.drawEveryFrame) {
         Draw();
         [[maybe_unused]] DriverAllocations driver;
+        if (options_.headless) drawer_->WaitForFrame();  // nothing else bounds the frames in flight
         SDL_RenderPresent(renderer_);
     }
     if (!options_.headless && !vsync_) {

@@ -106,6 +106,15 @@ void SdlDrawer::Draw(const DrawList& list, const Camera* camera, int width, int 
     flush();
 }
 
+void SdlDrawer::WaitForFrame() {
+    // Reading a pixel back cannot return before every command drawing it has
+    // run, so the driver holds no more than this one frame afterwards. Any
+    // renderer SDL picked honours it, unlike a call into one graphics API.
+    std::uint8_t pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+}
+
 bool SdlDrawer::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgb) {
     rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) != 0) {

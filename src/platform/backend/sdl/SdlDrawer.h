@@ -23,6 +23,11 @@ public:
     void Draw(const DrawList& list, const Camera* camera, int width, int height);
     // The last drawn frame as RGB rows top to bottom.
     bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgb);
+    // Returns once the frame drawn so far has been rasterised. Without a
+    // display to pace it, a run that draws every frame would otherwise queue
+    // frames in the driver faster than its threads finish them, each one
+    // holding its buffers.
+    void WaitForFrame();
 
 private:
     SDL_Renderer* renderer_;
