@@ -5,6 +5,7 @@
 #include "games/Beach/Beach_General.h"
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
+#include "games/HillsKing/HillsKing_General.h"
 #include "games/Memory/Memory_General.h"
 #include "games/Pices/Pices_General.h"
 #include "games/Suits/Suits_General.h"
@@ -23,7 +24,7 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene},
     {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene},
     {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene},
-    {GAMES_LEVEL::HillsKing, "HillsKing", nullptr},
+    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene},
     {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene},
     {GAMES_LEVEL::Image, "Image", nullptr},
     {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene},

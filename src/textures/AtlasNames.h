@@ -38,10 +38,12 @@ inline constexpr const char* kBeach = "beach";
 inline constexpr const char* kTrash = "trash";
 // The puzzle: the broken bodies and their pieces for every body and number, the stones, the hit.
 inline constexpr const char* kPices = "pices";
+// King of the hill: the microbes' parts, the cowboy's hands, toy revolvers and puffs, the dirt.
+inline constexpr const char* kHillsKing = "hillsking";
 
-inline constexpr std::array<const char*, 20> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 21> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
                                                   kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
-                                                  kMemory, kTrash, kPices, kBeach};
+                                                  kMemory, kTrash, kPices, kBeach, kHillsKing};
 
 }  // namespace AtlasNames

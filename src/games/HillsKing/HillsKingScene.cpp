@@ -1,0 +1,151 @@
+// The "HillsKing" scene: what the controller finds set when it starts.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/ObjectPoolControllerList.h"
+#include "app/SceneArt.h"
+#include "app/SkinRegistry.h"
+#include "app/Zorb_ExplosionController.h"
+#include "games/Games_CompleteEffect.h"
+#include "games/GamesScene.h"
+#include "games/HillsKing/HillsKing_General.h"
+#include "input/TouchableObjectController.h"
+#include "platform/bones/BoneAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/AtlasSprite.h"
+#include "platform/render/BezierCurve.h"
+#include "teeth/TeethTemplate.h"
+#include "textures/AtlasNames.h"
+
+using namespace engine;
+
+namespace {
+
+// The paths up the hill, in world units over the background's roads: the road that climbs from
+// the left foot over the hilltop (just behind the tooth) and down to the right foot, and two
+// lines over the sand in front of it, lower and nearer. A path's z sets its microbes' size and
+// speed: the nearest carries the biggest and fastest. Each runs smoothly through its points.
+struct PathLine {
+    const char* name;
+    float z;
+    float drop;  // how far below the road it runs
+};
+constexpr PathLine kPaths[] = {{"PathRoad", -5.0f, 0.0f}, {"PathSlope", -10.0f, 55.0f}, {"PathFoot", -15.0f, 115.0f}};
+constexpr Vec3 kRoad[] = {{-900, -330, 0}, {-683, -305, 0}, {-401, -179, 0}, {-233, -57, 0}, {-110, 2, 0},
+                          {0, 12, 0},      {110, 0, 0},     {255, -122, 0},  {443, -235, 0}, {683, -300, 0},
+                          {900, -330, 0}};
+
+// The points of a smooth curve through `through` (Catmull-Rom handles), `drop` units lower; the
+// drop fades out towards the hilltop, where every path meets the road.
+std::vector<Vec3> Smooth(float drop) {
+    std::vector<Vec3> p;
+    for (const Vec3& v : kRoad) p.push_back({v.x, v.y - drop * std::min(1.0f, std::fabs(v.x) / 300.0f), 0});
+    std::vector<Vec3> out{p.front()};
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        const Vec3& a = p[i == 0 ? 0 : i - 1];
+        const Vec3& b = p[i];
+        const Vec3& c = p[i + 1];
+        const Vec3& d = p[std::min(i + 2, p.size() - 1)];
+        out.push_back(b + (c - a) * (1.0f / 6.0f));
+        out.push_back(c - (d - b) * (1.0f / 6.0f));
+        out.push_back(c);
+    }
+    return out;
+}
+
+// The kinds of microbe; the purple one throws dirt, the others jump.
+constexpr const char* kKinds[] = {"green", "purple", "orange"};
+
+HillsKing_Dirty* MakeDirty() {
+    GameObject* o = SceneArt::Sprite(AtlasNames::kHillsKing, "dirty_1", {0, 0, 0});
+    o->SetName("Dirty");
+    auto* dirty = o->AddComponent<HillsKing_Dirty>();
+    dirty->selfSprite = o->GetComponent<AtlasSprite>();
+    GameObject* smoke = SceneArt::Sprite(AtlasNames::kHillsKing, "smoke", {0, 0, -0.01f}, o);
+    smoke->SetActive(false);
+    dirty->smoke = smoke;
+    return dirty;
+}
+
+GameObject* MakeMicrobe(const std::string& kind) {
+    GameObject* o = GameObject::Create("Microbe_" + kind);
+    auto* anim = o->AddComponent<BoneAnimation>();
+    anim->Load("hillsking_microbe_" + kind);
+    auto* microbe = o->AddComponent<HillsKing_Microbe>();
+    microbe->selfAnim = anim;
+    microbe->prefab_Dirty = MakeDirty;
+    return o;
+}
+
+GameObject* MakeBurst(const char* piece, int count) {
+    GameObject* o = GameObject::Create(std::string("Burst_") + piece);
+    auto* burst = o->AddComponent<HillsKing_Burst>();
+    for (int i = 0; i < count; ++i) {
+        burst->pieces.emplace_back(SceneArt::Sprite(AtlasNames::kEffects, piece, {0, 0, -0.01f}, o));
+    }
+    // The pieces are drawn at their own size; the microbe's scale is applied on top.
+    o->AddComponent<Zorb_ExplosionController>()->startScale = 1.6f;
+    return o;
+}
+
+HillsKing_Hands* MakeHands() {
+    GameObject* o = GameObject::Create("Hand");
+    auto* hand = o->AddComponent<HillsKing_Hands>();
+    // The hand lives in the tooth's body bone, whose units are the tooth art's (about 1300 tall):
+    // its pictures are scaled up to match.
+    GameObject* art = GameObject::Create("Art", o);
+    art->SetLocalScale({3.2f, 3.2f, 1.0f});
+    GameObject* gun = SceneArt::Sprite(AtlasNames::kHillsKing, "gun", {0, 95, 0.02f}, art);
+    hand->spriteGun = gun->GetComponent<AtlasSprite>();
+    SceneArt::Sprite(AtlasNames::kHillsKing, "hand", {0, 0, 0.01f}, art);
+    GameObject* puff = SceneArt::Sprite(AtlasNames::kHillsKing, "puff", {0, 230, 0.0f}, art);
+    auto* puf = puff->AddComponent<HillsKing_Puf>();
+    puf->spritePuf = puff->GetComponent<AtlasSprite>();
+    puf->spritePuf->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    hand->script_Puf = puf;
+    return hand;
+}
+
+}  // namespace
+
+void HillsKing_General::BuildScene() {
+    // The look registry first: the cowboy is dressed when the controller starts.
+    app::EnsureSkinRegistry();
+    GamesScene::Camera({0.80f, 0.91f, 0.97f, 1.0f});
+    GamesScene::Background(kSceneName);
+    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_skinnedmesh);
+    // Where microbes overlap, the one drawn in front is the one tapped.
+    dispatcher->touchObjectReturn = TouchableObjectController::TOUCH_OBJECT_RETURN::z_order_front;
+    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+
+    GameObject* microbes = GameObject::Create("MicrobeController");
+    auto* controller = microbes->AddComponent<HillsKing_MicrobeController>();
+    for (const PathLine& line : kPaths) {
+        GameObject* p = GameObject::Create(line.name, microbes);
+        p->SetLocalPosition({0, 0, line.z});
+        auto* curve = p->AddComponent<BezierCurve>();
+        curve->SetPoints(Smooth(line.drop));
+        controller->list_PathCurve.emplace_back(curve);
+    }
+    auto* pool = GameObject::Create("MicrobePool")->AddComponent<ObjectPoolControllerList>();
+    for (const char* kind : kKinds) pool->prefabObjectList.emplace_back([kind] { return MakeMicrobe(kind); });
+    controller->script_MicrobeObjectPoolControllerList = pool;
+
+    auto* bursts = GameObject::Create("ExplosionPool")->AddComponent<ObjectPoolControllerList>();
+    controller->script_ExplosionObjectPoolControllerList = bursts;
+    controller->explosionTemplates = {[] { return MakeBurst("star", 7); }, [] { return MakeBurst("sparkle", 8); },
+                                      [] { return MakeBurst("bubble", 6); }};
+    controller->list_ExplosionStruct = {{"green", {0, 1}}, {"purple", {1, 2}}, {"orange", {0, 2}}};
+
+    auto* game = GameObject::Create("HillsKing")->AddComponent<HillsKing_General>();
+    game->currentLevel = GAMES_LEVEL::HillsKing;
+    game->script_TouchableObjectController = dispatcher;
+    game->script_CompleteEffect = effect;
+    game->prefab_Teeth = [] { return TeethTemplate::Create(); };
+    game->prefab_Hands = MakeHands;
+    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
+    game->script_HillsKing_MicrobeController = controller;
+    controller->script_HillsKing_General = game;
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "app/GameScenes.h"
+#include "app/UsefulFeatures.h"
+#include "games/HillsKing/HillsKing_General.h"
+#include "games/HillsKing/HillsKing_Hands.h"
+#include "games/HillsKing/HillsKing_Microbe.h"
+#include "games/HillsKing/HillsKing_MicrobeController.h"
+#include "input/TouchableObjectController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "support/Bench.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+
+using namespace engine;
+using enginetest::Bench;
+using HAND = HillsKing_Hands::HAND_TYPE;
+using MSTATE = HillsKing_Microbe::STATE;
+
+namespace {
+
+TEST(HillsKingPaths, NearerPathsCarryBiggerFasterMicrobes) {
+    struct Row {
+        float z, scale, speed;
+    };
+    for (const Row& r : {Row{-5.0f, 0.5f, 0.1f}, Row{-10.0f, 0.6f, 0.15f}, Row{-15.0f, 0.7f, 0.2f}}) {
+        EXPECT_NEAR(HillsKing_MicrobeController::PathScale(r.z), r.scale, 1e-5f) << r.z;
+        EXPECT_NEAR(HillsKing_MicrobeController::PathSpeed(r.z), r.speed, 1e-5f) << r.z;
+    }
+}
+
+// The whole program on the "HillsKing" scene, tapped with the mouse.
+class HillsKingTest : public ::testing::Test {
+protected:
+    HillsKingTest() : bench(1280, 720) {
+        UsefulFeatures::ResetForTests();
+        Random::Seed(19);
+        app::RegisterGameScenes(bench.Eng().Scenes());
+        bench.Load(HillsKing_General::kSceneName);
+        // The controller starts in the first frame.
+        bench.Frames(1);
+    }
+    ~HillsKingTest() override { UsefulFeatures::ResetForTests(); }
+
+    HillsKing_General* Game() const { return dynamic_cast<HillsKing_General*>(Games_General::instance); }
+    HillsKing_MicrobeController* Microbes() const { return Game()->script_HillsKing_MicrobeController.Get(); }
+    Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
+    Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
+    bool Until(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            bench.Frames(1);
+        }
+        return done();
+    }
+    HillsKing_Hands* Hand(HAND side) const {
+        for (const auto& h : Game()->list_Hands) {
+            if (h && h->HandType() == side) return h.Get();
+        }
+        return nullptr;
+    }
+    HillsKing_Microbe* FirstWith(MSTATE state) const {
+        for (HillsKing_Microbe* m : Microbes()->List_Microbe()) {
+            if (m->CurrentState() == state) return m;
+        }
+        return nullptr;
+    }
+    // A puff shows for a moment after every shot.
+    static float PuffAlpha(const HillsKing_Hands* hand) { return hand->script_Puf->spritePuf->Color().a; }
+    Vec2 At(const HillsKing_Microbe* m) const { return bench.ToScreen(m->BonePosition("Body")); }
+
+    Bench bench;
+};
+
+TEST_F(HillsKingTest, TheCowboyLandsOnTheHilltopDrawsBothRevolversAndOnlyThenMicrobesCome) {
+    ASSERT_TRUE(Tooth());
+    EXPECT_EQ(Skin()->CurrentSuit(), Teeth_Skin::SUITS_TYPE::cowboy);
+    // The landing squashes it a little.
+    EXPECT_NEAR(Skin()->Owner()->LocalScale().x, HillsKing_General::kTeethScale, 0.03f);
+    ASSERT_EQ(Game()->list_Hands.size(), 2u);
+    EXPECT_LT(Hand(HAND::right)->Owner()->LocalScale().x, 0.0f) << "the right hand is mirrored";
+    EXPECT_FALSE(Hand(HAND::left)->IsGunShown()) << "holstered at first";
+    ASSERT_TRUE(Until([this] { return Hand(HAND::left)->IsGunShown() && Hand(HAND::right)->IsGunShown(); }, 6.0f));
+    EXPECT_NEAR(Tooth()->Owner()->Position().y, HillsKing_General::kTeethLandY, 1.0f);
+    EXPECT_EQ(Microbes()->microbeGenerationCount, 0) << "none before the hands are back at rest";
+    ASSERT_TRUE(Until([this] { return Microbes()->microbeGenerationCount > 0; }, 3.0f));
+}
+
+TEST_F(HillsKingTest, ATapOnAWalkingMicrobeFiresTheHandOnItsSideAndBurstsIt) {
+    ASSERT_TRUE(Until([this] { return FirstWith(MSTATE::move) != nullptr; }, 10.0f));
+    HillsKing_Microbe* m = FirstWith(MSTATE::move);
+    const HAND side = Game()->ShootingHand(m->Owner()->Position().x);
+    const HAND other = side == HAND::left ? HAND::right : HAND::left;
+    const std::size_t before = Microbes()->List_Microbe().size();
+    bench.Click(At(m));
+    EXPECT_EQ(m->CurrentState(), MSTATE::idle) << "it stops at once";
+    EXPECT_FALSE(m->Owner()->ActiveSelf()) << "back in its pool";
+    EXPECT_EQ(Microbes()->List_Microbe().size(), before - 1);
+    EXPECT_GT(PuffAlpha(Hand(side)), 0.0f) << "the hand on its side fired";
+    EXPECT_EQ(PuffAlpha(Hand(other)), 0.0f) << "the other one did not";
+    // A burst flies where it was; the pool takes it back when it has faded.
+    auto* pool = Microbes()->script_ExplosionObjectPoolControllerList.Get();
+    std::vector<HillsKing_Burst*> bursts = pool->Owner()->GetComponentsInChildren<HillsKing_Burst>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_TRUE(bursts[0]->Owner()->ActiveSelf());
+    bench.Seconds(1.0f);
+    EXPECT_FALSE(bursts[0]->Owner()->ActiveSelf());
+}
+
+TEST_F(HillsKingTest, TheHandChoiceTapsOnTheToothAndTheStopSearch) {
+    ASSERT_TRUE(Until([this] { return Hand(HAND::left)->IsGunShown(); }, 6.0f));
+    const float x = Tooth()->Owner()->Position().x;
+    EXPECT_EQ(Game()->ShootingHand(x), HAND::right) << "straight below the tooth: the right hand";
+    EXPECT_EQ(Game()->ShootingHand(x - 0.5f), HAND::left);
+    // A tap on the tooth tickles it and fires nothing.
+    bench.Frames(90);
+    bench.Click(bench.ToScreen(Skin()->selfAnim.Get()->WorldBounds().center));
+    EXPECT_EQ(PuffAlpha(Hand(HAND::left)), 0.0f);
+    EXPECT_EQ(PuffAlpha(Hand(HAND::right)), 0.0f);
+
+    // The stop search keeps 50 units between microbes on one path; with no room left it takes its
+    // last draw and says so.
+    HillsKing_MicrobeController* c = Microbes();
+    c->maxMicrobeCount = 0;  // no more come on their own
+    BezierCurve* path = c->list_PathCurve.front().Get();
+    auto place = [&](float stop) {
+        auto* m = GameObject::Create("Fake", c->Owner())->AddComponent<HillsKing_Microbe>();
+        m->SetSelfPathCurve(path);
+        m->SetStopPositionX(stop);
+        c->list_Microbe.emplace_back(m);
+    };
+    c->list_Microbe.clear();
+    place(0.0f);
+    for (int i = 0; i < 200; ++i) {
+        const float stop = c->GetEndPositionX(path, 0.0f, 100.0f);
+        EXPECT_GE(std::fabs(stop), 50.0f);
+        EXPECT_LE(std::fabs(stop), 100.0f);
+    }
+    // Another path does not crowd this one.
+    const float elsewhere = c->GetEndPositionX(c->list_PathCurve.back().Get(), 0.0f, 10.0f);
+    EXPECT_LE(std::fabs(elsewhere), 10.0f);
+    place(-50.0f);
+    place(50.0f);
+    Log::Clear();
+    const float crowded = c->GetEndPositionX(path, 0.0f, 60.0f);
+    EXPECT_LE(std::fabs(crowded), 60.0f);
+    EXPECT_TRUE(Log::Contains(Log::Level::Info, "!!! watchdog_counter !!! = 3"));
+}
+
+TEST_F(HillsKingTest, ALandingDirtBlobMakesTheToothDirtierAndPullAFace) {
+    // Nobody taps: sooner or later a purple microbe throws.
+    const int before = Skin()->CurrentDirtyDepth();
+    ASSERT_TRUE(Until([&] { return Skin()->CurrentDirtyDepth() > before; }, 40.0f));
+    EXPECT_EQ(Skin()->CurrentDirtyDepth(), before + 1) << "one step a blob";
+    EXPECT_EQ(Skin()->CurrentEmotion(), Teeth_Skin::EMOTION_TYPE::agly);
+}
+
+TEST_F(HillsKingTest, AChildTapsAllTwentyFiveMicrobesAndTheGameCompletesOnlyThen) {
+    std::map<const BezierCurve*, int> perPath;
+    int shot = 0;
+    for (int frame = 0; frame < 60 * 90 && !Game()->IsGameComplete(); ++frame) {
+        const std::vector<HillsKing_Microbe*> live = Microbes()->List_Microbe();
+        // Never two on one path stopping closer than 50 units.
+        for (std::size_t i = 0; i < live.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (live[i]->SelfPathCurve() == live[j]->SelfPathCurve()) {
+                    EXPECT_GE(std::fabs(live[i]->StopPositionX() - live[j]->StopPositionX()), 50.0f);
+                }
+            }
+        }
+        // The child taps a microbe once it is a little way up the hill.
+        for (HillsKing_Microbe* m : live) {
+            if (std::fabs(m->Owner()->Position().x) > 700.0f || m->CurrentState() == MSTATE::disappear) continue;
+            ++perPath[m->SelfPathCurve()];
+            bench.Click(At(m));
+            if (m->CurrentState() == MSTATE::idle) ++shot;
+            break;
+        }
+        if (Microbes()->microbeGenerationCount < Microbes()->maxMicrobeCount) {
+            ASSERT_FALSE(Game()->IsGameComplete()) << "not before all have come";
+        }
+        bench.Frames(1);
+    }
+    EXPECT_EQ(Microbes()->microbeGenerationCount, 25);
+    EXPECT_TRUE(Microbes()->List_Microbe().empty());
+    EXPECT_GT(shot, 15) << "most were tapped away";
+    EXPECT_GE(perPath.size(), 2u) << "they come along several paths";
+    // The revolvers go back in the holsters, and then the game completes.
+    ASSERT_TRUE(Until([this] { return Game()->IsGameComplete(); }, 6.0f));
+    EXPECT_FALSE(Hand(HAND::left)->IsGunShown());
+    EXPECT_FALSE(Hand(HAND::right)->IsGunShown());
+}
+
+}  // namespace
