@@ -62,18 +62,18 @@ TEST(MainMenuTest, ALevelCardStartsItsGameThroughTheLoadingSceneAndAnUnbuiltOneC
     MenuBench m;
     m.OpenMenu();
     Log::Clear();
-    m.Press("level_hillsKing", 0.0f);
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::HillsKing);
+    m.Press("level_image", 0.0f);
+    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Image);
     // A second card within the 0.25 s changes nothing: every button is disabled.
     m.Press("level_memory", 0.0f);
     for (MainMenu_LevelButton* b : m.All<MainMenu_LevelButton>()) EXPECT_TRUE(b->IsDisable());
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::HillsKing);
+    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Image);
     m.bench.Seconds(0.3f);
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Loading");
     m.bench.Seconds(3.0f);
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Menu") << "never a black screen";
     int lines = 0;
-    for (const Log::Line& line : Log::Lines()) lines += line.text.find("'HillsKing'") != std::string::npos;
+    for (const Log::Line& line : Log::Lines()) lines += line.text.find("'Image'") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
