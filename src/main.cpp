@@ -20,6 +20,7 @@
 #include "platform/automation/AutomationChannel.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/backend/sdl/entry/GameMain.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -161,6 +162,8 @@ int GameMain(int argc, char** argv) {
         return written ? 0 : 1;
     }
 
+    engine::FrameStats stats;
+    if (!options->stats.empty()) application.RecordStatsInto(&stats);
     bool screenshotPending = !options->screenshot.empty();
     int status = 0;
     std::size_t frames = 0;
@@ -179,6 +182,10 @@ int GameMain(int argc, char** argv) {
     }
     if (screenshotPending) {
         engine::Log::Error("The run ended before the screenshot time");
+        status = 1;
+    }
+    if (!options->stats.empty() && !stats.Write(options->stats, error)) {
+        std::fprintf(stderr, "grinwick: %s\n", error.c_str());
         status = 1;
     }
     if (recording) {

@@ -51,6 +51,7 @@ const char* ProgramOptions::Usage() {
            "  --list-levels         print the levels whose scene is built, one a line, and quit\n"
            "  --record FILE         write the seed, every frame's step and every input event into FILE\n"
            "  --replay FILE         play a recording back headless; prints the frames and a hash of the final state\n"
+           "  --stats FILE          write the frames' CPU time on the main thread (p50, p99, max) into FILE as JSON\n"
            "  --help                show this text\n";
 }
 
@@ -130,6 +131,12 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             if (!value(o.recordLinks)) return std::nullopt;
             if (o.recordLinks.empty()) {
                 error = "--record-links needs a file";
+                return std::nullopt;
+            }
+        } else if (a == "--stats") {
+            if (!value(o.stats)) return std::nullopt;
+            if (o.stats.empty()) {
+                error = "--stats needs a file";
                 return std::nullopt;
             }
         } else if (a == "--record") {

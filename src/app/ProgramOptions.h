@@ -35,6 +35,8 @@ struct ProgramOptions {
     std::string lookSheet;
     // Writes every frame's step and input event, with the seed, into this file.
     std::string record;
+    // A frame-timing report written into this file when the run ends.
+    std::string stats;
     // Plays a recording back headless and prints a hash of the final state.
     std::string replay;
 

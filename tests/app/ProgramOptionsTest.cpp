@@ -9,7 +9,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     const auto o = ProgramOptions::Parse({"--headless", "--window", "800x600", "--seed", "42", "--level", "Menu",
                                           "--duration", "5", "--screenshot", "out.png", "--at", "2.5", "--fullscreen",
                                           "--handheld", "--draw-all", "--assets", "a", "--data", "d", "--control", "--record-links", "links.txt",
-                                          "--list-levels",
+                                          "--list-levels", "--stats", "stats.json",
                                           "--rig-viewer", "intro_mouth", "--contact-sheet", "sheet.png"},
                                          error);
     ASSERT_TRUE(o) << error;
@@ -27,6 +27,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o->control);
     EXPECT_EQ(o->recordLinks, "links.txt");
     EXPECT_TRUE(o->listLevels);
+    EXPECT_EQ(o->stats, "stats.json");
     EXPECT_EQ(o->rigViewer, "intro_mouth");
     EXPECT_EQ(o->contactSheet, "sheet.png");
 }
@@ -36,7 +37,7 @@ TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
         {"--bogus"}, {"--window"}, {"--window", "800"}, {"--window", "10x10"}, {"--window", "800x600x2"},
         {"--seed", "-1"}, {"--seed", "12ab"}, {"--duration", "soon"}, {"--duration", "-3"}, {"--at", "nan"},
         {"--level"}, {"--data"}, {"--data", ""}, {"--record-links"}, {"--record-links", ""},
-        {"--record"}, {"--replay"},
+        {"--record"}, {"--replay"}, {"--stats"}, {"--stats", ""},
         {"--replay", "r", "--seed", "3"}, {"--replay", "r", "--record", "s"}, {"--replay", "r", "--level", "Menu"}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
         {"--look-sheet", "out", "--level", "Menu"}, {"--look-sheet", "out", "--rig-viewer", "teeth"},
     };

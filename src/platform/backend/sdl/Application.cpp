@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/sdl/DriverAllocations.h"
 #include "platform/backend/sdl/SdlDrawer.h"
 #include "platform/backend/sdl/SdlOffscreenRenderer.h"
+#include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
@@ -242,7 +244,19 @@ void Application::PumpEvents() {
     for (auto& feed : feeds) feed();
 }
 
+namespace {
+
+// The calling thread's own CPU time: waits and other processes do not count.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 bool Application::RunFrame() {
+    const double cpuStart = stats_ ? ThreadCpuSeconds() : 0.0;
     float replayDt = kHeadlessFrame;
     if (replay_ && !replay_->NextFrame(replayDt, replayEvents_)) {
         replayFinished_ = true;
@@ -266,9 +280,12 @@ bool Application::RunFrame() {
     engine_->Step(dt);
     if (!options_.headless || options_.drawEveryFrame) {
         Draw();
+        if (stats_) stats_->Add(ThreadCpuSeconds() - cpuStart);
         [[maybe_unused]] DriverAllocations driver;
         if (options_.headless) drawer_->WaitForFrame();  // nothing else bounds the frames in flight
         SDL_RenderPresent(renderer_);
+    } else if (stats_) {
+        stats_->Add(ThreadCpuSeconds() - cpuStart);
     }
     if (!options_.headless && !vsync_) {
         // Without the display's rhythm, rest until the next 60th of a second instead of burning a core.

@@ -16,6 +16,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class SdlDrawer;
+class FrameStats;
 
 // The program around the engine: SDL, the window (or an off-screen one), the
 // event pump that feeds the input layer, the frame clock and drawing.
@@ -76,6 +77,9 @@ public:
     // frame per RunFrame, which returns false once the recording has run out.
     void ReplayFrom(InputRecording* recording) { replay_ = recording; }
     bool ReplayFinished() const { return replayFinished_; }
+    // Adds each frame's CPU time on this thread (events, step, drawing; not the present) to
+    // `stats`, which outlives the run.
+    void RecordStatsInto(FrameStats* stats) { stats_ = stats; }
 
 private:
     void PumpEvents();
@@ -92,6 +96,7 @@ private:
     InputRecording* recording_ = nullptr;
     std::vector<RecordedEvent> recordedEvents_;  // this frame's, written with its step
     InputRecording* replay_ = nullptr;
+    FrameStats* stats_ = nullptr;
     std::vector<RecordedEvent> replayEvents_;  // this frame's, fed after the window's own
     bool replayFinished_ = false;
     std::uint64_t lastCounter_ = 0;

@@ -1,0 +1,40 @@
+#include "platform/core/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace engine {
+
+FrameStats::Summary FrameStats::Summarise() const {
+    Summary s;
+    s.frames = seconds_.size();
+    if (seconds_.empty()) return s;
+    std::vector<double> sorted = seconds_;
+    std::sort(sorted.begin(), sorted.end());
+    auto rank = [&](double fraction) {
+        const auto n = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+        return sorted[std::clamp<std::size_t>(n, 1, sorted.size()) - 1];
+    };
+    s.p50 = rank(0.50);
+    s.p99 = rank(0.99);
+    s.max = sorted.back();
+    return s;
+}
+
+bool FrameStats::Write(const std::string& path, std::string& error) const {
+    const Summary s = Summarise();
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "{\n  \"frames\": %zu,\n  \"cpuMsP50\": %.3f,\n  \"cpuMsP99\": %.3f,\n  \"cpuMsMax\": %.3f\n}\n", s.frames,
+                  s.p50 * 1000.0, s.p99 * 1000.0, s.max * 1000.0);
+    std::ofstream out(path, std::ios::trunc);
+    if (!(out << text) || !out.flush()) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
