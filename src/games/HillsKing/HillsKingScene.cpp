@@ -18,6 +18,7 @@
 #include "platform/render/BezierCurve.h"
 #include "teeth/TeethTemplate.h"
 #include "textures/AtlasNames.h"
+#include "textures/SpriteTexturesController.h"
 
 using namespace engine;
 
@@ -66,6 +67,8 @@ HillsKing_Dirty* MakeDirty() {
     GameObject* smoke = SceneArt::Sprite(AtlasNames::kHillsKing, "smoke", {0, 0, -0.01f}, o);
     smoke->SetActive(false);
     dirty->smoke = smoke;
+    // Made while the game runs, after the scene's pictures were swapped.
+    SpriteTexturesController::ChangeTexturesAllChild(o);
     return dirty;
 }
 
@@ -87,6 +90,8 @@ GameObject* MakeBurst(const char* piece, int count) {
     }
     // The pieces are drawn at their own size; the microbe's scale is applied on top.
     o->AddComponent<Zorb_ExplosionController>()->startScale = 1.6f;
+    // Made while the game runs, after the scene's pictures were swapped.
+    SpriteTexturesController::ChangeTexturesAllChild(o);
     return o;
 }
 
@@ -95,8 +100,11 @@ HillsKing_Hands* MakeHands() {
     auto* hand = o->AddComponent<HillsKing_Hands>();
     // The hand lives in the tooth's body bone, whose units are the tooth art's (about 1300 tall):
     // its pictures are scaled up to match.
+    // The pictures point the revolver up; the hand's poses and its aim expect it along the hand's
+    // own -x, so the pictures are turned a quarter.
     GameObject* art = GameObject::Create("Art", o);
     art->SetLocalScale({3.2f, 3.2f, 1.0f});
+    art->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     GameObject* gun = SceneArt::Sprite(AtlasNames::kHillsKing, "gun", {0, 95, 0.02f}, art);
     hand->spriteGun = gun->GetComponent<AtlasSprite>();
     SceneArt::Sprite(AtlasNames::kHillsKing, "hand", {0, 0, 0.01f}, art);

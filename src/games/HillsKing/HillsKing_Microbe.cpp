@@ -11,7 +11,6 @@
 #include "platform/tween/Tween.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
-#include "textures/SpriteTexturesController.h"
 
 using namespace engine;
 
@@ -57,8 +56,6 @@ void HillsKing_Dirty::OnThrowComplete() {
     }
     GameObject::Destroy(Owner());
 }
-
-void HillsKing_Dirty::Awake() { SpriteTexturesController::ChangeTexturesAllChild(Owner()); }
 
 // --- The microbe -------------------------------------------------------------------------------
 

@@ -26,7 +26,6 @@ public:
     void Throw(const engine::Vec3& pos);
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:
