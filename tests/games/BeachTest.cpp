@@ -102,10 +102,10 @@ TEST_F(BeachTest, WrongDropsCountAndGrimaceAndFlashThePlaceAndARightDropSnapsIn)
     EXPECT_TRUE(piece->IsHelpStart());
     EXPECT_GT(BoneOf(piece)->Color().a, 0.0f);
     EXPECT_EQ(BoneOf(piece)->Color().g, 0.0f) << "red";
+    // Within 40 units: it snaps in (the piece is gone), and the tooth shows the piece.
+    Bone* bone = BoneOf(piece);
     bench.MouseMove(Screen(target + Vec3{30.0f, 20.0f, 0.0f}));
     bench.MouseUp(Screen(target + Vec3{30.0f, 20.0f, 0.0f}));
-    // Within 40 units: it snaps in, and the tooth shows the piece.
-    Bone* bone = BoneOf(piece);
     EXPECT_FLOAT_EQ(bone->Color().a, 1.0f);
     EXPECT_EQ(Game()->List_Items().size(), 3u);
     EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 0);
