@@ -2,9 +2,36 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
+
+namespace {
+
+// A PNG's chunks walked from the signature: each must lie inside the file, and the image data
+// must not come in an empty chunk. The system's decoder copies through a null buffer on an empty
+// first image-data chunk (undefined behaviour the fuzzer found); no encoder the game meets writes
+// one, so such a file is refused. Files that are not PNG pass untouched. Empty when acceptable.
+std::string PngChunkFault(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return {};
+    std::size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                                     (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+        const bool imageData = bytes[at + 4] == 'I' && bytes[at + 5] == 'D' && bytes[at + 6] == 'A' && bytes[at + 7] == 'T';
+        const bool end = bytes[at + 4] == 'I' && bytes[at + 5] == 'E' && bytes[at + 6] == 'N' && bytes[at + 7] == 'D';
+        if (imageData && length == 0) return "an empty image-data chunk at byte " + std::to_string(at);
+        if (end) return {};
+        const std::uint64_t next = static_cast<std::uint64_t>(at) + 12u + length;
+        if (next > bytes.size()) return {};  // cut short: the decoder says so in its own words
+        at = static_cast<std::size_t>(next);
+    }
+    return {};
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
     : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)) {}
@@ -43,6 +70,10 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes,
     if (rawBytes > kMaxPackingRatio * bytes.size() + (1u << 20)) {
         error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels cannot come out of " +
                 std::to_string(bytes.size()) + " bytes";
+        return nullptr;
+    }
+    if (std::string fault = PngChunkFault(bytes); !fault.empty()) {
+        error = "the picture cannot be decoded (" + fault + ")";
         return nullptr;
     }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);

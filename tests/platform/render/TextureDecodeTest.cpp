@@ -25,6 +25,14 @@ std::vector<std::uint8_t> TgaClaiming(int width, int height) {
             0xFF, 1, 2, 3, 4};
 }
 
+// A whole 2 x 10 grey PNG with an empty image-data chunk before the real one.
+std::vector<std::uint8_t> EmptyImageData() {
+    std::vector<std::uint8_t> png = FlatPng(2, 10);
+    const std::vector<std::uint8_t> empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    png.insert(png.begin() + 33, empty.begin(), empty.end());  // right after the 25-byte header chunk
+    return png;
+}
+
 }  // namespace
 
 TEST(TextureDecodeTest, FlatPicturesOfEverySizeTheGameUsesDecode) {
@@ -55,6 +63,8 @@ TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
         {"wider than any atlas", tooWide, "beyond 16384 on a side"},
         // A 23-byte file claiming 16000 x 16000 pixels: a second or more of decoding for nothing.
         {"picture bomb", TgaClaiming(16000, 16000), "cannot come out of 23 bytes"},
+        // The fuzzer's find: a 2 x 10 picture whose first image-data chunk is empty.
+        {"empty image data", EmptyImageData(), "empty image-data chunk at byte 33"},
     };
     for (const Case& c : cases) {
         std::string error;
