@@ -21,6 +21,8 @@ run() {  # fault, expected exit status, words the report must contain
 }
 
 run none 0 "events on Fake"
+# Random keys may end the program through the gate on purpose: the monkey starts it again.
+run leave 0 "[1-9] restarts after a grown-up left"
 run crash 1 "crash: the game ended"
 run error 1 "error line in the log: \[error\] Could not find bone"
 run sanitizer 1 "sanitizer: ==1==ERROR: AddressSanitizer"
