@@ -4,6 +4,8 @@
 // driver's drawing. Reports p50 and p99 of the frame and the heap allocations per warm frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchAllocations.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -50,6 +52,8 @@ void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+
+long long BenchAllocations() { return allocations.load(std::memory_order_relaxed); }
 
 using namespace engine;
 

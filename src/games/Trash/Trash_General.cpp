@@ -121,9 +121,12 @@ bool Trash_General::CheckTrash(const Vec3& pos) const {
     return bin && bin->Contains(pos);
 }
 
+// Asked on every move of a held piece: tested against the one tooth in place, with no list built.
 bool Trash_General::OverTooth(const Vec3& pos) const {
-    Teeth_General* tooth = script_Teeth_General.Get();
-    return tooth && CheckTeethPosition(pos, {tooth});
+    const Teeth_General* tooth = script_Teeth_General.Get();
+    const Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
+    const BoneAnimation* anim = skin ? skin->selfAnim.Get() : nullptr;
+    return anim && TouchableObjectController::MeshContains(anim->WorldBounds(), pos);
 }
 
 void Trash_General::OnTouchDown() {

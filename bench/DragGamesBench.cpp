@@ -1,0 +1,192 @@
+// The three dragging games at their busiest. Trash: food falling all the time, one piece held and
+// swept between the tooth and the bin, the mouth and the lid opening and shutting under it; Beach:
+// the swimsuit's pieces at their places, the waves and clouds moving, one piece swept over the
+// tooth; Suits: the costumed teeth, one lost piece swept over them, mouth after mouth opening. Per
+// frame: the engine step and collecting what to draw, without the driver's drawing. Reports p50
+// and p99 of the frame and the heap allocations per warm frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "BenchAllocations.h"
+#include "app/GameScenes.h"
+#include "app/UsefulFeatures.h"
+#include "games/Beach/Beach_General.h"
+#include "games/Games_GeneralItem.h"
+#include "games/Suits/Suits_General.h"
+#include "games/Trash/Trash_General.h"
+#include "games/Trash/Trash_Product.h"
+#include "games/Trash/Trash_Trash.h"
+#include "platform/backend/sdl/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<Application> StartScene(const char* scene) {
+    Log::SetEcho(false);
+    Random::Seed(3);
+    auto app = std::make_unique<Application>();
+    Application::Options options;
+    options.headless = true;
+    options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
+    std::string error;
+    if (!app->Start(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return nullptr;
+    }
+    UsefulFeatures::ResetForTests();
+    app::RegisterGameScenes(app->GetEngine().Scenes());
+    app->GetEngine().Scenes().LoadScene(scene);
+    app->RunFrame();  // the scene is built
+    app->RunFrame();  // its components have started
+    return app;
+}
+
+Vec2 Screen(const Vec3& world) { return Camera::Main()->WorldToScreenPoint(world).XY(); }
+
+void Grab(Application& app, Vec2 at) {
+    app.QueueInput([at] {
+        Input::FeedMouseMove(at);
+        Input::FeedMouseButton(0, true, at);
+    });
+    app.RunFrame();
+}
+
+// Sweeps the held piece from `a` to `b` and back (four seconds each way) while `each` does the
+// game's own business of the frame; the first second is warm-up.
+void MeasureSweep(benchmark::State& state, Application& app, Vec2 a, Vec2 b, const std::function<void(long long)>& each) {
+    DrawList list;
+    std::vector<double> ms;
+    ms.reserve(10000);
+    long long frames = 0, allocated = 0, quiet = 0;
+    for (auto _ : state) {
+        const float phase = static_cast<float>(frames % 480) / 240.0f;
+        const Vec2 at = a + (b - a) * (phase < 1.0f ? phase : 2.0f - phase);
+        app.QueueInput([at] { Input::FeedMouseMove(at); });
+        each(frames);
+        const long long before = BenchAllocations();
+        const auto start = std::chrono::steady_clock::now();
+        app.RunFrame();
+        RenderSystem::Get().Collect(list);
+        benchmark::DoNotOptimize(list.Commands().data());
+        const auto end = std::chrono::steady_clock::now();
+        if (frames >= 60) {
+            ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            const long long n = BenchAllocations() - before;
+            allocated += n;
+            quiet += n == 0;
+        }
+        ++frames;
+    }
+    // GRINWICK_BENCH_SHOT=file.png: a picture of the last frame, to see what was measured.
+    if (const char* shot = std::getenv("GRINWICK_BENCH_SHOT")) app.Screenshot(shot);
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(ms.size());
+    state.counters["frames_without_alloc"] = static_cast<double>(quiet) / static_cast<double>(ms.size());
+    state.counters["draws"] = static_cast<double>(list.Commands().size());
+    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+}
+
+void BM_TrashFoodFallingFrame(benchmark::State& state) {
+    auto app = StartScene(Trash_General::kSceneName);
+    auto* game = dynamic_cast<Trash_General*>(Games_General::instance);
+    if (!app || !game) {
+        state.SkipWithError("the trash scene did not come up");
+        return;
+    }
+    // Pieces in the air, then the one nearest the middle of the view taken up (one at an edge
+    // may be gone before the finger is there).
+    for (int i = 0; i < 60 * 5; ++i) app->RunFrame();
+    std::vector<Trash_Product*> products = game->List_products();
+    std::erase_if(products, [](Trash_Product* p) { return !p->isCatchable; });
+    if (products.empty()) {
+        state.SkipWithError("no food fell");
+        return;
+    }
+    Trash_Product* middle = *std::min_element(products.begin(), products.end(), [](Trash_Product* p, Trash_Product* q) {
+        return std::abs(p->Owner()->Position().y) < std::abs(q->Owner()->Position().y);
+    });
+    Grab(*app, Screen(middle->Owner()->Position()));
+    // At the height of the tooth's mouth, across to the bin and back.
+    const Vec2 tooth = Screen(game->script_Teeth_General->script_Teeth_Skin->selfAnim->WorldBounds().center);
+    const Vec2 bin{Screen(game->script_Trash_Trash->Owner()->Position()).x, tooth.y};
+    // The food never runs out while measured.
+    MeasureSweep(state, *app, tooth, bin, [game](long long) { game->productCount = 0; });
+}
+BENCHMARK(BM_TrashFoodFallingFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// The first piece that is not yet on the tooth, held, swept between where it lies and `to`.
+void SweepFirstItem(benchmark::State& state, Application& app, Games_General& game, Vec2 to) {
+    const std::vector<Games_GeneralItem*> items = game.List_Items();
+    if (items.empty()) {
+        state.SkipWithError("no pieces came");
+        return;
+    }
+    const Vec2 from = Screen(items.front()->Owner()->Position());
+    Grab(app, from);
+    MeasureSweep(state, app, from, to, [](long long) {});
+}
+
+void BM_BeachPieceOverToothFrame(benchmark::State& state) {
+    auto app = StartScene(Beach_General::kSceneName);
+    Games_General* game = Games_General::instance;
+    if (!app || !game) {
+        state.SkipWithError("the beach scene did not come up");
+        return;
+    }
+    // The tooth arrives, the suit falls apart, the tooth is shy and the pieces parade in.
+    for (int i = 0; i < 60 * 7; ++i) app->RunFrame();
+    const std::vector<Teeth_General*> teeth = game->List_Teeths();
+    if (teeth.empty()) {
+        state.SkipWithError("no tooth on the beach");
+        return;
+    }
+    SweepFirstItem(state, *app, *game, Screen(teeth.front()->Owner()->Position()));
+}
+BENCHMARK(BM_BeachPieceOverToothFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+void BM_SuitsPieceOverTeethFrame(benchmark::State& state) {
+    auto app = StartScene(Suits_General::kSceneName);
+    Games_General* game = Games_General::instance;
+    if (!app || !game) {
+        state.SkipWithError("the suits scene did not come up");
+        return;
+    }
+    // The hardest round: as many costumed teeth as the game brings.
+    game->levelDifficult = 3;
+    game->CancelInvoke();
+    game->StartGame();
+    for (int i = 0; i < 60 * 5; ++i) app->RunFrame();
+    const std::vector<Teeth_General*> teeth = game->List_Teeths();
+    if (teeth.empty()) {
+        state.SkipWithError("no teeth on the stage");
+        return;
+    }
+    // Over the far tooth: on the way the piece passes over every other one.
+    const Vec2 far = Screen(teeth.back()->Owner()->Position());
+    SweepFirstItem(state, *app, *game, far);
+}
+BENCHMARK(BM_SuitsPieceOverTeethFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+}  // namespace
