@@ -6,18 +6,17 @@
 // and p99 of the frame and the heap allocations per warm frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "BenchAllocations.h"
-#include "app/GameScenes.h"
-#include "app/UsefulFeatures.h"
 #include "games/Beach/Beach_General.h"
 #include "games/Games_GeneralItem.h"
 #include "games/Suits/Suits_General.h"
@@ -26,8 +25,6 @@
 #include "games/Trash/Trash_Trash.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -38,26 +35,6 @@
 using namespace engine;
 
 namespace {
-
-std::unique_ptr<Application> StartScene(const char* scene) {
-    Log::SetEcho(false);
-    Random::Seed(3);
-    auto app = std::make_unique<Application>();
-    Application::Options options;
-    options.headless = true;
-    options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
-    std::string error;
-    if (!app->Start(options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return nullptr;
-    }
-    UsefulFeatures::ResetForTests();
-    app::RegisterGameScenes(app->GetEngine().Scenes());
-    app->GetEngine().Scenes().LoadScene(scene);
-    app->RunFrame();  // the scene is built
-    app->RunFrame();  // its components have started
-    return app;
-}
 
 Vec2 Screen(const Vec3& world) { return Camera::Main()->WorldToScreenPoint(world).XY(); }
 
@@ -109,7 +86,7 @@ void MeasureSweep(benchmark::State& state, Application& app, Vec2 a, Vec2 b, con
 }
 
 void BM_TrashFoodFallingFrame(benchmark::State& state) {
-    auto app = StartScene(Trash_General::kSceneName);
+    auto app = StartBenchScene(Trash_General::kSceneName);
     auto* game = dynamic_cast<Trash_General*>(Games_General::instance);
     if (!app || !game) {
         state.SkipWithError("the trash scene did not come up");
@@ -149,7 +126,7 @@ void SweepFirstItem(benchmark::State& state, Application& app, Games_General& ga
 }
 
 void BM_BeachPieceOverToothFrame(benchmark::State& state) {
-    auto app = StartScene(Beach_General::kSceneName);
+    auto app = StartBenchScene(Beach_General::kSceneName);
     Games_General* game = Games_General::instance;
     if (!app || !game) {
         state.SkipWithError("the beach scene did not come up");
@@ -167,7 +144,7 @@ void BM_BeachPieceOverToothFrame(benchmark::State& state) {
 BENCHMARK(BM_BeachPieceOverToothFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void BM_SuitsPieceOverTeethFrame(benchmark::State& state) {
-    auto app = StartScene(Suits_General::kSceneName);
+    auto app = StartBenchScene(Suits_General::kSceneName);
     Games_General* game = Games_General::instance;
     if (!app || !game) {
         state.SkipWithError("the suits scene did not come up");

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAllocations.h"
+#include "BenchScene.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,14 +17,10 @@
 #include <new>
 #include <vector>
 
-#include "app/GameScenes.h"
-#include "app/UsefulFeatures.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Games_GeneralItem.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -60,22 +57,8 @@ using namespace engine;
 namespace {
 
 std::unique_ptr<Application> StartBusyFindItem() {
-    Log::SetEcho(false);
-    Random::Seed(3);
-    auto app = std::make_unique<Application>();
-    Application::Options options;
-    options.headless = true;
-    options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
-    std::string error;
-    if (!app->Start(options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return nullptr;
-    }
-    UsefulFeatures::ResetForTests();
-    app::RegisterGameScenes(app->GetEngine().Scenes());
-    app->GetEngine().Scenes().LoadScene(FindItem_General::kSceneName);
-    app->RunFrame();  // the scene is built
-    app->RunFrame();  // its components have started
+    auto app = StartBenchScene(FindItem_General::kSceneName);
+    if (!app) return nullptr;
     Games_General* game = Games_General::instance;
     if (!game) return nullptr;
     // The hardest round: six teeth (drawn again until the count is six).

@@ -4,48 +4,25 @@
 // draw, without the driver's drawing. Reports p50 and p99 of the frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
+
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "app/GameScenes.h"
-#include "app/UsefulFeatures.h"
 #include "games/Memory/Memory_General.h"
 #include "games/Memory/Memory_House.h"
 #include "games/Pices/Pices_General.h"
 #include "input/TouchableObjectController.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
 
 using namespace engine;
 
 namespace {
-
-std::unique_ptr<Application> StartScene(const char* scene) {
-    Log::SetEcho(false);
-    Random::Seed(3);
-    auto app = std::make_unique<Application>();
-    Application::Options options;
-    options.headless = true;
-    options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
-    std::string error;
-    if (!app->Start(options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return nullptr;
-    }
-    UsefulFeatures::ResetForTests();
-    app::RegisterGameScenes(app->GetEngine().Scenes());
-    app->GetEngine().Scenes().LoadScene(scene);
-    app->RunFrame();  // the scene is built
-    app->RunFrame();  // its components have started
-    return app;
-}
 
 void Report(benchmark::State& state, std::vector<double>& ms, const DrawList& list) {
     if (ms.empty()) return;
@@ -66,7 +43,7 @@ double TimedFrame(Application& app, DrawList& list) {
 }
 
 void BM_MemoryTenHousesFrame(benchmark::State& state) {
-    auto app = StartScene(Memory_General::kSceneName);
+    auto app = StartBenchScene(Memory_General::kSceneName);
     auto* game = dynamic_cast<Memory_General*>(Games_General::instance);
     if (!app || !game) {
         state.SkipWithError("the memory scene did not come up");
@@ -108,7 +85,7 @@ void BM_MemoryTenHousesFrame(benchmark::State& state) {
 BENCHMARK(BM_MemoryTenHousesFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void BM_PuzzleStonesAndPiecesFrame(benchmark::State& state) {
-    auto app = StartScene(Pices_General::kSceneName);
+    auto app = StartBenchScene(Pices_General::kSceneName);
     Games_General* game = Games_General::instance;
     if (!app || !game) {
         state.SkipWithError("the puzzle scene did not come up");

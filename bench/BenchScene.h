@@ -1,0 +1,11 @@
+// Starts the whole program headless on one scene, for the benchmarks that measure a game at its
+// busiest. Null (with the reason on standard error) when the program cannot start.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend/sdl/Application.h"
+
+// The scene is built and its components have started when this returns; the random generator is
+// seeded with 3, so every run meets the same round.
+std::unique_ptr<engine::Application> StartBenchScene(const char* scene);
