@@ -28,6 +28,7 @@ std::string SoundDefines::GetSoundStrByType(SOUND_TYPE type) {
         case SOUND_TYPE::GUN: return "gun";
         case SOUND_TYPE::MOCKING: return "mocking";
         case SOUND_TYPE::CLAPPING: return "clapping";
+        case SOUND_TYPE::SHUTTER: return "shutter";
         default: return "";
     }
 }

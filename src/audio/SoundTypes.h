@@ -32,6 +32,7 @@ enum class SOUND_TYPE : int {
     GUN = 111,
     MOCKING = 112,
     CLAPPING = 113,
+    SHUTTER = 114,
     ALL = 999999,
 };
 

@@ -40,10 +40,13 @@ inline constexpr const char* kTrash = "trash";
 inline constexpr const char* kPices = "pices";
 // King of the hill: the microbes' parts, the cowboy's hands, toy revolvers and puffs, the dirt.
 inline constexpr const char* kHillsKing = "hillsking";
+// The image game's dressing room: the wardrobe side panel, the top shelf with its category
+// buttons (each "_on" and "_off"), the mirror, the bottom buttons and the photo's flash.
+inline constexpr const char* kImage = "image";
 
-inline constexpr std::array<const char*, 21> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 22> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
                                                   kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
-                                                  kMemory, kTrash, kPices, kBeach, kHillsKing};
+                                                  kMemory, kTrash, kPices, kBeach, kHillsKing, kImage};
 
 }  // namespace AtlasNames

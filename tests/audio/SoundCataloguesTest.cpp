@@ -40,7 +40,7 @@ TEST_F(SoundCataloguesTest, EffectsDrawEveryVariantAndOnlyThose) {
         {SOUND_TYPE::STONE, "stone", 0},                      {SOUND_TYPE::BUBBLE, "bubble_", 3},
         {SOUND_TYPE::AHH, "ahh", 0},                          {SOUND_TYPE::LAUGH, "laugh_", 4},
         {SOUND_TYPE::GUN, "gun", 0},                          {SOUND_TYPE::MOCKING, "mocking", 0},
-        {SOUND_TYPE::CLAPPING, "clapping", 0},
+        {SOUND_TYPE::CLAPPING, "clapping", 0},                {SOUND_TYPE::SHUTTER, "shutter", 0},
     };
     for (const Case& c : cases) {
         std::set<std::string> expected;
