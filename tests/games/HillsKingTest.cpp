@@ -4,6 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/GameScenes.h"
 #include "app/UsefulFeatures.h"
@@ -12,9 +15,13 @@
 #include "games/HillsKing/HillsKing_Microbe.h"
 #include "games/HillsKing/HillsKing_MicrobeController.h"
 #include "input/TouchableObjectController.h"
+#include "platform/bones/BoneAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/AtlasSprite.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -160,6 +167,16 @@ TEST_F(HillsKingTest, ALandingDirtBlobMakesTheToothDirtierAndPullAFace) {
     ASSERT_TRUE(Until([&] { return Skin()->CurrentDirtyDepth() > before; }, 40.0f));
     EXPECT_EQ(Skin()->CurrentDirtyDepth(), before + 1) << "one step a blob";
     EXPECT_EQ(Skin()->CurrentEmotion(), Teeth_Skin::EMOTION_TYPE::agly);
+    // The splat where it landed shows its own picture, not the atlas's placeholder (it waited
+    // inactive inside the blob while the blob's pictures were swapped).
+    const GameObject* splat = nullptr;
+    for (const auto& root : bench.Eng().ActiveScene().RootObjects()) {
+        if (root->Name() == "smoke" && root->ActiveSelf()) splat = root.get();
+    }
+    ASSERT_TRUE(splat);
+    const auto material = splat->GetComponent<AtlasSprite>()->GetSharedMaterial();
+    ASSERT_TRUE(material && material->mainTexture);
+    EXPECT_GT(material->mainTexture->Width(), Texture::kPlaceholderSide);
 }
 
 TEST_F(HillsKingTest, AChildTapsAllTwentyFiveMicrobesAndTheGameCompletesOnlyThen) {
@@ -197,5 +214,60 @@ TEST_F(HillsKingTest, AChildTapsAllTwentyFiveMicrobesAndTheGameCompletesOnlyThen
     EXPECT_FALSE(Hand(HAND::left)->IsGunShown());
     EXPECT_FALSE(Hand(HAND::right)->IsGunShown());
 }
+
+// Nobody taps for half a minute: the microbes crowd below the cowboy, jump and throw, and not one
+// of those drawn in front of it ever covers its eyes or its mouth, on the narrowest screen (4:3)
+// and the widest (20:9).
+class HillsKingFaceTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+Bounds FaceBounds(const BoneAnimation& anim) {
+    Bounds face;
+    bool any = false;
+    for (const char* name : {"EyeL", "EyeR", "Mouth"}) {
+        const std::optional<Bounds> b = anim.BoneWorldBounds(anim.FindBone(name));
+        if (!b) continue;
+        if (!any) face = *b;
+        face.Encapsulate(*b);
+        any = true;
+    }
+    return face;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+
+TEST_P(HillsKingFaceTest, NoMicrobeInFrontEverCoversTheCowboysFace) {
+    UsefulFeatures::ResetForTests();
+    Random::Seed(19);
+    Bench bench(GetParam().first, GetParam().second);
+    app::RegisterGameScenes(bench.Eng().Scenes());
+    bench.Load(HillsKing_General::kSceneName);
+    bench.Frames(1);
+    auto* game = dynamic_cast<HillsKing_General*>(Games_General::instance);
+    ASSERT_TRUE(game);
+    const BoneAnimation* face = game->script_Teeth_General->script_Teeth_Skin->selfAnim.Get();
+    ASSERT_TRUE(face);
+    int crowdedFrames = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        bench.Frames(1);
+        const Bounds f = FaceBounds(*face);
+        const float toothZ = game->script_Teeth_General->Owner()->Position().z;
+        bool crowded = false;
+        for (HillsKing_Microbe* m : game->script_HillsKing_MicrobeController->List_Microbe()) {
+            if (m->Owner()->Position().z >= toothZ) continue;  // behind the tooth: hidden by it
+            const Bounds b = m->selfAnim->WorldBounds();
+            crowded |= m->CurrentState() == MSTATE::stay && b.Min().x < f.Max().x && f.Min().x < b.Max().x;
+            ASSERT_FALSE(Overlap(b, f)) << "frame " << frame << ": a microbe at (" << b.center.x << ", " << b.center.y
+                                        << ") size (" << b.Size().x << ", " << b.Size().y << ") covers the face at ("
+                                        << f.center.x << ", " << f.center.y << ")";
+        }
+        crowdedFrames += crowded;
+    }
+    EXPECT_GT(crowdedFrames, 60) << "microbes stood in front, right below the face, for a while";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HillsKingFaceTest, ::testing::Values(std::make_pair(1024, 768), std::make_pair(1200, 540)),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The "HillsKing" scene: what the controller finds set when it starts.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,21 +27,23 @@ namespace {
 // the left foot over the hilltop (just behind the tooth) and down to the right foot, and two
 // lines over the sand in front of it, lower and nearer. A path's z sets its microbes' size and
 // speed: the nearest carries the biggest and fastest. Each runs smoothly through its points.
+// The nearer lines run their whole way that far below the road, up the front of the hill, and
+// never climb to the top: a big microbe standing there right below the cowboy and jumping its
+// full height still stays clear of the cowboy's face, which it is drawn in front of.
 struct PathLine {
     const char* name;
     float z;
     float drop;  // how far below the road it runs
 };
-constexpr PathLine kPaths[] = {{"PathRoad", -5.0f, 0.0f}, {"PathSlope", -10.0f, 55.0f}, {"PathFoot", -15.0f, 115.0f}};
+constexpr PathLine kPaths[] = {{"PathRoad", -5.0f, 0.0f}, {"PathSlope", -10.0f, 195.0f}, {"PathFoot", -15.0f, 230.0f}};
 constexpr Vec3 kRoad[] = {{-900, -330, 0}, {-683, -305, 0}, {-401, -179, 0}, {-233, -57, 0}, {-110, 2, 0},
                           {0, 12, 0},      {110, 0, 0},     {255, -122, 0},  {443, -235, 0}, {683, -300, 0},
                           {900, -330, 0}};
 
-// The points of a smooth curve through `through` (Catmull-Rom handles), `drop` units lower; the
-// drop fades out towards the hilltop, where every path meets the road.
+// The points of a smooth curve through the road's points (Catmull-Rom handles), `drop` units lower.
 std::vector<Vec3> Smooth(float drop) {
     std::vector<Vec3> p;
-    for (const Vec3& v : kRoad) p.push_back({v.x, v.y - drop * std::min(1.0f, std::fabs(v.x) / 300.0f), 0});
+    for (const Vec3& v : kRoad) p.push_back({v.x, v.y - drop, 0});
     std::vector<Vec3> out{p.front()};
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
         const Vec3& a = p[i == 0 ? 0 : i - 1];
@@ -67,8 +68,10 @@ HillsKing_Dirty* MakeDirty() {
     GameObject* smoke = SceneArt::Sprite(AtlasNames::kHillsKing, "smoke", {0, 0, -0.01f}, o);
     smoke->SetActive(false);
     dirty->smoke = smoke;
-    // Made while the game runs, after the scene's pictures were swapped.
+    // Made while the game runs, after the scene's pictures were swapped. The splat waits
+    // inactive, which a swap of the children passes over: it is swapped on its own.
     SpriteTexturesController::ChangeTexturesAllChild(o);
+    SpriteTexturesController::ChangeTextures(smoke);
     return dirty;
 }
 
