@@ -43,10 +43,14 @@ inline constexpr const char* kHillsKing = "hillsking";
 // The image game's dressing room: the wardrobe side panel, the top shelf with its category
 // buttons (each "_on" and "_off"), the mirror, the bottom buttons and the photo's flash.
 inline constexpr const char* kImage = "image";
+// The clean game: the gums, the food scraps, the brush with its paste, the tube and its cap, the
+// tools' cover, foam and bubbles, the microbes' parts and their bursts.
+inline constexpr const char* kClean = "clean";
 
-inline constexpr std::array<const char*, 22> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 23> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
                                                   kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
-                                                  kMemory, kTrash, kPices, kBeach, kHillsKing, kImage};
+                                                  kMemory, kTrash, kPices, kBeach, kHillsKing, kImage,
+                                                  kClean};
 
 }  // namespace AtlasNames

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/art/inventory.json: every texture name the tooth uses, per atlas,
-and the scenes' own pictures (backgrounds, the hint's hand, the burst's pieces).
+and the scenes' own pictures (backgrounds, the hint's hand, the burst's pieces, the clean game's
+food, tools and bursts).
 
 Run from anywhere: python3 assets/art/Teeth/inventory.py. The names follow the
 rules by which the game code builds them (body names, "pupil_" + n, the dirt
@@ -107,6 +108,12 @@ def main():
     for scene in SCENES:
         inventory[f"bg_{scene}"] = [f"bg_{scene}"]
     inventory["games"] = ["hand", "confetti_2", "confetti_3", "streamer", "balloon", "balloon_2", "balloon_3"]
+    # The clean game's pictures that its code shows by name: the food ("food_" + 1..6), the squeezed
+    # tube, the tools, the gums and the bursts.
+    inventory["clean"] = ([f"food_{i}" for i in range(1, 7)]
+                          + ["clean_gum_top", "clean_gum_bottom", "brush", "brush_paste", "toothpaste_1_1",
+                             "toothpaste_1_2", "toothpaste_cap", "tools_cover", "bubble", "foam"]
+                          + [f"microbe_pop_{i}" for i in range(1, 4)])
     lines = ",\n".join(f'  "{atlas}": {json.dumps(names)}' for atlas, names in inventory.items())
     with open(os.path.join(os.path.dirname(HERE), "inventory.json"), "w", encoding="utf-8") as out:
         out.write("{\n" + lines + "\n}\n")

@@ -1,0 +1,544 @@
+#!/usr/bin/env python3
+"""Writes the SVGs of the clean atlas: the mouth's gums, the food stuck between the teeth, the
+toothbrush with its paste line, the paste tube and its cap, the cover the tools are shown on,
+foam and bubbles, the microbes' parts and the bursts of a tapped microbe.
+
+Run from anywhere: python3 assets/art/clean/make.py. The SVGs it writes are committed.
+Units are world units (a game scene is 768 units high); the atlas stores one pixel per unit and
+"@2x" two. Every picture is drawn in a y-up frame around its pivot (0, 0):
+
+- food_1 ... food_6: a broccoli floret, a bread crust, a wrapped sweet, a curly noodle, a
+  sunflower seed and a corn kernel, each about 80 x 100, standing up from its pivot, which is
+  the end that sits between the teeth (a little of the scrap reaches below it, into the gap).
+  Food hanging from the upper jaw is the same picture flipped by the scene.
+- clean_gum_bottom / clean_gum_top: the lower and upper jaw's gums, 1400 wide, pivot on the gum
+  line at the centre; the lower gum's flesh goes down from it, the upper gum's up.
+- brush: the toothbrush lying flat, handle left, head right, bristles up, 700 x 160 at scale 1
+  (the scene shows the tools at 0.4 to 0.5, so their outline is drawn 1 / 0.45 as wide).
+  brush_paste: the stripy ribbon of paste that lies on the bristles, a picture of its own the
+  game fades in; it sits at brush-local BRUSH_PASTE_AT.
+- toothpaste_1_1 / toothpaste_1_2: the tube standing up, nozzle up, full and squeezed; one frame
+  and pivot, so swapping one for the other does not move the nozzle (TUBE_NOZZLE).
+  toothpaste_cap: the screw cap, at tube-local TUBE_CAP_AT.
+- tools_cover: a soft, half-transparent rounded panel.
+- bubble, foam: a soap bubble and a puff of foam.
+- clean_microbe_<kind>, clean_microbe_arm_<kind>, clean_microbe_foot_<kind>, clean_microbe_eye:
+  the parts the microbe rigs (assets/rigs/microbe_rig.py) carry. Cheeky, never scary: big eyes, a
+  grin with the tongue out, no teeth or claws.
+- microbe_pop_1 ... 3: what is left of a tapped microbe for a moment: a ring of stars, a popped
+  soap bubble, a sparkly puff. Nothing a child could take for harm.
+"""
+
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Teeth"))
+
+import toothkit as tk  # noqa: E402
+from toothkit import Frame, Path, circle, clean_svgs, ellipse, rrect, smooth, write_atlas_json  # noqa: E402
+from artkit import BLUE, GREEN, ORANGE, PINK, PLUM, PURPLE, RED, WHITE, YELLOW, fmt, star_points  # noqa: E402
+
+# Pieces shown at scale 1 keep the game's outline; the tools are shown at about 0.45.
+OUT = 5.0
+TOOL = 0.45
+TOOL_OUT = OUT / TOOL
+
+GUM = ("#ffb8c8", "#f47f9c", "#d2557a")
+GUM_LIP = "#ffd2dc"
+CRUST = ("#ffd08a", "#d9893c", "#a65a22")
+CRUMB = ("#fffaf0", "#fff0d0", "#f0d6a8")
+NOODLE = ("#fff0a8", "#f8cf5a", "#d9a233")
+SEED = ("#8a8296", "#4e4658", "#2e2836")
+CORN = ("#fff29a", "#ffd23a", "#f0a41a")
+BROC = ("#b6ec82", "#5fbf48", "#36873a")
+STALK = ("#e4f8b8", "#a8dc70", "#78b04a")
+MINT = ("#c8fff0", "#46cfb0", "#1f9a86")
+TEAL = ("#a8f0c8", "#3fcf8e", "#21966a")
+VIOLET = ("#f4c4ff", "#d070e8", "#9a3fc0")
+TANGERINE = ("#ffe58a", "#ffb02a", "#e07a10")
+PASTE_RED = "#ff5a6e"
+PASTE_MINT = "#3fcfb8"
+
+# Markers the scene sets on the tools, in their own units (scale 1); see the contract for the scene.
+BRUSH_PASTE_AT = (225, 66)
+BRUSH_PASTE_CURVE = ((120, 72), (180, 82), (270, 82), (330, 72))  # brush-local, along the ribbon's top
+TUBE_NOZZLE = (0, 212)
+TUBE_CAP_AT = (0, 190)
+
+
+def picture(name, frame, title):
+    return frame, frame.svg((0, 0), title=title)
+
+
+def shaded(svg, f, path, colours, width=OUT, gloss=None, shade=None):
+    tk.shaded(svg, f, path, colours, width=width, gloss=gloss, shade=shade)
+
+
+def fill(svg, f, path, colour, opacity=1.0):
+    tk.fill(svg, f, path, colour, opacity)
+
+
+def stroke(svg, f, path, width, colour=PLUM, opacity=1.0):
+    tk.stroke(svg, f, path, width, colour, opacity)
+
+
+# --- food ------------------------------------------------------------------------------------
+
+def food_frame():
+    return Frame(-48, -20, 48, 108)
+
+
+def food_broccoli():
+    f = food_frame()
+    svg = f.svg((0, 0), "Food: a broccoli floret")
+    stalk = smooth([(-10, -12), (10, -12), (14, 20), (20, 50), (-20, 50), (-14, 20)])
+    shaded(svg, f, stalk, STALK, gloss=None)
+    for x in (-4, 5):
+        stroke(svg, f, Path().M(x, 0).Q(x + 2, 22, x * 1.6, 44), 2.2, STALK[2], 0.8)
+    heads = [(-22, 62, 17), (22, 62, 17), (-12, 82, 18), (13, 84, 18), (0, 66, 18)]
+    outline = None
+    for cx, cy, r in heads:
+        c = circle(cx, cy, r)
+        outline = c if outline is None else outline + c
+    # One body for the whole crown so its outline runs around the outside only.
+    for cx, cy, r in heads:
+        svg.add(f'<path d="{circle(cx, cy, r + OUT / 2).d(f)}" fill="{PLUM}"/>')
+    for cx, cy, r in heads:
+        shaded(svg, f, circle(cx, cy, r), BROC, width=0, gloss=None, shade=(3, 3))
+    for cx, cy, r in ((-24, 66, 4), (-12, 88, 4.5), (8, 90, 4), (20, 68, 4), (2, 72, 3.5), (-6, 60, 3)):
+        fill(svg, f, circle(cx, cy, r), BROC[0], 0.9)
+    for cx, cy, r in ((26, 56, 4), (16, 76, 3.5), (-2, 56, 3)):
+        fill(svg, f, circle(cx, cy, r), BROC[2], 0.6)
+    svg.save(HERE, "food_1")
+
+
+def food_crust():
+    f = food_frame()
+    svg = f.svg((0, 0), "Food: a bread crust")
+    # A bent strip of crust: golden outside, a soft crumb along its inner side.
+    outer = smooth([(-8, -8), (8, -8), (16, 20), (24, 56), (30, 90), (16, 98), (2, 70), (-6, 40), (-14, 8)])
+    shaded(svg, f, outer, CRUST, gloss=(12, 80, 8, 20, -20))
+    crumb = smooth([(-4, -8), (4, -8), (10, 22), (18, 58), (22, 84), (14, 86), (6, 60), (-2, 30), (-8, 6)])
+    fill(svg, f, crumb, CRUMB[1])
+    for x, y in ((2, 10), (8, 40), (14, 66)):
+        fill(svg, f, ellipse(x, y, 2.2, 3.2), CRUMB[2], 0.9)
+    stroke(svg, f, outer, OUT)
+    svg.save(HERE, "food_2")
+
+
+def food_candy():
+    f = food_frame()
+    svg = f.svg((0, 0), "Food: a wrapped sweet")
+    # Standing on one twisted end of its wrapper, the sweet itself above.
+    for sign in (-1, 1):
+        y0 = 52 + sign * 24
+        tip = 52 + sign * 50
+        wing = smooth([(-6, y0), (6, y0), (20, tip), (0, tip - sign * 6), (-20, tip)])
+        shaded(svg, f, wing, PINK, gloss=None, shade=(2, 2))
+        stroke(svg, f, Path().M(-8, tip - sign * 8).L(-4, y0 + sign * 4), 2.2, PINK[2])
+        stroke(svg, f, Path().M(8, tip - sign * 8).L(4, y0 + sign * 4), 2.2, PINK[2])
+    body = ellipse(0, 52, 26, 28)
+    shaded(svg, f, body, ("#ffe6f2", "#ff7fb8", "#e0508e"), gloss=(-9, 64, 10, 16, -25))
+    clip = tk.clip_to(svg, f, body)
+    tk.group_open(svg, f'clip-path="{clip}"')
+    for k in range(-2, 3):
+        fill(svg, f, Path().M(-40, 30 + k * 16).L(40, 50 + k * 16).L(40, 58 + k * 16).L(-40, 38 + k * 16).Z(),
+             "#ffffff", 0.75)
+    tk.group_close(svg)
+    stroke(svg, f, body, OUT)
+    svg.save(HERE, "food_3")
+
+
+def food_noodle():
+    f = food_frame()
+    svg = f.svg((0, 0), "Food: a curly noodle")
+    pts = [(0, -4), (2, 10), (-14, 24), (-16, 40), (2, 50), (18, 60), (16, 76), (-2, 82), (-12, 90)]
+    line = smooth(pts, closed=False)
+    stroke(svg, f, line, 13 + OUT * 2, PLUM)
+    stroke(svg, f, line, 13, NOODLE[1])
+    stroke(svg, f, line.moved(-2, 2), 4, NOODLE[0], 0.9)
+    stroke(svg, f, line.moved(2.5, -2.5), 2.5, NOODLE[2], 0.6)
+    svg.save(HERE, "food_4")
+
+
+def food_seed():
+    f = food_frame()
+    svg = f.svg((0, 0), "Food: a sunflower seed")
+    seed = smooth([(0, -14), (12, 6), (22, 40), (22, 72), (12, 92), (0, 97), (-12, 92), (-22, 72), (-22, 40),
+                   (-12, 6)])
+    shaded(svg, f, seed, SEED, gloss=(-9, 70, 7, 22, -10))
+    clip = tk.clip_to(svg, f, seed)
+    tk.group_open(svg, f'clip-path="{clip}"')
+    for x in (-12, 0, 12):
+        stroke(svg, f, Path().M(x * 0.3, -10).Q(x * 1.4, 40, x * 0.6, 96), 4.5, "#f4f0f8", 0.9)
+    tk.group_close(svg)
+    stroke(svg, f, seed, OUT)
+    svg.save(HERE, "food_5")
+
+
+def food_corn():
+    f = food_frame()
+    svg = f.svg((0, 0), "Food: a corn kernel")
+    kernel = smooth([(0, -14), (12, -8), (22, 24), (30, 62), (24, 86), (0, 94), (-24, 86), (-30, 62), (-22, 24),
+                     (-12, -8)])
+    shaded(svg, f, kernel, CORN, gloss=(-10, 70, 10, 20, -15))
+    fill(svg, f, smooth([(0, -10), (9, -5), (12, 16), (0, 22), (-12, 16), (-9, -5)]), "#fff8d8", 0.9)
+    stroke(svg, f, kernel, OUT)
+    svg.save(HERE, "food_6")
+
+
+# --- gums ------------------------------------------------------------------------------------
+
+def gum(name, top):
+    """The lower gum (top False: flesh below the gum line) or the upper one (flesh above)."""
+    half = 690
+    depth = 230
+    s = 1 if top else -1
+    # The gum line: gently wavy, a soft ridge between where the teeth stand, curling away at both
+    # ends into round corners.
+    edge = [(x, 6 * math.cos(x / 150 * math.pi)) for x in range(-600, 601, 50)]
+    pts = [(-half, s * depth * 0.62), (-half + 30, s * 20)] + edge + [(half - 30, s * 20), (half, s * depth * 0.62)]
+    back = [(half - 60, s * depth), (0, s * (depth + 6)), (-half + 60, s * depth)]
+    body = smooth(pts + back)
+    x0, y0, x1, y1 = body.bbox()
+    f = Frame.around((min(x0, -x1), min(y0, -24), max(x1, -x0), max(y1, 24)), 12)
+    svg = f.svg((0, 0), "Upper gum" if top else "Lower gum")
+    svg.add(f'<path d="{body.d(f)}" fill="{svg.linear([(0, GUM[2]), (0.55, GUM[1]), (1, GUM[1])] if top else [(0, GUM[1]), (0.45, GUM[1]), (1, GUM[2])])}"/>')
+    clip = tk.clip_to(svg, f, body)
+    tk.group_open(svg, f'clip-path="{clip}"')
+    # A light, glossy lip along the gum line, where the teeth come out.
+    lip = smooth([(-half, s * 8)] + [(x, y + s * 26) for x, y in edge] + [(half, s * 8)], closed=False)
+    stroke(svg, f, lip, 30, GUM_LIP, 0.55)
+    for x in range(-525, 526, 150):
+        tk.soft(svg, f, ellipse(x, s * 70, 40, 26), GUM[0], 10, 0.55)
+    tk.soft(svg, f, ellipse(-300, s * 40, 200, 14), "#ffffff", 8, 0.35)
+    tk.soft(svg, f, ellipse(0, s * (depth - 10), half, 40), GUM[2], 20, 0.5)
+    tk.group_close(svg)
+    stroke(svg, f, body, OUT)
+    svg.save(HERE, name)
+
+
+# --- the tools -------------------------------------------------------------------------------
+
+def brush():
+    f = Frame(-350, -80, 350, 80)
+    svg = f.svg((0, 0), "Toothbrush")
+    w = TOOL_OUT
+    handle = smooth([(-326, -10), (-300, -36), (-180, -38), (-40, -30), (70, -24), (120, -20), (140, -2),
+                     (120, 8), (70, 8), (-40, 16), (-180, 28), (-300, 30), (-330, 14)])
+    shaded(svg, f, handle, BLUE, width=w, gloss=(-210, 16, 160, 14, 2))
+    # The rubber grip and a star on the handle.
+    grip = smooth([(-250, -26), (-130, -28), (-110, -6), (-130, 18), (-250, 22), (-268, -2)])
+    shaded(svg, f, grip, YELLOW, width=w * 0.6, gloss=None, shade=(4, 4))
+    for gx in (-226, -200, -174, -148):
+        stroke(svg, f, Path().M(gx, -16).L(gx, 12), w * 0.45, YELLOW[2], 0.9)
+    star = tk.poly(star_points(-40, -5, 17, 8))
+    shaded(svg, f, star, ("#ffffff", "#ffe9f2", "#ffc0d8"), width=w * 0.45, gloss=None, shade=(2, 2))
+    # The head, and the bristles standing up from it in tufts.
+    tufts = []
+    for i in range(8):
+        x = 142 + i * 24
+        tufts.append((x, "#ffffff" if i % 3 != 1 else "#9fe6ff"))
+    for x, colour in tufts:
+        tuft = rrect(x - 10, 6, x + 10, 56, 7)
+        shaded(svg, f, tuft, (colour, colour, "#c8d4e8"), width=w * 0.55, gloss=None, shade=(3, 3))
+    head = smooth([(118, -18), (200, -26), (316, -24), (334, -4), (320, 14), (200, 16), (126, 12)])
+    shaded(svg, f, head, BLUE, width=w, gloss=(210, 4, 120, 10, 0))
+    svg.save(HERE, "brush")
+
+
+def brush_paste():
+    f = Frame(-122, -32, 122, 32)
+    svg = f.svg((0, 0), "Toothpaste on the bristles")
+    w = TOOL_OUT * 0.8
+    # A fat, wavy ribbon of striped paste with a curl at its right end.
+    top = [(-104, 2), (-80, 14), (-52, 12), (-24, 18), (4, 14), (32, 20), (60, 14), (86, 18), (106, 8)]
+    bottom = [(108, -6), (86, -16), (60, -12), (32, -18), (4, -12), (-24, -16), (-52, -10), (-80, -14), (-104, -8)]
+    ribbon = smooth(top + bottom)
+    svg.add(f'<path d="{ribbon.d(f)}" fill="#ffffff"/>')
+    clip = tk.clip_to(svg, f, ribbon)
+    tk.group_open(svg, f'clip-path="{clip}"')
+    for k, colour in ((-1, PASTE_MINT), (1, PASTE_RED)):
+        stripe = smooth([(x, y * 0.35 + k * 7) for x, y in top], closed=False)
+        stroke(svg, f, stripe, 6, colour, 0.95)
+    tk.soft(svg, f, ellipse(10, -14, 110, 6), "#c8d8ee", 4, 0.7)
+    tk.soft(svg, f, ellipse(-30, 12, 60, 3), "#ffffff", 2, 0.9)
+    tk.group_close(svg)
+    stroke(svg, f, ribbon, w)
+    svg.save(HERE, "brush_paste")
+
+
+def tube_body(squeezed):
+    """The tube's outline: full, or squeezed (its middle pinched, its end rolled up)."""
+    if not squeezed:
+        return smooth([(0, 150), (40, 146), (64, 122), (70, 40), (72, -80), (76, -196), (0, -202), (-76, -196),
+                       (-72, -80), (-70, 40), (-64, 122), (-40, 146)])
+    return smooth([(0, 150), (40, 146), (62, 120), (58, 60), (40, 10), (52, -50), (66, -118), (0, -126),
+                   (-66, -118), (-52, -50), (-40, 10), (-58, 60), (-62, 120), (-40, 146)])
+
+
+def tube(name, squeezed):
+    f = Frame(-90, -232, 90, 232)
+    svg = f.svg((0, 0), "Toothpaste tube, squeezed" if squeezed else "Toothpaste tube")
+    w = TOOL_OUT
+    # The nozzle: a short threaded neck the cap screws onto.
+    neck = rrect(-22, 138, 22, TUBE_NOZZLE[1], 8)
+    shaded(svg, f, neck, WHITE, width=w, gloss=None, shade=(3, 3))
+    for y in (160, 176, 192):
+        stroke(svg, f, Path().M(-16, y).L(16, y), w * 0.35, "#c8d0e0")
+    body = tube_body(squeezed)
+    shaded(svg, f, body, WHITE, width=w, gloss=(-40, 40, 16, 150, 0))
+    clip = tk.clip_to(svg, f, body)
+    tk.group_open(svg, f'clip-path="{clip}"')
+    # A blue band with a smiling tooth, and red and mint stripes: a toothpaste a child knows.
+    band_lo, band_hi = (-70, 60) if not squeezed else (-60, 50)
+    fill(svg, f, rrect(-90, band_lo, 90, band_hi, 1), BLUE[1])
+    fill(svg, f, rrect(-90, band_hi - 14, 90, band_hi - 4, 1), "#ffffff", 0.85)
+    fill(svg, f, rrect(-90, band_hi + 8, 90, band_hi + 20, 1), PASTE_RED)
+    fill(svg, f, rrect(-90, band_lo - 20, 90, band_lo - 8, 1), PASTE_MINT)
+    tooth = smooth([(0, -2), (10, -8), (22, -6), (24, 14), (18, 34), (8, 40), (0, 36), (-8, 40), (-18, 34),
+                    (-24, 14), (-22, -6), (-10, -8)])
+    tooth = tooth.moved(0, (band_lo + band_hi) / 2 - 16)
+    ty = (band_lo + band_hi) / 2
+    shaded(svg, f, tooth, ("#ffffff", "#fff7e8", "#c6d0e6"), width=w * 0.45, gloss=None, shade=(3, 3))
+    fill(svg, f, circle(-7, ty + 6, 3.2), PLUM)
+    fill(svg, f, circle(7, ty + 6, 3.2), PLUM)
+    stroke(svg, f, Path().M(-7, ty - 4).Q(0, ty - 10, 7, ty - 4), w * 0.3)
+    if squeezed:
+        for x0, y0, x1, y1 in ((-40, 14, -10, 24), (12, 22, 40, 8), (-30, -30, 0, -40), (8, -44, 34, -30)):
+            stroke(svg, f, Path().M(x0, y0).Q((x0 + x1) / 2, (y0 + y1) / 2 + 6, x1, y1), w * 0.35, "#c0cadc")
+    tk.soft(svg, f, ellipse(50, -20, 16, 200), "#b8c4dc", 10, 0.6)
+    tk.group_close(svg)
+    stroke(svg, f, body, w)
+    # The crimped end: a flat seal with ridges (rolled up once the tube is squeezed).
+    end_y = -202 if not squeezed else -126
+    seal = rrect(-80, end_y - 14, 80, end_y + 10, 6)
+    shaded(svg, f, seal, ("#ffffff", "#eef2fa", "#c8d0e0"), width=w * 0.8, gloss=None, shade=(3, 3))
+    for x in range(-64, 65, 16):
+        stroke(svg, f, Path().M(x, end_y - 8).L(x, end_y + 4), w * 0.3, "#aab4c8")
+    if squeezed:
+        roll = rrect(-78, end_y - 40, 78, end_y - 12, 12)
+        shaded(svg, f, roll, WHITE, width=w * 0.8, gloss=None, shade=(3, 3))
+        fill(svg, f, rrect(-78, end_y - 30, 78, end_y - 22, 3), BLUE[1], 0.8)
+    svg.save(HERE, name)
+
+
+def tube_cap():
+    f = Frame(-44, -44, 44, 44)
+    svg = f.svg((0, 0), "Toothpaste cap")
+    w = TOOL_OUT
+    cap = rrect(-32, -34, 32, 34, 12)
+    shaded(svg, f, cap, MINT, width=w, gloss=(-14, 10, 8, 40, 0), shade=(4, 4))
+    for x in (-18, -6, 6, 18):
+        stroke(svg, f, Path().M(x, -24).L(x, 24), w * 0.35, MINT[2], 0.8)
+    svg.save(HERE, "toothpaste_cap")
+
+
+def tools_cover():
+    f = Frame(-612, -342, 612, 342)
+    svg = f.svg((0, 0), "Cover behind the tools")
+    panel = rrect(-596, -326, 596, 326, 140)
+    g = svg.radial([(0, "#ffffff", 0.72), (0.7, "#fbf2ff", 0.6), (1, "#efe0fa", 0.52)], cx=0.42, cy=0.4, r=0.7)
+    svg.add(f'<path d="{panel.d(f)}" fill="{g}"/>')
+    stroke(svg, f, rrect(-584, -314, 584, 314, 128), 10, "#ffffff", 0.6)
+    stroke(svg, f, panel, 4, "#c8a8d8", 0.7)
+    svg.save(HERE, "tools_cover")
+
+
+# --- foam and bubbles --------------------------------------------------------------------------
+
+def bubble():
+    f = Frame(-32, -32, 32, 32)
+    svg = f.svg((0, 0), "Soap bubble")
+    b = circle(0, 0, 27)
+    g = svg.radial([(0, "#ffffff", 0.1), (0.65, "#dff4ff", 0.2), (0.88, "#b5e3ff", 0.5), (1, "#8fc8ff", 0.75)],
+                   cx=0.5, cy=0.5, r=0.5)
+    svg.add(f'<path d="{b.d(f)}" fill="{g}"/>')
+    stroke(svg, f, Path().M(-16, 10).Q(-12, 18, -4, 20), 4, "#ffffff", 0.9)
+    fill(svg, f, circle(12, -12, 3), "#ffffff", 0.7)
+    stroke(svg, f, b, 2.5, "#7a8cc0", 0.8)
+    svg.save(HERE, "bubble")
+
+
+def foam():
+    f = Frame(-48, -36, 48, 36)
+    svg = f.svg((0, 0), "Foam")
+    blobs = [(0, -2, 20), (-22, -8, 14), (22, -8, 14), (-12, 14, 14), (13, 13, 13), (-30, 6, 9), (31, 4, 9)]
+    for cx, cy, r in blobs:
+        fill(svg, f, circle(cx, cy, r + 2.2), "#9fb4d8")
+    for cx, cy, r in blobs:
+        fill(svg, f, circle(cx, cy, r), "#ffffff")
+    for cx, cy, r in blobs:
+        fill(svg, f, circle(cx + r * 0.25, cy - r * 0.3, r * 0.55), "#e4f2ff", 0.8)
+        fill(svg, f, circle(cx - r * 0.3, cy + r * 0.35, r * 0.22), "#ffffff")
+    svg.save(HERE, "foam")
+
+
+# --- microbes -------------------------------------------------------------------------------------
+
+KINDS = {"green": TEAL, "purple": VIOLET, "orange": TANGERINE}
+
+
+def microbe_body(kind):
+    colours = KINDS[kind]
+    f = Frame(-72, -14, 72, 142)
+    svg = f.svg((0, 0), f"Clean microbe body ({kind})")
+    cy = 56
+    if kind == "green":
+        # Round and squishy with a curl on top.
+        body = smooth([(0, 112), (38, 104), (58, 74), (60, 40), (44, 8), (0, -2), (-44, 8), (-60, 40), (-58, 74),
+                       (-38, 104)])
+        curl = Path().M(0, 108).C(-4, 124, 14, 130, 16, 120).C(18, 112, 8, 110, 6, 116)
+        stroke(svg, f, curl, 6 + OUT * 2, PLUM)
+        stroke(svg, f, curl, 6, colours[1])
+    elif kind == "purple":
+        # A tall jelly bean with two bobbly feelers.
+        body = smooth([(0, 106), (34, 102), (52, 72), (50, 30), (34, 4), (0, -2), (-34, 4), (-50, 30), (-52, 72),
+                       (-34, 102)])
+        for s in (-1, 1):
+            stalk = Path().M(s * 16, 100).Q(s * 22, 116, s * 32, 120)
+            stroke(svg, f, stalk, 4 + OUT * 2, PLUM)
+            stroke(svg, f, stalk, 4, colours[1])
+            shaded(svg, f, circle(s * 34, 122, 7), colours, gloss=None, shade=(2, 2))
+    else:
+        # A fluffy ball with soft round bumps all around.
+        pts = []
+        n = 14
+        for i in range(n * 2):
+            a = math.pi / 2 + 2 * math.pi * i / (n * 2)
+            r = 58 if i % 2 == 0 else 52
+            pts.append((r * math.cos(a), cy + r * math.sin(a)))
+        body = smooth(pts)
+    shaded(svg, f, body, colours, gloss=(-24, 88, 20, 14, -25))
+    # The grin with the tongue poking out, and rosy cheeks. The eyes are bones of their own.
+    mouth = Path().M(-22, 40).Q(0, 18, 22, 40).Q(0, 30, -22, 40).Z()
+    fill(svg, f, mouth, "#7a1f3a")
+    tongue = smooth([(-2, 33), (10, 32), (14, 20), (6, 14), (-2, 20)])
+    tk.outlined(svg, f, tongue, "#ff7f9a", 3)
+    stroke(svg, f, Path().M(-22, 40).Q(0, 18, 22, 40), 4)
+    fill(svg, f, ellipse(-36, 42, 8, 5), "#ff8cc0", 0.6)
+    fill(svg, f, ellipse(36, 42, 8, 5), "#ff8cc0", 0.6)
+    # A few spots, lighter than the skin.
+    for x, y, r in ((30, 86, 5), (40, 66, 3.5), (-40, 20, 4)):
+        fill(svg, f, circle(x, y, r), colours[0], 0.7)
+    svg.save(HERE, f"clean_microbe_{kind}")
+
+
+def microbe_eye():
+    f = Frame(-20, -20, 20, 20)
+    svg = f.svg((0, 0), "Clean microbe eye")
+    tk.outlined(svg, f, ellipse(0, 0, 13, 15), "#ffffff", 3.5)
+    fill(svg, f, circle(2, -2, 7), PLUM)
+    fill(svg, f, circle(4.5, 1, 2.6), "#ffffff")
+    svg.save(HERE, "clean_microbe_eye")
+
+
+def microbe_arm(kind):
+    # A little rounded arm hanging from the shoulder (the pivot), hand at the bottom.
+    f = Frame(-14, -40, 14, 8)
+    svg = f.svg((0, 0), f"Clean microbe arm ({kind})")
+    arm = smooth([(0, 2), (7, -4), (8, -22), (10, -30), (0, -34), (-10, -30), (-8, -22), (-7, -4)])
+    shaded(svg, f, arm, KINDS[kind], width=OUT * 0.8, gloss=None, shade=(2, 2))
+    svg.save(HERE, f"clean_microbe_arm_{kind}")
+
+
+def microbe_foot(kind):
+    f = Frame(-22, -16, 22, 16)
+    svg = f.svg((0, 0), f"Clean microbe foot ({kind})")
+    shaded(svg, f, ellipse(0, 0, 16, 9), KINDS[kind], width=OUT * 0.8, gloss=None, shade=(2, 2))
+    svg.save(HERE, f"clean_microbe_foot_{kind}")
+
+
+# --- bursts --------------------------------------------------------------------------------------
+
+def pop_stars():
+    f = Frame(-86, -86, 86, 86)
+    svg = f.svg((0, 0), "Microbe burst: stars")
+    colours = [YELLOW, PINK, BLUE, YELLOW, GREEN, PINK]
+    for i in range(6):
+        a = math.radians(90 + i * 60)
+        x, y = 56 * math.cos(a), 56 * math.sin(a)
+        shaded(svg, f, tk.poly(star_points(x, y, 18, 8, rotation=-90 + i * 12)), colours[i], width=3.5, gloss=None,
+               shade=(2, 2))
+    sparkle = tk.poly(star_points(0, 0, 26, 7, count=4, rotation=0))
+    shaded(svg, f, sparkle, ("#ffffff", "#fff6c0", "#ffd43b"), width=3, gloss=None, shade=(2, 2))
+    for i in range(6):
+        a = math.radians(120 + i * 60)
+        fill(svg, f, circle(36 * math.cos(a), 36 * math.sin(a), 4), "#ffffff", 0.9)
+    svg.save(HERE, "microbe_pop_1")
+
+
+def pop_bubble():
+    f = Frame(-86, -86, 86, 86)
+    svg = f.svg((0, 0), "Microbe burst: a popped bubble")
+    # The ring of a soap bubble breaking up into droplets, with a soft flash in the middle.
+    tk.soft(svg, f, circle(0, 0, 40), "#ffffff", 10, 0.8, region=(-80, -80, 80, 80))
+    for i in range(10):
+        a0 = math.radians(i * 36 + 6)
+        a1 = math.radians(i * 36 + 26)
+        arc = Path().M(54 * math.cos(a0), 54 * math.sin(a0)).Q(58 * math.cos((a0 + a1) / 2), 58 * math.sin((a0 + a1) / 2),
+                                                             54 * math.cos(a1), 54 * math.sin(a1))
+        stroke(svg, f, arc, 6, "#8fc8ff", 0.9)
+        stroke(svg, f, arc, 2.5, "#ffffff", 0.9)
+    for i in range(8):
+        a = math.radians(20 + i * 45)
+        r = 72 if i % 2 == 0 else 64
+        d = circle(r * math.cos(a), r * math.sin(a), 6 if i % 2 == 0 else 4.5)
+        tk.outlined(svg, f, d, "#dff4ff", 2.5)
+        fill(svg, f, circle(r * math.cos(a) - 1.5, r * math.sin(a) + 1.5, 1.8), "#ffffff")
+    svg.save(HERE, "microbe_pop_2")
+
+
+def pop_puff():
+    f = Frame(-86, -86, 86, 86)
+    svg = f.svg((0, 0), "Microbe burst: a sparkly puff")
+    blobs = [(0, 0, 30), (-30, -8, 20), (30, -6, 20), (-14, 24, 20), (18, 24, 18), (0, -26, 18)]
+    for cx, cy, r in blobs:
+        fill(svg, f, circle(cx, cy, r + 2.5), "#c8b8e8")
+    for cx, cy, r in blobs:
+        fill(svg, f, circle(cx, cy, r), "#fffaff")
+    for cx, cy, r in blobs:
+        fill(svg, f, circle(cx + r * 0.2, cy - r * 0.3, r * 0.5), "#f0e8ff", 0.9)
+    for x, y, r in ((-56, 40, 15), (58, 44, 12), (52, -52, 14), (-54, -50, 11)):
+        shaded(svg, f, tk.poly(star_points(x, y, r, r * 0.3, count=4, rotation=0)), ("#ffffff", "#fff6c0", "#ffc83b"),
+               width=2.5, gloss=None, shade=(1.5, 1.5))
+    for x, y, r in ((-66, 4, 7), (68, 0, 6), (6, 64, 7), (-8, -66, 6)):
+        fill(svg, f, circle(x, y, r), "#dff4ff", 0.8)
+        stroke(svg, f, circle(x, y, r), 2, "#7a8cc0", 0.8)
+    svg.save(HERE, "microbe_pop_3")
+
+
+def main():
+    clean_svgs(HERE)
+    write_atlas_json(HERE, 1.0)
+    food_broccoli()
+    food_crust()
+    food_candy()
+    food_noodle()
+    food_seed()
+    food_corn()
+    gum("clean_gum_bottom", top=False)
+    gum("clean_gum_top", top=True)
+    brush()
+    brush_paste()
+    tube("toothpaste_1_1", squeezed=False)
+    tube("toothpaste_1_2", squeezed=True)
+    tube_cap()
+    tools_cover()
+    bubble()
+    foam()
+    for kind in KINDS:
+        microbe_body(kind)
+        microbe_arm(kind)
+        microbe_foot(kind)
+    microbe_eye()
+    pop_stars()
+    pop_bubble()
+    pop_puff()
+
+
+if __name__ == "__main__":
+    main()
