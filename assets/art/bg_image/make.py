@@ -2,9 +2,11 @@
 """Writes bg_image.svg: Image's backdrop, a dressing room.
 
 Run from anywhere: python3 assets/art/bg_image/make.py; the SVG is committed.
-A big mirror framed by round bulbs fills the middle behind the tooth being
-dressed, over a dressing table; a rail of clothes stands on the left, a hat
-stand and shelves of hat boxes on the right, and a soft rug covers the floor.
+The game's own golden mirror stands in the middle in front of this wall, so
+the wall there carries only a garland of little flags between two lamps, up
+where the mirror leaves it free; a dressing table stands behind the mirror, a
+rail of clothes on the left, a hat stand and shelves of hat boxes on the right,
+and a soft rug covers the floor.
 """
 
 import math
@@ -24,33 +26,27 @@ TABLE_Y = 500.0
 FLOOR = 620.0
 
 
-def mirror(s: Scene, cx, top, w, h):
-    frame = rrect(cx - w / 2, top, w, h, 60)
-    s.svg.add(f'<path d="{frame}" transform="translate(8 12)" fill="#4a1d3f" opacity="0.14"/>')
-    s.body(frame, mute("#f4c76a", 0.2), lift=0.35)
-    glass = rrect(cx - w / 2 + 34, top + 34, w - 68, h - 68, 36)
-    s.svg.add(f'<path d="{glass}" fill="{s.svg.linear([(0, mute("#eaf6fa", 0.05)), (0.5, mute("#cfe7ef", 0.1)), (1, mute("#b5d5e2", 0.12))], 0, 0, 0.6, 1)}"/>')
-    clip = s.svg.clip(glass)
-    # The room faintly reflected, and two shine streaks.
-    s.svg.add(f'<g clip-path="{clip}">')
-    s.svg.add(f'<rect x="{fmt(cx - w)}" y="{fmt(top + h * 0.72)}" width="{fmt(w * 2)}" height="{fmt(h)}" '
-              f'fill="{mute("#e9c8d6", 0.2)}" opacity="0.5"/>')
-    for dx, width in ((-w * 0.3, 70), (-w * 0.12, 26), (w * 0.28, 40)):
-        s.svg.add(f'<path d="M {fmt(cx + dx)} {fmt(top - 20)} l {fmt(width)} 0 l -200 {fmt(h + 40)} l {fmt(-width)} 0 Z" '
-                  f'fill="#ffffff" opacity="0.35"/>')
-    s.svg.add("</g>")
-    s.outline(glass, 3.5, 0.5)
-    # Bulbs round the frame.
-    bulbs = []
-    n_top = 7
-    for i in range(n_top):
-        bulbs.append((cx - w / 2 + 60 + i * (w - 120) / (n_top - 1), top + 17))
-    for i in range(1, 5):
-        y = top + 17 + i * (h - 60) / 5
-        bulbs += [(cx - w / 2 + 17, y), (cx + w / 2 - 17, y)]
-    for bx, by in bulbs:
-        s.glow(bx, by, 36, 36, "#fff6c0", 0.55)
-        s.shape(circle(bx, by, 11), s.svg.radial([(0, "#ffffff"), (1, mute("#ffe9a0", 0.1))]), 3, 0.55)
+def garland(s: Scene, cx, y, w, sag):
+    """A string of little pennants in the palette's muted colours, sagging between two hooks."""
+    x0, x1 = cx - w / 2, cx + w / 2
+    s.line(f"M {fmt(x0)} {fmt(y)} Q {fmt(cx)} {fmt(y + 2 * sag)} {fmt(x1)} {fmt(y)}", "#8a6a7a", 3, 0.7)
+    colours = ["#ff9fbf", "#f5d35a", "#7fb8e8", "#a8dc8a", "#c9a8f0"]
+    n = 15
+    for i in range(n):
+        t = (i + 0.5) / n
+        px = x0 + t * w
+        py = y + 4 * sag * t * (1 - t)
+        flag = f"M {fmt(px - 22)} {fmt(py)} L {fmt(px + 22)} {fmt(py)} L {fmt(px)} {fmt(py + 44)} Z"
+        s.body(flag, mute(colours[i % len(colours)], 0.22), 3, 0.5)
+    for hx in (x0, x1):
+        s.body(circle(hx, y, 9), mute("#f4c76a", 0.2), 3, 0.55)
+
+
+def lamp(s: Scene, x, y):
+    s.glow(x, y + 30, 90, 80, "#fff6c0", 0.45)
+    s.body(rrect(x - 6, y - 40, 12, 44, 5), mute("#f4c76a", 0.2), 3, 0.55)
+    s.body(f"M {fmt(x - 34)} {fmt(y + 40)} L {fmt(x - 20)} {fmt(y)} L {fmt(x + 20)} {fmt(y)} L {fmt(x + 34)} {fmt(y + 40)} Z",
+           mute("#ffd6e6", 0.12), 3, 0.55)
 
 
 def table(s: Scene, cx, w):
@@ -144,7 +140,9 @@ def main():
     s.body(ellipse(W / 2, 720, 620, 88), mute("#b9a3e6", 0.28))
     s.body(ellipse(W / 2, 718, 560, 70), mute("#cdb9f0", 0.25), 3, 0.4)
     s.line(f"M {fmt(W / 2 - 520)} 718 A 520 58 0 0 0 {fmt(W / 2 + 520)} 718", "#ffffff", 4, 0.35)
-    mirror(s, W / 2, 40, 720, 450)
+    garland(s, W / 2, 180, 820, 16)
+    lamp(s, W / 2 - 500, 170)
+    lamp(s, W / 2 + 500, 170)
     table(s, W / 2, 820)
     clothes_rail(s, 40, 380, 170)
     hat_corner(s, 1560, 80)

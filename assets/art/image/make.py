@@ -536,7 +536,10 @@ def panel_side_track_end(name, top):
 
 TOP_W, TOP_H = 696.0, 104.0
 CAP_W = 40.0
-SHELF_TOP, SHELF_BOTTOM = 10.0, 92.0
+SHELF_TOP, SHELF_BOTTOM = 8.0, 86.0
+# The pink scalloped trim that hangs under the shelf, seen below the buttons.
+TRIM_BOTTOM = 99.0
+TRIM_PERIOD = 696.0 / 24
 
 
 def shelf_fill(svg):
@@ -549,11 +552,30 @@ def shelf_details(svg, x0, x1):
     svg.add(f'<path d="M {fmt(x0)} {fmt(SHELF_BOTTOM - 12)} H {fmt(x1)}" stroke="{WOOD[2]}" stroke-width="3" opacity="0.6"/>')
 
 
+def trim(svg, x0, x1):
+    """The scalloped fabric trim from x0 to x1, one scallop per TRIM_PERIOD, dotted white."""
+    top = SHELF_BOTTOM - 6
+    d = f"M {fmt(x0)} {fmt(top)}"
+    x = x0
+    while x < x1 - 0.01:
+        d += f" Q {fmt(x + TRIM_PERIOD / 2)} {fmt(TRIM_BOTTOM + 4)} {fmt(x + TRIM_PERIOD)} {fmt(top + 4)}"
+        x += TRIM_PERIOD
+    d += f" V {fmt(top)} Z"
+    svg.add(f'<path d="{d}" transform="translate(1.5 3)" fill="{PLUM}" opacity="0.2"/>')
+    svg.add(f'<path d="{d}" fill="{svg.linear([(0, PINK[0]), (0.5, PINK[1]), (1, PINK[2])], 0, 0, 0, 1)}" '
+            f'stroke="{PLUM}" stroke-width="{fmt(OUTLINE * 0.6)}" stroke-linejoin="round"/>')
+    x = x0
+    while x < x1 - 0.01:
+        svg.add(f'<circle cx="{fmt(x + TRIM_PERIOD / 2)}" cy="{fmt(TRIM_BOTTOM - 7)}" r="2.6" fill="#fff" opacity="0.9"/>')
+        x += TRIM_PERIOD
+
+
 def panel_top():
     svg = Svg(TOP_W, TOP_H, pivot=(TOP_W / 2, TOP_H / 2), title="Top shelf")
     body = f"M -10 {fmt(SHELF_TOP)} H {fmt(TOP_W + 10)} V {fmt(SHELF_BOTTOM)} H -10 Z"
     svg.add(f'<path d="{body}" transform="translate(0 6)" fill="{PLUM}" opacity="0.25" '
             f'filter="{svg.blur(3, (-20, 0, TOP_W + 40, TOP_H))}"/>')
+    trim(svg, -TRIM_PERIOD, TOP_W + TRIM_PERIOD)
     svg.add(f'<path d="{body}" fill="{shelf_fill(svg)}"/>')
     for i, y in enumerate((30, 46, 62)):
         d = f"M -10 {y}"
@@ -601,38 +623,60 @@ def panel_top_cap(name, left):
 
 # --- The mirror --------------------------------------------------------------
 
-MIRROR_W, MIRROR_H = 700.0, 640.0
+MIRROR_W, MIRROR_H = 1000.0, 500.0
+# The frame's box inside the texture; a heart crest rises above its top edge.
+FRAME = (14.0, 44.0, 986.0, 486.0)
+FRAME_RAIL = 34.0
 
 
 def mirror():
     w, h = MIRROR_W, MIRROR_H
+    x0, y0, x1, y1 = FRAME
     svg = Svg(w, h, pivot=(w / 2, h / 2), title="Dressing mirror")
-    outer = round_rect_path(14, 12, w - 30, h - 28, 90)
-    svg.drop_shadow(outer, dx=6, dy=10, deviation=6)
+    outer = round_rect_path(x0, y0, x1 - x0, y1 - y0, 80)
+    svg.drop_shadow(outer, dx=6, dy=8, deviation=5)
     svg.shaded(outer, GOLD, shade=(12, 14), gloss=False)
-    inner = round_rect_path(48, 46, w - 98, h - 96, 62)
-    # The glass: pale sky blue, lighter towards the top, with two soft streaks of shine.
-    svg.add(f'<path d="{inner}" fill="{svg.linear([(0, GLASS[0]), (0.55, GLASS[1]), (1, GLASS[2])], 0.2, 0, 0.5, 1)}"/>')
+    rail = FRAME_RAIL
+    inner = round_rect_path(x0 + rail, y0 + rail, x1 - x0 - 2 * rail, y1 - y0 - 2 * rail, 52)
+    # The glass: pale sky blue, lighter towards the top, with soft slanted streaks of shine.
+    svg.add(f'<path d="{inner}" fill="{svg.linear([(0, GLASS[0]), (0.55, GLASS[1]), (1, GLASS[2])], 0.2, 0, 0.4, 1)}"/>')
     clip = svg.clip(inner)
     svg.add(f'<g clip-path="{clip}">')
-    for x, width, opacity in ((120, 70, 0.45), (220, 26, 0.4), (w - 200, 40, 0.3)):
-        svg.add(f'<path d="M {fmt(x)} 20 l {fmt(width)} 0 l -220 {fmt(h)} l {fmt(-width)} 0 Z" fill="#ffffff" opacity="{opacity}"/>')
-    svg.add(f'<path d="{inner}" fill="none" stroke="#7aa8c4" stroke-width="16" transform="translate(5 6)" opacity="0.3" '
+    for x, width, opacity in ((150, 80, 0.45), (260, 28, 0.4), (720, 56, 0.3), (800, 20, 0.3)):
+        svg.add(f'<path d="M {fmt(x)} {fmt(y0)} l {fmt(width)} 0 l -170 {fmt(y1 - y0)} l {fmt(-width)} 0 Z" '
+                f'fill="#ffffff" opacity="{opacity}"/>')
+    # The glass sits inside the frame: a soft shade under its upper and left rails.
+    svg.add(f'<path d="{inner}" fill="none" stroke="#6f9cba" stroke-width="18" transform="translate(6 7)" opacity="0.3" '
             f'filter="{svg.blur(5)}"/>')
     svg.add("</g>")
     svg.add(f'<path d="{inner}" fill="none" stroke="{PLUM}" stroke-width="{fmt(OUTLINE * 0.8)}"/>')
-    # A thin bright bead along the frame's inside and gem studs round it.
-    svg.add(f'<path d="{round_rect_path(31, 29, w - 64, h - 62, 76)}" fill="none" stroke="#fff6c8" stroke-width="3" opacity="0.8"/>')
-    gems = [(w / 2, 29, PINK), (w / 2, h - 33, PINK), (31, h / 2 - 2, BLUE), (w - 33, h / 2 - 2, BLUE),
-            (62, 60, PURPLE), (w - 64, 60, PURPLE), (62, h - 64, PURPLE), (w - 64, h - 64, PURPLE)]
+    # A thin bright bead round the rail's middle.
+    svg.add(f'<path d="{round_rect_path(x0 + rail / 2, y0 + rail / 2, x1 - x0 - rail, y1 - y0 - rail, 66)}" fill="none" '
+            f'stroke="#fff6c8" stroke-width="3" opacity="0.75"/>')
+    # Gem studs round the rail (none low in the middle, where the tooth stands).
+    mid_y = (y0 + y1) / 2
+    gems = [(w / 2 - 200, y0 + rail / 2, BLUE), (w / 2 + 200, y0 + rail / 2, BLUE),
+            (x0 + rail / 2, mid_y, PURPLE), (x1 - rail / 2, mid_y, PURPLE),
+            (x0 + 44, y0 + 44, PINK), (x1 - 44, y0 + 44, PINK), (x0 + 44, y1 - 44, PINK), (x1 - 44, y1 - 44, PINK)]
     for gx, gy, colours in gems:
         d = ellipse_path(gx, gy, 11, 11)
         svg.add(f'<path d="{d}" fill="{svg.radial([(0, colours[0]), (0.6, colours[1]), (1, colours[2])])}" '
                 f'stroke="{PLUM}" stroke-width="3"/>')
         svg.add(f'<circle cx="{fmt(gx - 3.5)}" cy="{fmt(gy - 3.5)}" r="3" fill="#fff" opacity="0.85"/>')
     # The gloss on the frame's upper-left corner.
-    svg.add(f'<g clip-path="{svg.clip(outer)}"><path d="M 30 200 Q 34 40 190 26" fill="none" stroke="#fff" '
-            f'stroke-width="9" stroke-linecap="round" opacity="0.6" filter="{svg.blur(2, (10, 10, 200, 210))}"/></g>')
+    svg.add(f'<g clip-path="{svg.clip(outer)}"><path d="M {fmt(x0 + 16)} {fmt(y0 + 170)} Q {fmt(x0 + 20)} {fmt(y0 + 18)} '
+            f'{fmt(x0 + 180)} {fmt(y0 + 14)}" fill="none" stroke="#fff" stroke-width="9" stroke-linecap="round" opacity="0.6" '
+            f'filter="{svg.blur(2, (x0, y0, 220, 200))}"/></g>')
+    # The crest: a pink heart over the frame's top edge, held by two little golden scrolls.
+    cx, cy = w / 2, y0 + 2
+    for side in (-1, 1):
+        scroll = ellipse_path(cx + side * 52, cy + 4, 22, 11, side * -12)
+        svg.add(f'<path d="{scroll}" fill="{grad(svg, GOLD)}" stroke="{PLUM}" stroke-width="{fmt(OUTLINE * 0.8)}"/>')
+        svg.add(f'<circle cx="{fmt(cx + side * 66)}" cy="{fmt(cy + 4)}" r="4" fill="{GOLD[2]}"/>')
+    heart = (f"M {fmt(cx)} {fmt(cy + 30)} C {fmt(cx - 44)} {fmt(cy + 4)} {fmt(cx - 34)} {fmt(cy - 38)} {fmt(cx)} {fmt(cy - 20)} "
+             f"C {fmt(cx + 34)} {fmt(cy - 38)} {fmt(cx + 44)} {fmt(cy + 4)} {fmt(cx)} {fmt(cy + 30)} Z")
+    svg.drop_shadow(heart, dx=2, dy=4, deviation=2.5)
+    svg.shaded(heart, PINK, outline=OUTLINE * 0.9, shade=(5, 6), gloss=True, gloss_box=(cx - 14, cy - 18, 16, 9, -30))
     save(svg, "mirror")
 
 
