@@ -144,7 +144,12 @@ int GameMain(int argc, char** argv) {
 
     if (options->control) {
         engine::AutomationChannel channel(application);
-        return channel.Run(STDIN_FILENO, std::cout);
+        const int status = channel.Run(STDIN_FILENO, std::cout);
+        // Standard output carries the channel's answers, so the recorded run's own hash goes to the log.
+        if (recording) {
+            std::fprintf(stderr, "record: state hash %016llx\n", static_cast<unsigned long long>(StateHash(application)));
+        }
+        return status;
     }
 
     if (!options->contactSheet.empty()) {

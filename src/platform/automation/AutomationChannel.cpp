@@ -201,24 +201,19 @@ std::string AutomationChannel::Execute(const AutomationCommand& command) {
     }
     const bool touch = command.touch;
     const std::int64_t finger = command.finger;
+    // Everything goes through the event pump's own path, so a recording of the run keeps it.
+    using Event = RecordedEvent;
+    using EK = RecordedEvent::Kind;
     auto press = [&] {
-        app_.QueueInput([=] {
-            if (touch) {
-                Input::FeedFingerDown(finger, p);
-            } else {
-                Input::FeedMouseMove(p);
-                Input::FeedMouseButton(0, true, p);
-            }
-        });
+        if (touch) {
+            app_.QueueEvent({EK::FingerDown, finger, 1, p});
+        } else {
+            app_.QueueEvent({EK::MouseMove, 0, 0, p});
+            app_.QueueEvent({EK::MouseButton, 0, 1, p});
+        }
     };
     auto release = [&] {
-        app_.QueueInput([=] {
-            if (touch) {
-                Input::FeedFingerUp(finger, p);
-            } else {
-                Input::FeedMouseButton(0, false, p);
-            }
-        });
+        app_.QueueEvent(touch ? Event{EK::FingerUp, finger, 0, p} : Event{EK::MouseButton, 0, 0, p});
     };
 
     switch (command.kind) {
@@ -239,28 +234,20 @@ std::string AutomationChannel::Execute(const AutomationCommand& command) {
             Step(inputFrames);
             break;
         case K::Move:
-            app_.QueueInput([=] {
-                if (touch) {
-                    Input::FeedFingerMove(finger, p);
-                } else {
-                    Input::FeedMouseMove(p);
-                }
-            });
+            app_.QueueEvent(touch ? Event{EK::FingerMove, finger, 1, p} : Event{EK::MouseMove, 0, 0, p});
             Step(inputFrames);
             break;
         case K::Key: {
-            Application& app = app_;
-            const Key key = command.key;
-            app_.QueueInput([&app, key] { app.FeedKey(key, true, false); });
+            const auto key = static_cast<std::int64_t>(command.key);
+            app_.QueueEvent({EK::Key, key, 1, {}});
             Step(inputFrames);
-            app_.QueueInput([&app, key] { app.FeedKey(key, false, false); });
+            app_.QueueEvent({EK::Key, key, 0, {}});
             Step(inputFrames);
             break;
         }
         case K::Focus: {
-            Application& app = app_;
             const bool focused = command.focused;
-            app_.QueueInput([&app, focused] { app.FeedFocus(focused); });
+            app_.QueueEvent({EK::Focus, 0, focused ? 1 : 0, {}});
             Step(inputFrames);
             answer["focused"] = focused;
             break;

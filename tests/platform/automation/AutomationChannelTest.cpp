@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include "platform/backend/sdl/InputRecording.h"
 #include "platform/core/Time.h"
+#include "platform/input/Key.h"
 
 #include "ChannelFixture.h"
 #include "platform/audio/AudioDevice.h"
@@ -139,6 +141,56 @@ TEST_F(ChannelTest, AScreenshotThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_TRUE(Send(json({{"cmd", "screenshot"}, {"path", good}}).dump())["ok"].get<bool>());
     EXPECT_TRUE(std::filesystem::exists(good));
     EXPECT_FALSE(std::filesystem::exists(good + ".tmp"));
+}
+
+// A scripted run is recorded as a device's run would be, each frame's input on disk before the frame
+// runs: the monkey's failures replay from the recording alone, a crash in the last frame included.
+TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
+    bench.Load("Board");
+    const std::string path = (std::filesystem::path(bench.DataDir()) / "scripted.rec").string();
+    std::string error;
+    auto recording = engine::InputRecording::Create(path, {5, 1280, 720, false, "Board"}, error);
+    ASSERT_TRUE(recording) << error;
+    bench.App().RecordInto(recording.get());
+    Send(R"({"cmd":"tap","x":12,"y":34})");
+    Send(R"({"cmd":"press","x":200,"y":100,"space":"world","pointer":"touch","finger":3})");
+    Send(R"({"cmd":"move","x":50,"y":60,"pointer":"touch","finger":3})");
+    Send(R"({"cmd":"release","x":51,"y":61,"pointer":"touch","finger":3})");
+    Send(R"({"cmd":"key","key":"Escape"})");
+    Send(R"({"cmd":"focus","focused":false})");
+
+    // Read while the recorder still holds the file, as after a crash.
+    auto written = engine::InputRecording::Open(path, error);
+    ASSERT_TRUE(written) << error;
+    using K = engine::RecordedEvent::Kind;
+    const engine::Vec2 world = bench.ToScreen({200, 100, 0});
+    const auto escape = static_cast<std::int64_t>(engine::Key::Escape);
+    const std::vector<engine::RecordedEvent> expected = {
+        {K::MouseMove, 0, 0, {12, 34}}, {K::MouseButton, 0, 1, {12, 34}}, {K::MouseButton, 0, 0, {12, 34}},
+        {K::FingerDown, 3, 1, world},   {K::FingerMove, 3, 1, {50, 60}},  {K::FingerUp, 3, 0, {51, 61}},
+        {K::Key, escape, 1, {}},        {K::Key, escape, 0, {}},          {K::Focus, 0, 0, {}},
+    };
+    std::vector<engine::RecordedEvent> events, frame;
+    float dt = 0;
+    std::size_t frames = 0;
+    while (written->NextFrame(dt, frame)) {
+        ++frames;
+        EXPECT_LE(frame.size(), 2u) << "each command's input lands in its own frame";
+        events.insert(events.end(), frame.begin(), frame.end());
+    }
+    EXPECT_EQ(frames, 8u);
+    ASSERT_EQ(events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(events[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(events[i].id, expected[i].id) << i;
+        EXPECT_EQ(events[i].down, expected[i].down) << i;
+        EXPECT_NEAR(events[i].at.x, expected[i].at.x, 1e-3f) << i;
+        EXPECT_NEAR(events[i].at.y, expected[i].at.y, 1e-3f) << i;
+    }
+    bench.App().RecordInto(nullptr);
+    // And the game saw them: the recording is of what the game was fed.
+    EXPECT_EQ(recorder->mousePresses.size(), 1u);
+    EXPECT_EQ(recorder->fingerStarts.size(), 1u);
 }
 
 }  // namespace

@@ -239,6 +239,10 @@ void Application::PumpEvents() {
     }
     for (const RecordedEvent& r : replayEvents_) apply(r);
     replayEvents_.clear();
+    // Applied as they come, so a recording keeps their order; the list may not grow meanwhile, since
+    // nothing in `apply` queues input.
+    for (const RecordedEvent& r : queuedEvents_) apply(r);
+    queuedEvents_.clear();
     std::vector<std::function<void()>> feeds;
     feeds.swap(queuedInput_);
     for (auto& feed : feeds) feed();
@@ -273,8 +277,7 @@ bool Application::RunFrame() {
         dt = std::clamp(dt, 0.0f, 0.1f);  // a long stall (a dragged window) must not jump the game
     }
     if (recording_) {
-        recording_->WriteFrame(dt);
-        for (const RecordedEvent& r : recordedEvents_) recording_->WriteEvent(r);
+        recording_->WriteFrame(dt, recordedEvents_);
         recordedEvents_.clear();
     }
     engine_->Step(dt);

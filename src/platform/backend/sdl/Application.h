@@ -58,6 +58,10 @@ public:
     // Runs `feed` at the start of the next frame, after the system's events: how tests and the
     // automation channel put touches, clicks and keys through the same path as a real finger.
     void QueueInput(std::function<void()> feed) { queuedInput_.push_back(std::move(feed)); }
+    // Applies `event` at the start of the next frame exactly as the event pump applies a device's
+    // event, and records it like one: how the automation channel's input gets into a recording, so a
+    // scripted run (the monkey's) replays without the script.
+    void QueueEvent(const RecordedEvent& event) { queuedEvents_.push_back(event); }
     bool Headless() const { return options_.headless; }
 
     // Called when the window gains (true) or loses (false) the focus.
@@ -70,8 +74,8 @@ public:
     void FeedKey(Key key, bool down, bool alt, bool repeat = false);
     void ToggleFullscreen();
 
-    // Writes every frame's step and the device's events into `recording` (which outlives the
-    // run). Queued input is not device input and is not recorded.
+    // Writes every frame's step, the device's events and queued events into `recording` (which
+    // outlives the run). Input queued as a function (QueueInput) is not recorded.
     void RecordInto(InputRecording* recording) { recording_ = recording; }
     // Plays `recording` instead of the device: its events and its frame steps, one recorded
     // frame per RunFrame, which returns false once the recording has run out.
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::function<void(bool)> onFocus_;
     std::vector<std::function<void()>> queuedInput_;
+    std::vector<RecordedEvent> queuedEvents_;
     InputRecording* recording_ = nullptr;
     std::vector<RecordedEvent> recordedEvents_;  // this frame's, written with its step
     InputRecording* replay_ = nullptr;

@@ -33,15 +33,16 @@ std::unique_ptr<InputRecording> InputRecording::Create(const std::string& path, 
     return r;
 }
 
-void InputRecording::WriteFrame(float dt) {
-    // Flushed a frame at a time: a run that ends in a crash keeps what led to it.
-    if (out_) std::fprintf(out_, "frame %.9g\n", static_cast<double>(dt)), std::fflush(out_);
-}
-
-void InputRecording::WriteEvent(const RecordedEvent& e) {
+void InputRecording::WriteFrame(float dt, const std::vector<RecordedEvent>& events) {
     if (!out_) return;
-    std::fprintf(out_, "event %d %lld %d %.9g %.9g\n", static_cast<int>(e.kind), static_cast<long long>(e.id), e.down,
-                 static_cast<double>(e.at.x), static_cast<double>(e.at.y));
+    std::fprintf(out_, "frame %.9g\n", static_cast<double>(dt));
+    for (const RecordedEvent& e : events) {
+        std::fprintf(out_, "event %d %lld %d %.9g %.9g\n", static_cast<int>(e.kind), static_cast<long long>(e.id), e.down,
+                     static_cast<double>(e.at.x), static_cast<double>(e.at.y));
+    }
+    // Flushed with the frame's events, before the frame runs: a run that crashes in that very
+    // frame keeps the input that led to the crash.
+    std::fflush(out_);
 }
 
 std::unique_ptr<InputRecording> InputRecording::Open(const std::string& path, std::string& error) {

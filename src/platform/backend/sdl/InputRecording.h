@@ -52,9 +52,8 @@ public:
 
     const Header& GetHeader() const { return header_; }
 
-    // Recording: a frame's step, then the events that frame fed.
-    void WriteFrame(float dt);
-    void WriteEvent(const RecordedEvent& event);
+    // Recording: a frame's step and the events that frame feeds, written through to the file.
+    void WriteFrame(float dt, const std::vector<RecordedEvent>& events);
 
     // Replaying: the next frame's step and events; false once every frame has been played.
     bool NextFrame(float& dt, std::vector<RecordedEvent>& events);
