@@ -5,12 +5,14 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 monkey="$here/../../../tools/automation/monkey"
 fake="$here/fake-game"
+keep=$(mktemp -d)
+trap 'rm -rf "$keep"' EXIT
 status=0
 
 run() {  # fault, expected exit status, words the report must contain
   local out
   out=$(FAKE_FAULT=$1 FAKE_AT=150 "$monkey" --game "$fake" --level Fake --events 400 --seed 11 --stuck 5 \
-        --answer-timeout 2 2>&1)
+        --answer-timeout 2 --keep "$keep" 2>&1)
   local rc=$?
   if [ "$rc" != "$2" ] || ! grep -q -- "$3" <<<"$out" || ! grep -q -- "seed 11" <<<"$out"; then
     echo "FAIL: fault '$1' gave status $rc (expected $2), report:"; echo "$out" | sed 's/^/  /'
@@ -31,8 +33,35 @@ run refuse 1 "the channel answered command"
 run fault 1 "crash: the game failed: boom"
 run hang 1 "hang: no answer within 2 s"
 # A failure shows the events that led there.
-out=$(FAKE_FAULT=crash FAKE_AT=150 "$monkey" --game "$fake" --level Fake --events 400 --seed 11 2>&1)
+out=$(FAKE_FAULT=crash FAKE_AT=150 "$monkey" --game "$fake" --level Fake --events 400 --seed 11 --keep "$keep" 2>&1)
 if ! grep -q "the last events:" <<<"$out" || ! grep -q -- '--seed 11' <<<"$out"; then
   echo "FAIL: the report lacks the last events or the line to repeat the run"; status=1
 fi
+
+# A failure keeps the game's recording and names the command that replays it; the replay, with no
+# monkey and no fault chosen from outside, meets the same fault.
+replays() {  # fault, what the replay must show
+  rm -rf "$keep/Fake-seed11"
+  local out
+  out=$(FAKE_FAULT=$1 FAKE_AT=150 "$monkey" --game "$fake" --level Fake --events 400 --seed 11 --keep "$keep" 2>&1)
+  local command
+  command=$(sed -n 's/^  replay (or run [^)]*): //p' <<<"$out")
+  if [ -z "$command" ] || [ ! -s "$keep/Fake-seed11/run.rec" ] || [ ! -x "$keep/Fake-seed11/replay" ]; then
+    echo "FAIL: fault '$1' left no recording or no replay command:"; echo "$out" | sed 's/^/  /'; status=1; return
+  fi
+  local replayed rc
+  replayed=$(bash -c "$command" 2>&1)
+  rc=$?
+  case $2 in
+    status*) [ "$rc" = "${2#status }" ] ;;
+    *) grep -q -- "$2" <<<"$replayed" ;;
+  esac || { echo "FAIL: the replay of '$1' did not meet it (status $rc): $replayed"; status=1; return; }
+  # The kept script is the same command.
+  "$keep/Fake-seed11/replay" >/dev/null 2>&1
+  [ $? = "$rc" ] || { echo "FAIL: $keep/Fake-seed11/replay differs from the printed command"; status=1; return; }
+  echo "ok: $1 replays"
+}
+replays crash "status 134"
+replays error "\[error\] Could not find bone"
+replays sanitizer "ERROR: AddressSanitizer"
 exit $status
