@@ -12,7 +12,10 @@ namespace {
 // A PNG's chunks walked from the signature: each must lie inside the file, and the image data
 // must not come in an empty chunk. The system's decoder copies through a null buffer on an empty
 // first image-data chunk (undefined behaviour the fuzzer found); no encoder the game meets writes
-// one, so such a file is refused. Files that are not PNG pass untouched. Empty when acceptable.
+// one, so such a file is refused. It also sets memory aside for an image-data chunk's claimed
+// length before it reads the chunk (the fuzzer's 83-byte file claimed 1.1 GB and got 2 GB), so an
+// image-data chunk that runs past the end of the file, which could never decode, is refused first.
+// Files that are not PNG pass untouched. Empty when acceptable.
 std::string PngChunkFault(const std::vector<std::uint8_t>& bytes) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return {};
@@ -25,6 +28,10 @@ std::string PngChunkFault(const std::vector<std::uint8_t>& bytes) {
         if (imageData && length == 0) return "an empty image-data chunk at byte " + std::to_string(at);
         if (end) return {};
         const std::uint64_t next = static_cast<std::uint64_t>(at) + 12u + length;
+        if (next > bytes.size() && imageData) {
+            return "an image-data chunk at byte " + std::to_string(at) + " claims " + std::to_string(length) +
+                   " bytes, past the end of the file (" + std::to_string(bytes.size()) + " bytes)";
+        }
         if (next > bytes.size()) return {};  // cut short: the decoder says so in its own words
         at = static_cast<std::size_t>(next);
     }

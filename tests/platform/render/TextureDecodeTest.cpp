@@ -33,6 +33,16 @@ std::vector<std::uint8_t> EmptyImageData() {
     return png;
 }
 
+// A whole 2 x 10 grey PNG with the header of an image-data chunk of 1,162,757,294 bytes right after
+// its header chunk, so what follows is read as that chunk's first bytes: the fuzzer's find, which
+// made the decoder take 2 GB for an 83-byte file.
+std::vector<std::uint8_t> ImageDataPastTheEnd() {
+    std::vector<std::uint8_t> png = FlatPng(2, 10);
+    const std::vector<std::uint8_t> claim = {0x45, 0x4E, 0x44, 0xAE, 'I', 'D', 'A', 'T'};
+    png.insert(png.begin() + 33, claim.begin(), claim.end());
+    return png;
+}
+
 }  // namespace
 
 TEST(TextureDecodeTest, FlatPicturesOfEverySizeTheGameUsesDecode) {
@@ -65,6 +75,7 @@ TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
         {"picture bomb", TgaClaiming(16000, 16000), "cannot come out of 23 bytes"},
         // The fuzzer's find: a 2 x 10 picture whose first image-data chunk is empty.
         {"empty image data", EmptyImageData(), "empty image-data chunk at byte 33"},
+        {"image data past the end", ImageDataPastTheEnd(), "image-data chunk at byte 33 claims 1162757294 bytes"},
     };
     for (const Case& c : cases) {
         std::string error;
