@@ -6,6 +6,7 @@
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/HillsKing/HillsKing_General.h"
+#include "games/Image/Image_General.h"
 #include "games/Memory/Memory_General.h"
 #include "games/Pices/Pices_General.h"
 #include "games/Suits/Suits_General.h"
@@ -26,7 +27,7 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene},
     {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene},
     {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene},
-    {GAMES_LEVEL::Image, "Image", nullptr},
+    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene},
     {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene},
     {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene},
     {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene},

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "app/ConfigMain.h"
+#include "app/GameLevels.h"
 #include "app/Loading_General.h"
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
@@ -59,21 +62,35 @@ TEST(MainMenuTest, TenLevelCardsEachWithItsDressedToothAndFourButtonsInFiveEqual
 }
 
 TEST(MainMenuTest, ALevelCardStartsItsGameThroughTheLoadingSceneAndAnUnbuiltOneComesBack) {
+    // A mini-game whose scene is not built yet; its card is "level_" and its scene name with a
+    // small first letter.
+    const app::GameLevel* unbuilt = nullptr;
+    for (const app::GameLevel& row : app::MiniGameLevels()) {
+        if (!row.builder) {
+            unbuilt = &row;
+            break;
+        }
+    }
+    if (!unbuilt) GTEST_SKIP() << "every mini-game has its scene";
+    std::string card = std::string("level_") + unbuilt->sceneName;
+    card[6] = static_cast<char>(std::tolower(static_cast<unsigned char>(card[6])));
+    const std::string quoted = std::string("'") + unbuilt->sceneName + "'";
+
     MenuBench m;
     m.OpenMenu();
     Log::Clear();
-    m.Press("level_image", 0.0f);
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Image);
+    m.Press(card, 0.0f);
+    EXPECT_EQ(Loading_General::loadingLevel, unbuilt->level);
     // A second card within the 0.25 s changes nothing: every button is disabled.
     m.Press("level_memory", 0.0f);
     for (MainMenu_LevelButton* b : m.All<MainMenu_LevelButton>()) EXPECT_TRUE(b->IsDisable());
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Image);
+    EXPECT_EQ(Loading_General::loadingLevel, unbuilt->level);
     m.bench.Seconds(0.3f);
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Loading");
     m.bench.Seconds(3.0f);
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Menu") << "never a black screen";
     int lines = 0;
-    for (const Log::Line& line : Log::Lines()) lines += line.text.find("'Image'") != std::string::npos;
+    for (const Log::Line& line : Log::Lines()) lines += line.text.find(quoted) != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "games/Games_General.h"
+#include "games/Image/Image_ButtonBottom.h"
+#include "games/Image/Image_CompositeItems.h"
+#include "menu/UIScrollController.h"
+#include "platform/core/Ref.h"
+#include "platform/render/AtlasSprite.h"
+#include "teeth/SKIN_TYPE.h"
+#include "teeth/Teeth_Action.h"
+
+class Image_ButtonTop;
+class Image_Item;
+class Image_Panels;
+class UIScrollItem;
+
+// The dress-up picture. A boy and a girl walk in; the child taps one and the other leaves. A
+// wardrobe list on the left offers every item the chosen tooth's sex can wear, by category; the
+// child drags an item onto the tooth to put it on (replacing what it wore on the same bones) and
+// drags a worn item off to take it off, switches the bare body on and off, takes photos, and
+// finishes when it likes. Nothing is scored.
+class Image_General : public Games_General {
+public:
+    static constexpr const char* kSceneName = "Image";
+    // The photo in the data folder, replaced by each new one.
+    static constexpr const char* kPhotoName = "screenShot.png";
+    // Where the teeth stand, and how far an item may slide sideways before it leaves the list.
+    static constexpr float kTeethY = -330.0f;
+    static constexpr float kDetachDistance = 50.0f;
+    // The camera's z while the photo is taken and after.
+    static constexpr float kPhotoCameraZ = -5.0f;
+    static constexpr float kCameraZ = -50.0f;
+
+    // Set in the scene.
+    std::vector<engine::Ref<Image_ButtonBottom>> buttonsBottomArr;
+    engine::Ref<Image_Panels> script_Image_Panels;
+    engine::Ref<UIScrollController> script_ScrollController;
+    std::vector<Image_CompositeItems::PrefabRef> list_CompositeItemPrefabs;
+    // The white cover the camera flash shows (hidden until a photo), may be null.
+    engine::Ref<engine::AtlasSprite> spriteFlash;
+
+    // The list items the tooth wears now, in the order they were put on.
+    std::vector<engine::Ref<Image_Item>> list_WearingItems;
+    float gridW = 300.0f;
+    float prevScrollPercent = 0.0f;
+
+    // --- The frame's steps ---
+    void OnInit() override;
+    int GetTeethCount() override { return 2; }
+    std::vector<engine::Vec3> GetTeethStartShowPos() override;
+    void SetTeethRndSkin(Teeth_General* tooth) override;
+    void TeethStartPosComplete() override;
+    void ShowItems() override;
+    void OnTouchDown() override;
+    void OnTouchUp() override;
+    void OnTouchUpOutside() override;
+    engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position) override;
+
+    // --- Callbacks ---
+    void OnPanelTopButtonTouch(Image_ButtonTop* tmpButton);
+    void OnButtonBottomTouch(Image_ButtonBottom* tmpButton);
+    void OnUIScrollEvent(UIScrollController::UISCROLL_EVENT scrollEvent);
+    void OnTeethActionComplete(Teeth_General* teeth, Teeth_Action::ACTION_TYPE actionType);
+    void SetScrollEnable();
+    void OnScrollListComplete();
+    void OnScrollingUpdate();
+
+    // Puts `item1` on the tooth; returns the worn item it replaced (null when none).
+    Image_Item* WearingItem(Image_Item* item1, Teeth_General* teeth);
+    void ShowBottomButtons();
+
+    // The dressed tooth (null before the choice is over).
+    Teeth_General* DressedTooth() const;
+    // The live list items, in list order.
+    std::vector<Image_Item*> ListItems() const;
+    std::vector<Image_Item*> WearingItems() const;
+    // How many photos were written this run, and the last copy in the Pictures folder (empty when
+    // none could be saved there).
+    int PhotoCount() const { return photoCount; }
+    const std::string& LastSharedCopy() const { return lastSharedCopy; }
+    // The text that goes with a shared photo: the store page's link, or nothing in the zumbly edition.
+    static std::string ShareText();
+
+    void DescribeState(State& out) const override;
+    void DescribeValues(engine::StateValue& out) const override;
+
+    static void BuildScene();
+
+private:
+    void CreateScroll();
+    void SetScrollItems(SKIN_TYPE skinType, const std::vector<int>& itemGroupIdArr);
+    void AddItems(SKIN_TYPE skinType, const std::vector<int>& itemGroupIdArr);
+    static void SetItemSize(Image_Item* item, engine::Vec2 area);
+    void OnItemDropped(Image_Item* item);
+    void AddUndressedItemToScroll(Image_Item* item);
+    void SetActiveItemGroupe(float p);
+    // The cell showing `item`; -1 when none.
+    int FindCell(const Image_Item* item) const;
+    void StopWatchingBones(const Image_Item* item);
+    void TakePhoto();
+    void ShowFlash();
+
+    int photoCount = 0;
+    std::string lastSharedCopy;
+    bool listBuilt_ = false;
+};

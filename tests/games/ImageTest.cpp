@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "app/GameScenes.h"
+#include "app/Loading_General.h"
+#include "app/UsefulFeatures.h"
+#include "games/Image/Image_ButtonBottom.h"
+#include "games/Image/Image_ButtonTop.h"
+#include "games/Image/Image_General.h"
+#include "games/Image/Image_Item.h"
+#include "games/Image/Image_PanelSide.h"
+#include "games/Image/Image_PanelTop.h"
+#include "games/Image/Image_Panels.h"
+#include "input/TouchableObjectController.h"
+#include "menu/UIScrollItem.h"
+#include "menu/UIScrollView.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/FileIo.h"
+#include "platform/storage/PicturesFolder.h"
+#include "support/Bench.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+
+using namespace engine;
+using enginetest::Bench;
+using SEX = Teeth_Skin_Sex::SEX_TYPE;
+using BUTTON = Image_ButtonTop::IMAGE_BUTTONS_TOP_TYPE;
+
+namespace {
+
+// The whole program on the "Image" scene, played with the mouse. The Pictures folder is a fresh
+// folder of the test's own, never the user's.
+class ImageTest : public ::testing::TestWithParam<int> {
+protected:
+    explicit ImageTest(int width = 1280, int height = 720) : bench(width, height) {
+        UsefulFeatures::ResetForTests();
+        pictures = std::filesystem::path(bench.DataDir()) / "Pictures";
+        std::filesystem::create_directories(pictures);
+        PicturesFolder::SetPathForTests(pictures.string());
+        app::RegisterGameScenes(bench.Eng().Scenes());
+        bench.Load(Image_General::kSceneName);
+    }
+    ~ImageTest() override {
+        PicturesFolder::SetPathForTests("");
+        UsefulFeatures::ResetForTests();
+    }
+
+    Image_General* Game() const { return dynamic_cast<Image_General*>(Games_General::instance); }
+    Image_PanelTop* Top() const { return Game()->script_Image_Panels->script_Image_PanelTop.Get(); }
+    Image_PanelSide* Side() const { return Game()->script_Image_Panels->script_Image_PanelSide.Get(); }
+    UIScrollController* Scroll() const { return Game()->script_ScrollController.Get(); }
+
+    bool Until(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            bench.Frames(1);
+        }
+        return done();
+    }
+    Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
+    static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
+    static Vec3 DrawnCentre(const Image_Item* item) {
+        const Vec3 p = item->Owner()->Position();
+        const Vec2 o = item->MeasuredOffset();
+        return {p.x + o.x, p.y + o.y, p.z};
+    }
+    bool TeethStanding() const {
+        const auto teeth = Game()->List_Teeths();
+        if (teeth.size() != 2 || Game()->script_TouchableObjectController->IsWait()) return false;
+        for (const Teeth_General* t : teeth) {
+            if (t->script_Teeth_Action->CurrentAction() != Teeth_Action::ACTION_TYPE::none) return false;
+        }
+        return true;
+    }
+    // The list is up, every item has arrived and the list may be dragged.
+    bool Dressing() const {
+        if (!Game()->DressedTooth() || Game()->ListItems().empty() || !Scroll()->IsScrollEnable()) return false;
+        for (const Image_Item* item : Game()->ListItems()) {
+            const Vec3 p = item->Owner()->Position();
+            if (item->Owner()->Parent() && std::abs(p.x - item->ShowPos().x) > 0.5f) return false;
+        }
+        return true;
+    }
+    // Taps the tooth of that sex and waits until the wardrobe is ready.
+    Teeth_General* Choose(SEX sex) {
+        EXPECT_TRUE(Until([this] { return TeethStanding(); }, 15.0f));
+        for (Teeth_General* t : Game()->List_Teeths()) {
+            if (t->script_Teeth_Skin->CurrentSex() != sex) continue;
+            bench.Click(Screen(Centre(t)));
+            EXPECT_TRUE(Until([this] { return Dressing(); }, 15.0f));
+            return Game()->DressedTooth();
+        }
+        return nullptr;
+    }
+    // The first list item of a type and group whose cell is on the screen, scrolled to if needed.
+    Image_Item* Find(SKIN_TYPE type, int group, int entry = -1) {
+        for (Image_Item* item : Game()->ListItems()) {
+            if (item->SkinType() == type && item->SkinGroupID() == group && (entry < 0 || item->SkinSubGroupID() == entry)) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    // Brings the item's cell into view with its category button, as a child would.
+    void ShowCategory(BUTTON button) {
+        for (const auto& b : Top()->list_Buttons) {
+            if (b->ButtonType() != button) continue;
+            if (!b->IsActive()) bench.Click(Screen(b->Owner()->Position()));
+            Until([this] { return Scroll()->IsScrollEnable(); }, 3.0f);
+            bench.Frames(2);
+            return;
+        }
+    }
+    void DropOnTooth(Image_Item* item) {
+        bench.Drag(Screen(DrawnCentre(item)), Screen(Centre(Game()->DressedTooth())), 12);
+        bench.Frames(40);
+    }
+    int CellOf(const Image_Item* item) const {
+        const auto cells = Scroll()->GetItemsList();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (cells[i]->ChildObj() == item->Owner()) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    Bench bench;
+    std::filesystem::path pictures;
+};
+
+TEST_F(ImageTest, ABoyAndAGirlComeAndTheChosenOneStaysWithTheWardrobeOfItsSex) {
+    ASSERT_TRUE(Until([this] { return TeethStanding(); }, 15.0f));
+    std::set<SEX> sexes;
+    for (Teeth_General* t : Game()->List_Teeths()) sexes.insert(t->script_Teeth_Skin->CurrentSex());
+    EXPECT_EQ(sexes, (std::set<SEX>{SEX::male, SEX::famale}));
+    Teeth_General* tooth = Choose(SEX::famale);
+    ASSERT_TRUE(tooth);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentTeeth(), Teeth_Skin::TEETH_TYPE::incisor);
+    EXPECT_NEAR(tooth->Owner()->Position().x, Top()->Owner()->Position().x, 1.0f);
+    // Hair but no beard for a girl, every costume and animal, the girl's accessories and no rim.
+    std::set<std::pair<int, int>> groups;
+    for (const Image_Item* item : Game()->ListItems()) {
+        groups.insert({static_cast<int>(item->SkinType()), item->SkinGroupID()});
+        EXPECT_LE(item->MeasuredSize().x, Game()->gridW + 0.5f);
+    }
+    EXPECT_TRUE(groups.count({static_cast<int>(SKIN_TYPE::HAIRSTYLE), 1}));
+    EXPECT_FALSE(groups.count({static_cast<int>(SKIN_TYPE::HAIRSTYLE), 2}));
+    for (int suit = 1; suit <= 8; ++suit) EXPECT_TRUE(groups.count({static_cast<int>(SKIN_TYPE::SUITS), suit})) << suit;
+    for (int animal = 1; animal <= 4; ++animal) EXPECT_TRUE(groups.count({static_cast<int>(SKIN_TYPE::ANIMALS), animal}));
+    for (int a : {1, 6, 7, 4, 3, 2, 9, 5}) EXPECT_TRUE(groups.count({static_cast<int>(SKIN_TYPE::ACCESSORY), a})) << a;
+    EXPECT_FALSE(groups.count({static_cast<int>(SKIN_TYPE::ACCESSORY), 8}));
+    EXPECT_EQ(Top()->list_Buttons.size(), 9u);
+}
+
+Vec3 WornCentre(const Image_Item* listItem) {
+    for (const Ref<GameObject>& bone : listItem->BoneList()) {
+        if (const BoxCollider* c = bone ? bone->GetComponent<BoxCollider>() : nullptr) return c->WorldBounds().center;
+    }
+    return {};
+}
+
+TEST_F(ImageTest, AnItemDroppedOnTheToothIsWornAndTakenOffItGoesBackToItsPlace) {
+    Teeth_General* tooth = Choose(SEX::male);
+    ASSERT_TRUE(tooth);
+    Teeth_Skin* skin = tooth->script_Teeth_Skin.Get();
+    Image_Item* hair = Find(SKIN_TYPE::HAIRSTYLE, 1, 2);
+    ASSERT_TRUE(hair);
+    const int cell = CellOf(hair);
+    const int cells = Scroll()->ItemCount();
+    DropOnTooth(hair);
+    EXPECT_EQ(skin->CurrentHairstyle(), Teeth_Skin::HAIRSTYLE_TYPE::hair);
+    EXPECT_EQ(skin->CurrentHairstyleHair(), 2);
+    ASSERT_EQ(Game()->WearingItems().size(), 1u);
+    EXPECT_EQ(Scroll()->ItemCount(), cells - 1) << "its cell closes";
+    EXPECT_FALSE(hair->Owner()->ActiveSelf());
+
+    // Off the tooth and let go over the empty floor: back into its own cell, in creation order.
+    const Vec3 worn = WornCentre(hair);
+    const Vec2 screen = UsefulFeatures::CameraSize();
+    bench.Drag(Screen(worn), Screen({screen.x / 2.0f - 60.0f, 150.0f, 0.0f}), 12);
+    bench.Frames(40);
+    EXPECT_EQ(skin->CurrentHairstyleHair(), 0);
+    EXPECT_TRUE(Game()->WearingItems().empty());
+    EXPECT_EQ(Scroll()->ItemCount(), cells);
+    EXPECT_EQ(CellOf(hair), cell);
+    EXPECT_TRUE(hair->Owner()->ActiveSelf());
+    const auto items = Game()->ListItems();
+    for (std::size_t i = 1; i < items.size(); ++i) EXPECT_LT(items[i - 1]->ItemIdInTheList(), items[i]->ItemIdInTheList());
+}
+
+TEST_F(ImageTest, ASecondHairstyleReplacesTheFirstWhichTakesItsCell) {
+    Teeth_General* tooth = Choose(SEX::famale);
+    ASSERT_TRUE(tooth);
+    Image_Item* first = Find(SKIN_TYPE::HAIRSTYLE, 1, 1);
+    Image_Item* second = Find(SKIN_TYPE::HAIRSTYLE, 1, 3);
+    ASSERT_TRUE(first && second);
+    DropOnTooth(first);
+    const int cells = Scroll()->ItemCount();
+    const int cell = CellOf(second);
+    DropOnTooth(second);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 3);
+    ASSERT_EQ(Game()->WearingItems().size(), 1u);
+    EXPECT_EQ(Game()->WearingItems().front(), second);
+    EXPECT_EQ(Scroll()->ItemCount(), cells);
+    EXPECT_EQ(CellOf(first), cell);
+    EXPECT_NEAR(Scroll()->GetItemsList()[static_cast<std::size_t>(cell)]->ItemSize().y, first->MeasuredSize().y, 0.5f);
+}
+
+TEST_F(ImageTest, DraggingInTheListScrollsItAndFiftyUnitsSidewaysTakesTheItemOut) {
+    ASSERT_TRUE(Choose(SEX::male));
+    Image_Item* item = Game()->ListItems()[1];
+    const Vec3 from = DrawnCentre(item);
+    const float contentY = Scroll()->script_UIScrollView->Owner()->Position().y;
+    // Up the list, 20 units to the side: the list follows, the item stays in its cell.
+    bench.Drag(Screen(from), Screen({from.x + 20.0f, from.y + 200.0f, 0.0f}), 20);
+    bench.Frames(90);
+    EXPECT_GT(Scroll()->script_UIScrollView->Owner()->Position().y, contentY + 100.0f);
+    EXPECT_EQ(item->Owner()->Parent() != nullptr, true);
+    EXPECT_GE(CellOf(item), 0);
+    EXPECT_TRUE(Scroll()->IsScrollEnable());
+
+    // Out sideways: the list stops, the item follows the finger.
+    for (Image_Item* shown : Game()->ListItems()) {
+        if (std::abs(DrawnCentre(shown).y) < 250.0f) {
+            item = shown;
+            break;
+        }
+    }
+    const Vec3 at = DrawnCentre(item);
+    const float stopped = Scroll()->script_UIScrollView->Owner()->Position().y;
+    bench.MouseDown(Screen(at));
+    for (int i = 1; i <= 10; ++i) {
+        bench.MouseMove(Screen({at.x + 20.0f * static_cast<float>(i), at.y - 10.0f * static_cast<float>(i), 0.0f}));
+        bench.Frames(1);
+    }
+    EXPECT_FALSE(Scroll()->IsScrollEnable());
+    EXPECT_NEAR(DrawnCentre(item).y, at.y - 100.0f, 30.0f) << "only the first steps, within 50 units, keep its height";
+    EXPECT_NEAR(Scroll()->script_UIScrollView->Owner()->Position().y, stopped, 30.0f);
+    bench.MouseUp(Screen({at.x + 200.0f, at.y - 100.0f, 0.0f}));
+    bench.Frames(40);
+    EXPECT_TRUE(Scroll()->IsScrollEnable());
+    EXPECT_GE(CellOf(item), 0) << "dropped beside the tooth it goes back";
+}
+
+}  // namespace
