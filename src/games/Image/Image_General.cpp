@@ -22,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ShareSheet.h"
 #include "platform/tween/Tween.h"
@@ -210,7 +211,17 @@ void Image_General::CreateScroll() {
     // 2. The container 10 units in from the left, bottom and top edges.
     const Vec2 screen = UsefulFeatures::CameraSize();
     const Vec3 cam = CameraPosition();
-    const UIRect container{cam.x + 10.0f - screen.x / 2.0f, cam.y + 10.0f - screen.y / 2.0f, gridW, screen.y - 20.0f};
+    float top = cam.y + screen.y / 2.0f - 10.0f;
+    // The home button stands in the top-left corner, over the panel: the list starts below it, or
+    // the first item would rest under the button.
+    if (const PopUp_Buttons* home = btnMainMenu.Get()) {
+        if (const auto* r = home->Owner()->GetComponent<Renderer>()) {
+            const Bounds b = r->WorldBounds();
+            if (b.Min().x < cam.x - screen.x / 2.0f + gridW) top = std::min(top, b.Min().y - 10.0f);
+        }
+    }
+    const float bottom = cam.y + 10.0f - screen.y / 2.0f;
+    const UIRect container{cam.x + 10.0f - screen.x / 2.0f, bottom, gridW, top - bottom};
     scroll->distanceBetweenItems = {40.0f, 40.0f};
     scroll->SetRectScrollConteiner(container);
     scroll->SetRectScrollTouch(container);
@@ -663,7 +674,7 @@ void Image_General::TakePhoto() {
 }
 
 void Image_General::ShowFlash() {
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::SHUTTER);
     AtlasSprite* flash = spriteFlash.Get();
     if (!flash) return;
     GameObject* o = flash->Owner();
