@@ -1,5 +1,7 @@
-// Heap allocations made by the whole benchmark program so far (every operator new counts), so a
-// frame's count is the difference of two readings around it.
+// Heap allocations made by the benchmark's own thread so far (the engine's counting operator new,
+// outside SDL and the driver), so a frame's count is the difference of two readings around it.
 #pragma once
 
-long long BenchAllocations();
+#include "platform/core/AllocationCount.h"
+
+inline long long BenchAllocations() { return engine::AllocationCount(); }

@@ -8,12 +8,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
-std::unique_ptr<engine::Application> StartBenchScene(const char* scene) {
+std::unique_ptr<engine::Application> StartBenchScene(const char* scene, bool draw) {
     engine::Log::SetEcho(false);
     engine::Random::Seed(3);
     auto app = std::make_unique<engine::Application>();
     engine::Application::Options options;
     options.headless = true;
+    options.drawEveryFrame = draw;
     options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
     std::string error;
     if (!app->Start(options, error)) {

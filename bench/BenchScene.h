@@ -7,5 +7,6 @@
 #include "platform/backend/sdl/Application.h"
 
 // The scene is built and its components have started when this returns; the random generator is
-// seeded with 3, so every run meets the same round.
-std::unique_ptr<engine::Application> StartBenchScene(const char* scene);
+// seeded with 3, so every run meets the same round. `draw` draws every frame through the driver, as
+// a window would.
+std::unique_ptr<engine::Application> StartBenchScene(const char* scene, bool draw = false);

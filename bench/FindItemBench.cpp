@@ -8,13 +8,11 @@
 #include "BenchScene.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "games/FindItem/FindItem_General.h"
@@ -29,28 +27,6 @@
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Every heap allocation of the program counts, so a warm frame's count is exact. The replacements
-// pair malloc with free throughout, which GCC cannot see across them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-long long BenchAllocations() { return allocations.load(std::memory_order_relaxed); }
 
 using namespace engine;
 
@@ -118,7 +94,7 @@ void BM_FindItemBusiestFrame(benchmark::State& state) {
                 }
             }
         }
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = BenchAllocations();
         const auto start = std::chrono::steady_clock::now();
         app->RunFrame();
         RenderSystem::Get().Collect(list);
@@ -127,7 +103,7 @@ void BM_FindItemBusiestFrame(benchmark::State& state) {
         // The first second warms up (pools, caches and vectors reach their size).
         if (frames >= 60) {
             ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            const long long n = allocations.load(std::memory_order_relaxed) - before;
+            const long long n = BenchAllocations() - before;
             allocated += n;
             quiet += n == 0;
         }

@@ -20,6 +20,7 @@
 #include "platform/automation/AutomationChannel.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/backend/sdl/entry/GameMain.h"
+#include "platform/core/AllocationCount.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -189,7 +190,7 @@ int GameMain(int argc, char** argv) {
         engine::Log::Error("The run ended before the screenshot time");
         status = 1;
     }
-    if (!options->stats.empty() && !stats.Write(options->stats, error)) {
+    if (!options->stats.empty() && !stats.Write(options->stats, error, engine::AllocationsCounted())) {
         std::fprintf(stderr, "grinwick: %s\n", error.c_str());
         status = 1;
     }

@@ -51,7 +51,8 @@ const char* ProgramOptions::Usage() {
            "  --list-levels         print the levels whose scene is built, one a line, and quit\n"
            "  --record FILE         write the seed, every frame's step and every input event into FILE\n"
            "  --replay FILE         play a recording back headless; prints the frames and a hash of the final state\n"
-           "  --stats FILE          write the frames' CPU time on the main thread (p50, p99, max) into FILE as JSON\n"
+           "  --stats FILE          write the frames' CPU time on the main thread (p50, p99, max) and our code's\n"
+           "                        heap allocations per frame (mean, max, frames that allocate) into FILE as JSON\n"
            "  --help                show this text\n";
 }
 

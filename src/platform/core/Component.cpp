@@ -74,6 +74,7 @@ bool Component::RunDueCalls(std::uint64_t sequenceLimit, double gameTime, double
         if (best == delayedCalls_.end()) return true;
         std::function<void()> call = std::move(best->call);
         delayedCalls_.erase(best);
+        Engine::Current().NoteStarted();
         call();
     }
     return false;
@@ -86,6 +87,7 @@ Component::RoutineId Component::StartRoutine(Routine routine) {
         return 0;
     }
     Engine& engine = Engine::Current();
+    engine.NoteStarted();
     const RoutineId id = engine.NextSequence();
     routines_.push_back({std::move(routine), id, false});
     if (!inRoutineList_) {

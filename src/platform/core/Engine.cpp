@@ -69,15 +69,18 @@ void Engine::Step(float unscaledDelta) {
 
 void Engine::RunStarts() {
     // Components enabled during a Start wait for the next frame.
-    std::vector<Component*> queue;
+    std::vector<Component*>& queue = starting_;
+    queue.clear();
     queue.swap(startQueue_);
     for (Component* c : queue) {
         c->startQueued_ = false;
         if (c->IsDestroyed() || c->started_) continue;
         if (!c->enabledState_) continue;  // queued again when it is enabled
         c->started_ = true;
+        ++started_;
         c->Start();
     }
+    queue.clear();
 }
 
 void Engine::RunUpdates(bool late) {
@@ -136,9 +139,11 @@ void Engine::PurgeDestroyed() {
     // OnDisable / OnDestroy may destroy more objects: repeat until nothing is left.
     while (anyDestroyed_) {
         anyDestroyed_ = false;
-        std::vector<GameObject*> objects;
+        std::vector<GameObject*>& objects = purgingObjects_;
+        objects.clear();
         objects.swap(destroyQueue_);
-        std::vector<Component*> components;
+        std::vector<Component*>& components = purgingComponents_;
+        components.clear();
         components.swap(componentDestroyQueue_);
         std::sort(objects.begin(), objects.end());
         objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
@@ -153,12 +158,14 @@ void Engine::PurgeDestroyed() {
         std::erase_if(timerOwners_, dying);
         std::erase_if(routineOwners_, dying);
         // 3. Free. Objects under a destroyed ancestor go with that ancestor; decide before freeing.
-        std::vector<GameObject*> tops;
+        std::vector<GameObject*>& tops = purgingTops_;
+        tops.clear();
         for (GameObject* o : objects) {
             if (!o->HasDestroyedAncestor()) tops.push_back(o);
         }
         // Several components of one object may go at once: collect their owners before any is freed.
-        std::vector<GameObject*> owners;
+        std::vector<GameObject*>& owners = purgingOwners_;
+        owners.clear();
         for (Component* c : components) {
             GameObject* owner = c->owner_;
             if (owner && !owner->IsDestroyed()) owners.push_back(owner);
@@ -168,6 +175,11 @@ void Engine::PurgeDestroyed() {
         for (GameObject* owner : owners) owner->RemoveDestroyedComponents();
         for (GameObject* o : tops) o->DetachFromOwner().reset();
     }
+    // Nothing freed stays listed: the lists hold pointers only until the next purge clears them.
+    purgingObjects_.clear();
+    purgingComponents_.clear();
+    purgingTops_.clear();
+    purgingOwners_.clear();
 }
 
 void Engine::DestroyAll(Scene& scene) {

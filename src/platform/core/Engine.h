@@ -65,6 +65,10 @@ public:
     void QueueDestroy(Component* component);
     std::uint64_t NextSequence() { return ++sequence_; }
     std::size_t LiveComponentCount() const { return components_.size(); }
+    void NoteStarted() { ++started_; }
+    // How many components have started, delayed calls have run and routines have begun so far: a
+    // frame that changes it began something new.
+    std::uint64_t StartedCount() const { return started_; }
 
 private:
     friend class SceneManager;
@@ -89,6 +93,14 @@ private:
     std::vector<Component*> routineOwners_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // The passes' own lists, swapped with the queues above and cleared, never freed: a frame that
+    // starts or destroys something allocates nothing for the bookkeeping.
+    std::vector<Component*> starting_;
+    std::vector<GameObject*> purgingObjects_;
+    std::vector<Component*> purgingComponents_;
+    std::vector<GameObject*> purgingTops_;
+    std::vector<GameObject*> purgingOwners_;
+    std::uint64_t started_ = 0;
     bool anyDestroyed_ = false;
     bool quitRequested_ = false;
     std::uint64_t sequence_ = 0;

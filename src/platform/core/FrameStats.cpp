@@ -20,15 +20,28 @@ FrameStats::Summary FrameStats::Summarise() const {
     s.p50 = rank(0.50);
     s.p99 = rank(0.99);
     s.max = sorted.back();
+    long long total = 0;
+    for (const long long n : allocations_) {
+        total += n;
+        s.allocationsMax = std::max(s.allocationsMax, n);
+        s.framesAllocating += n > 0 ? 1 : 0;
+    }
+    s.allocationsPerFrame = static_cast<double>(total) / static_cast<double>(allocations_.size());
     return s;
 }
 
-bool FrameStats::Write(const std::string& path, std::string& error) const {
+bool FrameStats::Write(const std::string& path, std::string& error, bool allocationsCounted) const {
     const Summary s = Summarise();
-    char text[256];
+    char allocations[160] = "\"allocsPerFrame\": null,\n  \"allocsMax\": null,\n  \"framesWithAllocs\": null";
+    if (allocationsCounted) {
+        std::snprintf(allocations, sizeof allocations,
+                      "\"allocsPerFrame\": %.3f,\n  \"allocsMax\": %lld,\n  \"framesWithAllocs\": %zu",
+                      s.allocationsPerFrame, s.allocationsMax, s.framesAllocating);
+    }
+    char text[512];
     std::snprintf(text, sizeof text,
-                  "{\n  \"frames\": %zu,\n  \"cpuMsP50\": %.3f,\n  \"cpuMsP99\": %.3f,\n  \"cpuMsMax\": %.3f\n}\n", s.frames,
-                  s.p50 * 1000.0, s.p99 * 1000.0, s.max * 1000.0);
+                  "{\n  \"frames\": %zu,\n  \"cpuMsP50\": %.3f,\n  \"cpuMsP99\": %.3f,\n  \"cpuMsMax\": %.3f,\n  %s\n}\n",
+                  s.frames, s.p50 * 1000.0, s.p99 * 1000.0, s.max * 1000.0, allocations);
     std::ofstream out(path, std::ios::trunc);
     if (!(out << text) || !out.flush()) {
         error = "cannot write " + path;

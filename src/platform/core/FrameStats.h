@@ -7,8 +7,9 @@
 namespace engine {
 
 // The main thread's CPU time of each frame (events, the game's step and the
-// building of its drawing; not the driver's wait nor the present), kept for a
-// report a script or a person reads after the run.
+// building of its drawing; not the driver's wait nor the present) and the heap
+// allocations our code made in it, kept for a report a script or a person reads
+// after the run.
 class FrameStats {
 public:
     struct Summary {
@@ -16,17 +17,29 @@ public:
         double p50 = 0;  // seconds
         double p99 = 0;
         double max = 0;
+        double allocationsPerFrame = 0;  // the mean over every frame, the first (loading) ones too
+        long long allocationsMax = 0;
+        std::size_t framesAllocating = 0;
     };
 
-    FrameStats() { seconds_.reserve(60 * 60 * 10); }  // ten minutes of frames before a reallocation
-    void Add(double seconds) { seconds_.push_back(seconds); }
+    // Ten minutes of frames before a reallocation.
+    FrameStats() {
+        seconds_.reserve(60 * 60 * 10);
+        allocations_.reserve(60 * 60 * 10);
+    }
+    void Add(double seconds, long long allocations = 0) {
+        seconds_.push_back(seconds);
+        allocations_.push_back(allocations);
+    }
     // Percentiles by the nearest rank: p99 of 100 frames is the 99th slowest of them.
     Summary Summarise() const;
-    // Writes the summary as JSON (times in milliseconds) into `path`; false with `error` set if it cannot.
-    bool Write(const std::string& path, std::string& error) const;
+    // Writes the summary as JSON (times in milliseconds) into `path`; false with `error` set if it
+    // cannot. `allocationsCounted` false (a sanitizer build) writes the allocation figures as null.
+    bool Write(const std::string& path, std::string& error, bool allocationsCounted = true) const;
 
 private:
     std::vector<double> seconds_;
+    std::vector<long long> allocations_;
 };
 
 }  // namespace engine

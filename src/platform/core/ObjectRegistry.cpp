@@ -19,6 +19,10 @@ std::size_t& ObjectRegistry::Live() {
     return live;
 }
 
+namespace {
+std::uint64_t gChanges = 0;
+}  // namespace
+
 ObjectId ObjectRegistry::Register(Object* object) {
     auto& slots = Slots();
     auto& free = FreeSlots();
@@ -29,9 +33,12 @@ ObjectId ObjectRegistry::Register(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(slots.size());
         slots.push_back({});
+        slotData_ = slots.data();
+        slotCount_ = slots.size();
     }
     slots[index].object = object;
     ++Live();
+    ++gChanges;
     return {index, slots[index].generation};
 }
 
@@ -44,15 +51,11 @@ void ObjectRegistry::Unregister(ObjectId id) {
     if (slot.generation == 0) slot.generation = 1;  // 0 is reserved for null ids
     FreeSlots().push_back(id.index);
     --Live();
-}
-
-Object* ObjectRegistry::Find(ObjectId id) {
-    const auto& slots = Slots();
-    if (id.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
+    ++gChanges;
 }
 
 std::size_t ObjectRegistry::LiveCount() { return Live(); }
+
+std::uint64_t ObjectRegistry::Changes() { return gChanges; }
 
 }  // namespace engine

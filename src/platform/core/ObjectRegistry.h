@@ -15,9 +15,17 @@ class ObjectRegistry {
 public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
-    // The live object with that id, or null.
-    static Object* Find(ObjectId id);
+    // The live object with that id, or null. Inline: every Ref look-up (a tween's owner, each frame)
+    // comes through here.
+    static Object* Find(ObjectId id) {
+        if (id.index >= slotCount_) return nullptr;
+        const Slot& slot = slotData_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static std::size_t LiveCount();
+    // How many objects were registered or unregistered so far: a frame that changes it made or
+    // destroyed something.
+    static std::uint64_t Changes();
 
 private:
     struct Slot {
@@ -25,6 +33,10 @@ private:
         std::uint32_t generation = 1;
     };
     static std::vector<Slot>& Slots();
+    // Slots()'s storage as seen by Find, refreshed whenever it changes; plain values, so they hold
+    // from before the first registration to after the last.
+    static inline const Slot* slotData_ = nullptr;
+    static inline std::size_t slotCount_ = 0;
     static std::vector<std::uint32_t>& FreeSlots();
     static std::size_t& Live();
 };

@@ -61,16 +61,23 @@ TextMesh::TextMesh() = default;
 TextMesh::~TextMesh() = default;
 
 void TextMesh::EnsureRaster() const {
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(characterSize_ * PixelsPerUnit())), 1, kMaxPixelSize);
+    const int outline = outlineWidth_ > 0.0f && characterSize_ > 0.0f
+                            ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * pixelSize / characterSize_)))
+                            : 0;
+    // Compared in place: the text and font are copied only when they changed, never on a frame
+    // that draws the same text again.
+    if (rastered_ && key_.text == text_ && key_.font == fontPath_ && key_.pixelSize == pixelSize &&
+        key_.outline == outline && key_.lineSpacing == lineSpacing_ && key_.alignment == alignment_) {
+        return;
+    }
     Key key;
     key.text = text_;
     key.font = fontPath_;
-    key.pixelSize = std::clamp(static_cast<int>(std::lround(characterSize_ * PixelsPerUnit())), 1, kMaxPixelSize);
-    key.outline = outlineWidth_ > 0.0f && characterSize_ > 0.0f
-                      ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * key.pixelSize / characterSize_)))
-                      : 0;
+    key.pixelSize = pixelSize;
+    key.outline = outline;
     key.lineSpacing = lineSpacing_;
     key.alignment = alignment_;
-    if (rastered_ && key == key_) return;
     Rasterise(key);
     key_ = std::move(key);
     rastered_ = true;

@@ -73,7 +73,6 @@ private:
         int outline = 0;
         float lineSpacing = 1.0f;
         Alignment alignment = Alignment::Left;
-        bool operator==(const Key&) const = default;
     };
 
     // Rasterises when anything the pixels depend on changed since the last time.

@@ -41,7 +41,10 @@ void TweenSystem::AfterUpdate() {
     // Tweens are held by unique_ptr, so a callback that adds tweens (to added_) moves nothing.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& t = *tweens_[i];
-        if (!t.Advance(gameDelta, realDelta)) t.dead_ = true;
+        if (!t.Advance(gameDelta, realDelta)) {
+            t.dead_ = true;
+            ++ended_;
+        }
     }
     updating_ = false;
     std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return t->dead_; });

@@ -25,6 +25,9 @@ public:
         }
     }
     std::size_t LiveCount() const;
+    // How many tweens were made, and how many ended (completed, stopped or with their object), so far.
+    std::uint64_t MadeCount() const { return nextId_; }
+    std::uint64_t EndedCount() const { return ended_; }
 
     void AfterUpdate() override;
 
@@ -34,6 +37,7 @@ private:
     std::vector<std::unique_ptr<Tween>> added_;
     bool updating_ = false;
     Tween::Id nextId_ = 0;
+    std::uint64_t ended_ = 0;
 };
 
 }  // namespace engine

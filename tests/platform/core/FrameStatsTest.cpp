@@ -41,3 +41,30 @@ TEST(FrameStatsTest, TheReportIsWrittenInMillisecondsOrFailsWithAReason) {
     EXPECT_FALSE(stats.Write("/nonexistent-folder/stats.json", error));
     EXPECT_NE(error.find("/nonexistent-folder/stats.json"), std::string::npos);
 }
+
+TEST(FrameStatsTest, AllocationsAreSummedPerFrameAndWrittenOrNullWhereNotCounted) {
+    FrameStats stats;
+    for (const long long n : {0LL, 0LL, 7LL, 0LL, 1LL}) stats.Add(0.001, n);
+    const FrameStats::Summary s = stats.Summarise();
+    EXPECT_DOUBLE_EQ(s.allocationsPerFrame, 8.0 / 5.0);
+    EXPECT_EQ(s.allocationsMax, 7);
+    EXPECT_EQ(s.framesAllocating, 2u);
+
+    const auto path = std::filesystem::temp_directory_path() / "grinwick-frame-stats-allocs.json";
+    auto written = [&](bool counted) {
+        std::string error;
+        EXPECT_TRUE(stats.Write(path.string(), error, counted)) << error;
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::filesystem::remove(path);
+        return text.str();
+    };
+    const std::string counted = written(true);
+    EXPECT_NE(counted.find("\"allocsPerFrame\": 1.600"), std::string::npos) << counted;
+    EXPECT_NE(counted.find("\"allocsMax\": 7"), std::string::npos) << counted;
+    EXPECT_NE(counted.find("\"framesWithAllocs\": 2"), std::string::npos) << counted;
+    // A sanitizer build counts nothing: null, never a zero that would read as "allocation-free".
+    const std::string uncounted = written(false);
+    EXPECT_NE(uncounted.find("\"allocsPerFrame\": null"), std::string::npos) << uncounted;
+    EXPECT_EQ(uncounted.find("\"allocsMax\": 0"), std::string::npos) << uncounted;
+}

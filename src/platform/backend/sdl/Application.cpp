@@ -243,9 +243,10 @@ void Application::PumpEvents() {
     // nothing in `apply` queues input.
     for (const RecordedEvent& r : queuedEvents_) apply(r);
     queuedEvents_.clear();
-    std::vector<std::function<void()>> feeds;
-    feeds.swap(queuedInput_);
-    for (auto& feed : feeds) feed();
+    // A feed may queue more input for the next frame; the two vectors swap and keep their room.
+    feeding_.swap(queuedInput_);
+    for (auto& feed : feeding_) feed();
+    feeding_.clear();
 }
 
 namespace {
@@ -261,6 +262,7 @@ double ThreadCpuSeconds() {
 
 bool Application::RunFrame() {
     const double cpuStart = stats_ ? ThreadCpuSeconds() : 0.0;
+    const long long allocationsStart = AllocationCount();
     float replayDt = kHeadlessFrame;
     if (replay_ && !replay_->NextFrame(replayDt, replayEvents_)) {
         replayFinished_ = true;
@@ -283,12 +285,12 @@ bool Application::RunFrame() {
     engine_->Step(dt);
     if (!options_.headless || options_.drawEveryFrame) {
         Draw();
-        if (stats_) stats_->Add(ThreadCpuSeconds() - cpuStart);
+        if (stats_) stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
         [[maybe_unused]] DriverAllocations driver;
         if (options_.headless) drawer_->WaitForFrame();  // nothing else bounds the frames in flight
         SDL_RenderPresent(renderer_);
     } else if (stats_) {
-        stats_->Add(ThreadCpuSeconds() - cpuStart);
+        stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
     }
     if (!options_.headless && !vsync_) {
         // Without the display's rhythm, rest until the next 60th of a second instead of burning a core.
@@ -300,10 +302,8 @@ bool Application::RunFrame() {
 }
 
 void Application::Draw() {
-    DrawList list;
-    RenderSystem::Get().Collect(list);
-    [[maybe_unused]] DriverAllocations driver;
-    drawer_->Draw(list, Camera::Main(), Screen::Width(), Screen::Height());
+    RenderSystem::Get().Collect(drawList_);
+    drawer_->Draw(drawList_, Camera::Main(), Screen::Width(), Screen::Height());
 }
 
 bool Application::Capture(std::vector<std::uint8_t>& rgb, int& width, int& height) {

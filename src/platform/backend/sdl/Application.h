@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/InputRecording.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Key.h"
+#include "platform/render/DrawList.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -98,6 +99,8 @@ private:
     std::function<void(bool)> onFocus_;
     std::vector<std::function<void()>> queuedInput_;
     std::vector<RecordedEvent> queuedEvents_;
+    std::vector<std::function<void()>> feeding_;  // this frame's queued input while it runs
+    DrawList drawList_;  // rebuilt every drawn frame, keeping its room
     InputRecording* recording_ = nullptr;
     std::vector<RecordedEvent> recordedEvents_;  // this frame's, written with its step
     InputRecording* replay_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/backend/sdl/DriverAllocations.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -66,17 +67,21 @@ SdlDrawer::~SdlDrawer() { ++gRendererGeneration; }
 void SdlDrawer::Draw(const DrawList& list, const Camera* camera, int width, int height) {
     const Rgba bg = camera ? camera->BackgroundColor() : Rgba{0, 0, 0, 1};
     const Rgba8 c = Rgba8::From(bg);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    {
+        [[maybe_unused]] DriverAllocations driver;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (!camera || list.Commands().empty()) return;
 
-    // 1. Every vertex to pixels, y down.
+    // 1. Every vertex to pixels, y down, into the drawer's own buffer (it keeps its room).
     const Vec3 eye = camera->Owner()->Position();
     const float ppu = static_cast<float>(height) / (2.0f * camera->OrthographicSize());
     const float cx = width * 0.5f;
     const float cy = height * 0.5f;
     const auto& source = list.Vertices();
-    std::vector<SDL_Vertex> vertices(source.size());
+    std::vector<SDL_Vertex>& vertices = vertices_;
+    vertices.resize(source.size());
     for (std::size_t i = 0; i < source.size(); ++i) {
         const DrawList::Vertex& v = source[i];
         vertices[i].position = {(v.x - eye.x) * ppu + cx, cy - (v.y - eye.y) * ppu};
@@ -85,10 +90,12 @@ void SdlDrawer::Draw(const DrawList& list, const Camera* camera, int width, int 
     }
     // 2. Commands in order, one call per run of the same texture.
     const auto& indices = list.Indices();
-    std::vector<int> batch;
+    std::vector<int>& batch = batch_;
+    batch.clear();
     const Texture* batchTexture = nullptr;
     auto flush = [&] {
         if (batch.empty()) return;
+        [[maybe_unused]] DriverAllocations driver;
         SDL_Texture* t = batchTexture ? Upload(renderer_, *batchTexture) : nullptr;
         if (!batchTexture || t) {
             SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), batch.data(),

@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -31,6 +32,9 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    // The last frame's buffers, cleared and refilled each frame so a warm frame allocates nothing.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> batch_;
 };
 
 }  // namespace engine
