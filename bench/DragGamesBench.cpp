@@ -1,4 +1,5 @@
-// The three dragging games at their busiest. Trash: food falling all the time, one piece held and
+// The dragging games at their busiest. Clean: the brush scrubbing across the six teeth with foam
+// and bubbles, the dirt coming off, microbes jumping out and running off. Trash: food falling all the time, one piece held and
 // swept between the tooth and the bin, the mouth and the lid opening and shutting under it; Beach:
 // the swimsuit's pieces at their places, the waves and clouds moving, one piece swept over the
 // tooth; Suits: the costumed teeth, one lost piece swept over them, mouth after mouth opening. Per
@@ -18,6 +19,11 @@
 
 #include "BenchAllocations.h"
 #include "games/Beach/Beach_General.h"
+#include "games/Clean/Clean_General.h"
+#include "games/Clean/Clean_Microbe.h"
+#include "games/Clean/Clean_MicrobeController.h"
+#include "games/Clean/Clean_ToolsController.h"
+#include "games/Clean/Clean_ToothBrush.h"
 #include "games/Games_GeneralItem.h"
 #include "games/Suits/Suits_General.h"
 #include "games/Trash/Trash_General.h"
@@ -165,5 +171,44 @@ void BM_SuitsPieceOverTeethFrame(benchmark::State& state) {
     SweepFirstItem(state, *app, *game, far);
 }
 BENCHMARK(BM_SuitsPieceOverTeethFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+void BM_CleanBrushingFrame(benchmark::State& state) {
+    auto app = StartBenchScene(Clean_General::kSceneName);
+    auto* game = dynamic_cast<Clean_General*>(Games_General::instance);
+    if (!app || !game || !game->script_Clean_ToolsController || !game->script_Clean_MicrobeController) {
+        state.SkipWithError("the clean scene did not come up");
+        return;
+    }
+    Clean_ToothBrush* brush = game->script_Clean_ToolsController->script_Clean_ToothBrush.Get();
+    Clean_MicrobeController* microbes = game->script_Clean_MicrobeController.Get();
+    // Straight to the brushing: the paste on the brush, the brush handed to the round.
+    brush->Owner()->SetActive(true);
+    brush->Owner()->SetPosition({-300.0f, -200.0f, -8.0f});
+    brush->spriteAditional->SetColor(Rgba::White());
+    game->AddToothBrush(brush);
+    for (int i = 0; i < 60 * 2; ++i) app->RunFrame();
+    const std::vector<Teeth_General*> teeth = game->List_Teeths();
+    if (teeth.size() < 6) {
+        state.SkipWithError("no teeth in the mouth");
+        return;
+    }
+    Grab(*app, Screen(brush->Owner()->Position()));
+    // The finger keeps its place on the handle; the head sweeps from the first tooth to the last.
+    const Vec3 offset = brush->Owner()->Position() - brush->HeadPosition();
+    const Vec2 a = Screen(teeth.front()->script_Teeth_Skin->selfAnim->WorldBounds().center + offset);
+    const Vec2 b = Screen(teeth.back()->script_Teeth_Skin->selfAnim->WorldBounds().center + offset);
+    // Teeth get dirty again and extra microbes jump out, so the busy moment lasts.
+    MeasureSweep(state, *app, a, b, [&teeth, microbes](long long frame) {
+        if (frame % 50 == 0) {
+            Teeth_Skin* skin = teeth[static_cast<std::size_t>(frame / 50) % teeth.size()]->script_Teeth_Skin.Get();
+            skin->DirtySet(5, false, 99.0f);
+        }
+        if (frame % 40 == 0 && microbes->List_Microbe().size() < 5 && !microbes->list_MicrobePrefabs.empty()) {
+            const auto& pair = microbes->list_MicrobePosition[static_cast<std::size_t>(frame / 40) % microbes->list_MicrobePosition.size()];
+            if (Clean_Microbe* m = microbes->list_MicrobePrefabs.front()()) m->Show(pair.postionStart->Position(), pair.postionEnd->Position());
+        }
+    });
+}
+BENCHMARK(BM_CleanBrushingFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 }  // namespace

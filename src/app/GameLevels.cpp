@@ -3,6 +3,7 @@
 #include <array>
 
 #include "games/Beach/Beach_General.h"
+#include "games/Clean/Clean_General.h"
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/HillsKing/HillsKing_General.h"
@@ -21,7 +22,7 @@ namespace {
 // for the convention every builder keeps); the rows stay in level order, the menu last.
 constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene},
-    {GAMES_LEVEL::Clean, "Clean", nullptr},
+    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene},
     {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene},
     {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene},
     {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene},
