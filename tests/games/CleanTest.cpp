@@ -138,6 +138,10 @@ protected:
     // Taps microbes as they come until `count` have ended.
     bool EndMicrobes(int count) {
         return Until([&] {
+            if (!Game()) {
+                ADD_FAILURE() << "the scene left for " << bench.Eng().Scenes().ActiveSceneName();
+                return true;
+            }
             for (Clean_Microbe* m : Microbes()->List_Microbe()) {
                 if (m->CurrentState() == Clean_Microbe::STATE::rest) {
                     bench.Click(Px(m->selffAnim->WorldBounds().center));
@@ -210,12 +214,13 @@ TEST_F(CleanTest, FoodStaysTowardsTheGumSlidesBackWhenNotOutAndFallsWhenPulledOu
     // Towards the gum: nothing moves.
     bench.MouseDown(Px(c));
     EXPECT_TRUE(f->IsTouch());
-    bench.MouseMove(Px(c - Vec3{0.0f, 40.0f * out, 0.0f}));
+    bench.MouseMove(Px(c - Vec3{0.0f, 20.0f * out, 0.0f}));
     EXPECT_FLOAT_EQ(f->Owner()->Position().y, start.y);
-    // Out by less than 100 units, the finger wandering sideways: only up its own line.
+    // Out by less than 100 units, the finger wandering sideways: only along its own line (it moves
+    // as far as the finger has since it last moved, here 80 units).
     bench.MouseMove(Px(c + Vec3{50.0f, 60.0f * out, 0.0f}));
     EXPECT_FLOAT_EQ(f->Owner()->Position().x, start.x);
-    EXPECT_NEAR(f->Owner()->Position().y, start.y + 60.0f * out, 1.5f);
+    EXPECT_NEAR(f->Owner()->Position().y, start.y + 80.0f * out, 1.5f);
     EXPECT_FALSE(f->IsExtract());
     // Let go there, even away from it: back where it sat.
     bench.MouseMove(Px(c + Vec3{300.0f, 60.0f * out, 0.0f}));
@@ -258,7 +263,8 @@ TEST_F(CleanTest, AHeldPieceDoesNotShakeAndNoShakeFollowsTheLastPiece) {
         bench.Frames(90);  // settled after its shake
         ASSERT_TRUE(PullOut(f));
     }
-    EXPECT_FALSE(Game()->IsInvoking("FoodShake")) << "no timer after the last piece";
+    // The pending tick finds no food and sets no new one.
+    EXPECT_TRUE(Until([this] { return !Game()->IsInvoking("FoodShake"); }, 6.1f)) << "no timer after the last piece";
 }
 
 TEST_F(CleanTest, EveryMicrobeEndCountsAndThePauseStopsOnlyNewOnes) {
@@ -406,8 +412,9 @@ TEST_F(CleanTest, TheSqueezeRunsAlongTheBrushAndTheTubeFallsWhenLetGoAfterwardsE
     EXPECT_NEAR(tube->Owner()->Position().x, before.x + 10.0f * (UsefulFeatures::CameraSize().y / 720.0f), 2.0f);
     bench.MouseUp(last + Vec2{-140.0f, -80.0f});
     ASSERT_TRUE(Until([&] { return !tube.Get(); }, 3.0f));
-    ASSERT_TRUE(Until([this] { return Game()->Phase() == PHASE::brushing; }, 1.0f));
+    bench.Frames(1);
     EXPECT_TRUE(Game()->script_TouchableObjectController->IsWait()) << "touches wait while the brush flies in";
+    EXPECT_EQ(Game()->Phase(), PHASE::tools);
     ASSERT_TRUE(Until([this] { return !Game()->script_TouchableObjectController->IsWait(); }, 1.0f));
     EXPECT_NEAR(Brush()->Owner()->Position().x, 100.0f, 1e-3f);
     EXPECT_NEAR(Brush()->Owner()->Position().y, -100.0f, 1e-3f);

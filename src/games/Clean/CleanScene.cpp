@@ -130,14 +130,15 @@ void MakeMouth(Clean_General* game, GameObject* lower, GameObject* upper) {
     }
 }
 
-// Start and end pairs: from behind a tooth up into the mouth's opening, a little to the side.
+// Start and end pairs: from behind a tooth up into the mouth's opening, a little to the side; none
+// lands by the home button in the top left corner, where a tap would leave the game.
 void MakeMicrobePaths(Clean_MicrobeController* controller) {
     const float step = ToothStep();
     struct Pair {
         float fromTooth, toX, toY;
     };
-    constexpr Pair kPairs[] = {{-2.5f, -3.1f, 70.0f}, {-1.5f, -1.0f, 95.0f}, {-0.5f, -0.1f, 60.0f},
-                               {0.5f, 1.1f, 95.0f},   {1.5f, 1.2f, 65.0f},   {2.5f, 3.0f, 80.0f}};
+    constexpr Pair kPairs[] = {{-2.5f, -2.5f, 45.0f}, {-1.5f, -1.0f, 75.0f}, {-0.5f, -0.1f, 40.0f},
+                               {0.5f, 1.1f, 75.0f},   {1.5f, 1.2f, 45.0f},   {2.5f, 3.0f, 60.0f}};
     int n = 0;
     for (const Pair& p : kPairs) {
         ++n;

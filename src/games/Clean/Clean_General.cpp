@@ -177,8 +177,8 @@ void Clean_General::ShowToothTools() {
 
 void Clean_General::AddToothBrush(Clean_ToothBrush* brush) {
     TouchableObjectController* d = Dispatcher();
-    if (!brush || !d || isBrushing_) return;
-    isBrushing_ = true;
+    if (!brush || !d || isBrushFlying_ || isBrushing_) return;
+    isBrushFlying_ = true;
     // 1. Every touch is ignored while it flies in.
     d->SetIsWait(true);
     // 2. From now on the child drags it.
@@ -193,6 +193,7 @@ void Clean_General::AddToothBrush(Clean_ToothBrush* brush) {
 }
 
 void Clean_General::OnAddToothBrushComplete() {
+    isBrushing_ = true;
     if (TouchableObjectController* d = Dispatcher()) d->SetIsWait(false);
     // Microbes keep coming while the child brushes.
     if (Clean_MicrobeController* microbes = script_Clean_MicrobeController.Get()) microbes->SetIsGenerationPause(false);

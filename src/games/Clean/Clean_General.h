@@ -77,6 +77,8 @@ private:
 
     bool isShowToothTools = false;
     bool isItemsPlaced_ = false;
+    // The brush is flying in (touches wait), then it is the child's.
+    bool isBrushFlying_ = false;
     bool isBrushing_ = false;
     bool isClean_ = false;
 };

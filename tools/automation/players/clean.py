@@ -5,7 +5,7 @@ from players.common import Tap, Drag, listed
 MISS = [-420.0, 190.0]
 
 # What the finger holds between two looks: None, "tube" or "brush", and where the finger is.
-held = {"what": None, "at": None}
+held = {"what": None, "at": None, "grip": None}
 
 
 class Hold:
@@ -46,6 +46,11 @@ class Let:
 
     def describe(self):
         return "release %s at (%.0f, %.0f)" % (self.what, self.at[0], self.at[1])
+
+
+def yes(word):
+    """A flag of the state dump, given in words."""
+    return word is True or word == "true"
 
 
 def line(a, b, steps):
@@ -93,7 +98,7 @@ def tools(game, rng):
     t = game.state.get("tools", {})
     tube = t.get("tube")
     if held["what"] == "tube":
-        if tube is None or tube["isPasteShow"] or tube["isSetPaste"]:
+        if tube is None or yes(tube["isPasteShow"]) or yes(tube["isSetPaste"]):
             # Squeezing goes on by itself; the tube drops once the paste is on.
             return [release("tube")]
         brush = t.get("brush", {})
@@ -103,9 +108,9 @@ def tools(game, rng):
         fx, fy = held["at"]
         to = (fx + paste[0] - nozzle[0], fy + paste[1] - nozzle[1])
         return [move(line(held["at"], to, 8) + [(to[0] + 1.0, to[1])], "tube to the brush")]
-    if tube is None or not tube["isShow"]:
+    if tube is None or not yes(tube["isShow"]):
         return []
-    if not tube["isOpen"]:
+    if not yes(tube["isOpen"]):
         return [Tap(tube["center"], False, "tube (open)")]
     # Held, the tube turns its nozzle down towards the brush.
     return [press("tube", tube["center"], wait=0.5)]
@@ -118,7 +123,14 @@ def brushing(game, rng):
     if brush is None:
         return []
     if held["what"] != "brush":
+        held["grip"] = None
         return [press("brush", brush["center"])]
+    # Where the brush sits against the finger; a press that did not take it is tried again.
+    grip = (brush["position"][0] - held["at"][0], brush["position"][1] - held["at"][1])
+    if held["grip"] is None:
+        held["grip"] = grip
+    elif abs(grip[0] - held["grip"][0]) > 5.0 or abs(grip[1] - held["grip"][1]) > 5.0:
+        return [release("brush")]
     if not dirty:
         return [release("brush")]
     tooth = teeth[dirty[0]]
