@@ -82,7 +82,7 @@ def rig(kind, throws):
 # moves last 0.3 of the clip (9 frames), so they fit 6-15 and 15-24. "Move": a quick waddle.
 # "Normal": breathing, a blink and a cheeky wave.
 CLEAN_JUMP_HEIGHT = 70
-CLEAN_ARM = 35  # the arms' rest angle away from the body, degrees
+CLEAN_ARM = 45  # the arms' rest angle away from the body, degrees
 
 
 def clean_rig(kind):
@@ -94,12 +94,12 @@ def clean_rig(kind):
          "depth": 0},
         {"name": "FootR", "parent": "Hop", "position": foot, "texture": f"clean_microbe_foot_{kind}", "depth": 0},
         {"name": "Body", "parent": "Hop", "position": [0, 8], "texture": f"clean_microbe_{kind}", "depth": 2},
-        {"name": "ArmL", "parent": "Body", "position": [-50, 46], "rotation": -CLEAN_ARM,
+        {"name": "ArmL", "parent": "Body", "position": [-46, 50], "rotation": -CLEAN_ARM,
          "texture": f"clean_microbe_arm_{kind}", "depth": 1},
-        {"name": "ArmR", "parent": "Body", "position": [50, 46], "rotation": CLEAN_ARM,
+        {"name": "ArmR", "parent": "Body", "position": [46, 50], "rotation": CLEAN_ARM,
          "texture": f"clean_microbe_arm_{kind}", "depth": 1},
-        {"name": "EyeL", "parent": "Body", "position": [-18, 72], "texture": "clean_microbe_eye", "depth": 3},
-        {"name": "EyeR", "parent": "Body", "position": [18, 72], "texture": "clean_microbe_eye", "depth": 3},
+        {"name": "EyeL", "parent": "Body", "position": [-19, 74], "texture": "clean_microbe_eye", "depth": 3},
+        {"name": "EyeR", "parent": "Body", "position": [19, 74], "texture": "clean_microbe_eye", "depth": 3},
     ]
     a = CLEAN_ARM
     h = CLEAN_JUMP_HEIGHT

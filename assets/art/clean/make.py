@@ -25,8 +25,8 @@ Units are world units (a game scene is 768 units high); the atlas stores one pix
 - clean_microbe_<kind>, clean_microbe_arm_<kind>, clean_microbe_foot_<kind>, clean_microbe_eye:
   the parts the microbe rigs (assets/rigs/microbe_rig.py) carry. Cheeky, never scary: big eyes, a
   grin with the tongue out, no teeth or claws.
-- microbe_pop_1 ... 3: what is left of a tapped microbe for a moment: a ring of stars, a popped
-  soap bubble, a sparkly puff. Nothing a child could take for harm.
+- microbe_pop_1 ... 3: the pieces a tapped microbe bursts into for a moment (the scene throws
+  them out as particles): a star, a sparkle, a soap splash. Nothing a child could take for harm.
 """
 
 import math
@@ -62,11 +62,14 @@ TANGERINE = ("#ffe58a", "#ffb02a", "#e07a10")
 PASTE_RED = "#ff5a6e"
 PASTE_MINT = "#3fcfb8"
 
-# Markers the scene sets on the tools, in their own units (scale 1); see the contract for the scene.
-BRUSH_PASTE_AT = (225, 66)
-BRUSH_PASTE_CURVE = ((120, 72), (180, 82), (270, 82), (330, 72))  # brush-local, along the ribbon's top
-TUBE_NOZZLE = (0, 212)
-TUBE_CAP_AT = (0, 190)
+# The tools are drawn in design units and shown TOOL_SIZE bigger, so at the game's scale of 0.4
+# the brush is about 350 units long and its head covers most of a molar.
+TOOL_SIZE = 1.25
+# Markers the scene sets on the tools, in their picture's units (scale 1), design units x TOOL_SIZE.
+BRUSH_PASTE_AT = (281, 78)
+BRUSH_PASTE_CURVE = ((150, 82), (225, 92), (338, 92), (412, 82))  # brush-local, along the ribbon's top
+TUBE_NOZZLE = (0, 269)
+TUBE_CAP_AT = (0, 238)
 
 
 def picture(name, frame, title):
@@ -87,8 +90,25 @@ def stroke(svg, f, path, width, colour=PLUM, opacity=1.0):
 
 # --- food ------------------------------------------------------------------------------------
 
+class ScaledFrame(Frame):
+    """A frame whose drawing is scaled by `s` about the pivot: shapes are drawn in the units they
+    were designed in, outlines keep their width."""
+
+    def __init__(self, x0, y0, x1, y1, s):
+        super().__init__(x0, y0, x1, y1)
+        self.s = s
+
+    def pt(self, x, y):
+        return x * self.s - self.x0, self.y1 - y * self.s
+
+
+# The scraps are drawn about 96 x 128 and shown at FOOD_SCALE: narrow enough to sit in the gap
+# between two molars without reaching their faces.
+FOOD_SCALE = 0.72
+
+
 def food_frame():
-    return Frame(-48, -20, 48, 108)
+    return ScaledFrame(-40, -18, 40, 82, FOOD_SCALE)
 
 
 def food_broccoli():
@@ -117,15 +137,18 @@ def food_broccoli():
 
 def food_crust():
     f = food_frame()
-    svg = f.svg((0, 0), "Food: a bread crust")
-    # A bent strip of crust: golden outside, a soft crumb along its inner side.
-    outer = smooth([(-8, -8), (8, -8), (16, 20), (24, 56), (30, 90), (16, 98), (2, 70), (-6, 40), (-14, 8)])
-    shaded(svg, f, outer, CRUST, gloss=(12, 80, 8, 20, -20))
-    crumb = smooth([(-4, -8), (4, -8), (10, 22), (18, 58), (22, 84), (14, 86), (6, 60), (-2, 30), (-8, 6)])
-    fill(svg, f, crumb, CRUMB[1])
-    for x, y in ((2, 10), (8, 40), (14, 66)):
-        fill(svg, f, ellipse(x, y, 2.2, 3.2), CRUMB[2], 0.9)
-    stroke(svg, f, outer, OUT)
+    svg = f.svg((0, 0), "Food: a bit of bread")
+    # A little slice of bread standing on its lower edge: the round-shouldered top a child knows
+    # from toast, golden crust round a soft crumb.
+    pts = [(0, -12), (22, -10), (28, 30), (30, 58), (44, 70), (44, 90), (24, 100), (0, 96), (-24, 100),
+           (-44, 90), (-44, 70), (-30, 58), (-28, 30), (-22, -10)]
+    loaf = smooth(pts)
+    shaded(svg, f, loaf, CRUST, gloss=None, shade=(3, 3))
+    crumb = smooth([(x * 0.74, 46 + (y - 46) * 0.8) for x, y in pts])
+    shaded(svg, f, crumb, CRUMB, width=0, gloss=(-14, 70, 10, 8, -20), shade=(3, 3))
+    for x, y in ((-12, 50), (8, 62), (-2, 30), (12, 38), (-16, 72), (4, 12)):
+        fill(svg, f, ellipse(x, y, 2.6, 3.2), CRUMB[2], 0.9)
+    stroke(svg, f, loaf, OUT)
     svg.save(HERE, "food_2")
 
 
@@ -213,7 +236,7 @@ def gum(name, top):
     lip = smooth([(-half, s * 8)] + [(x, y + s * 26) for x, y in edge] + [(half, s * 8)], closed=False)
     stroke(svg, f, lip, 30, GUM_LIP, 0.55)
     for x in range(-525, 526, 150):
-        tk.soft(svg, f, ellipse(x, s * 70, 40, 26), GUM[0], 10, 0.55)
+        tk.soft(svg, f, ellipse(x, s * 80, 46, 30), GUM[0], 14, 0.3)
     tk.soft(svg, f, ellipse(-300, s * 40, 200, 14), "#ffffff", 8, 0.35)
     tk.soft(svg, f, ellipse(0, s * (depth - 10), half, 40), GUM[2], 20, 0.5)
     tk.group_close(svg)
@@ -224,7 +247,7 @@ def gum(name, top):
 # --- the tools -------------------------------------------------------------------------------
 
 def brush():
-    f = Frame(-350, -80, 350, 80)
+    f = ScaledFrame(-438, -100, 438, 100, TOOL_SIZE)
     svg = f.svg((0, 0), "Toothbrush")
     w = TOOL_OUT
     handle = smooth([(-326, -10), (-300, -36), (-180, -38), (-40, -30), (70, -24), (120, -20), (140, -2),
@@ -251,7 +274,7 @@ def brush():
 
 
 def brush_paste():
-    f = Frame(-122, -32, 122, 32)
+    f = ScaledFrame(-153, -40, 153, 40, TOOL_SIZE)
     svg = f.svg((0, 0), "Toothpaste on the bristles")
     w = TOOL_OUT * 0.8
     # A fat, wavy ribbon of striped paste with a curl at its right end.
@@ -281,11 +304,11 @@ def tube_body(squeezed):
 
 
 def tube(name, squeezed):
-    f = Frame(-90, -232, 90, 232)
+    f = ScaledFrame(-113, -290, 113, 290, TOOL_SIZE)
     svg = f.svg((0, 0), "Toothpaste tube, squeezed" if squeezed else "Toothpaste tube")
     w = TOOL_OUT
     # The nozzle: a short threaded neck the cap screws onto.
-    neck = rrect(-22, 138, 22, TUBE_NOZZLE[1], 8)
+    neck = rrect(-22, 138, 22, TUBE_NOZZLE[1] / TOOL_SIZE, 8)
     shaded(svg, f, neck, WHITE, width=w, gloss=None, shade=(3, 3))
     for y in (160, 176, 192):
         stroke(svg, f, Path().M(-16, y).L(16, y), w * 0.35, "#c8d0e0")
@@ -327,7 +350,7 @@ def tube(name, squeezed):
 
 
 def tube_cap():
-    f = Frame(-44, -44, 44, 44)
+    f = ScaledFrame(-55, -55, 55, 55, TOOL_SIZE)
     svg = f.svg((0, 0), "Toothpaste cap")
     w = TOOL_OUT
     cap = rrect(-32, -34, 32, 34, 12)
@@ -340,11 +363,13 @@ def tube_cap():
 def tools_cover():
     f = Frame(-612, -342, 612, 342)
     svg = f.svg((0, 0), "Cover behind the tools")
-    panel = rrect(-596, -326, 596, 326, 140)
-    g = svg.radial([(0, "#ffffff", 0.72), (0.7, "#fbf2ff", 0.6), (1, "#efe0fa", 0.52)], cx=0.42, cy=0.4, r=0.7)
+    # A soft, milky veil that fades out towards its rounded edges: it calms the mouth behind the
+    # tools without drawing a box.
+    panel = rrect(-540, -270, 540, 270, 170)
+    g = svg.radial([(0, "#ffffff", 0.7), (0.75, "#fdf6ff", 0.6), (1, "#f6e8fc", 0.45)], cx=0.45, cy=0.42, r=0.75)
+    tk.group_open(svg, f'filter="{svg.blur(24)}"')
     svg.add(f'<path d="{panel.d(f)}" fill="{g}"/>')
-    stroke(svg, f, rrect(-584, -314, 584, 314, 128), 10, "#ffffff", 0.6)
-    stroke(svg, f, panel, 4, "#c8a8d8", 0.7)
+    tk.group_close(svg)
     svg.save(HERE, "tools_cover")
 
 
@@ -382,65 +407,72 @@ def foam():
 KINDS = {"green": TEAL, "purple": VIOLET, "orange": TANGERINE}
 
 
+def round_points(cx, cy, rx, ry, n=36, squash=0.0, wobble=0.0, bumps=0, phase=0.0):
+    """Points round an ellipse; `squash` widens its lower half (a gumdrop), `wobble` adds `bumps`
+    soft bulges."""
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        r = 1 + wobble * math.cos(bumps * a + phase)
+        x = math.cos(a) * rx * r
+        y = math.sin(a) * ry * r
+        if y < 0:
+            x *= 1 + squash * (-y / ry)
+        pts.append((cx + x, cy + y))
+    return pts
+
+
 def microbe_body(kind):
     colours = KINDS[kind]
-    f = Frame(-72, -14, 72, 142)
+    f = Frame(-74, -14, 74, 150)
     svg = f.svg((0, 0), f"Clean microbe body ({kind})")
-    cy = 56
     if kind == "green":
-        # Round and squishy with a curl on top.
-        body = smooth([(0, 112), (38, 104), (58, 74), (60, 40), (44, 8), (0, -2), (-44, 8), (-60, 40), (-58, 74),
-                       (-38, 104)])
-        curl = Path().M(0, 108).C(-4, 124, 14, 130, 16, 120).C(18, 112, 8, 110, 6, 116)
-        stroke(svg, f, curl, 6 + OUT * 2, PLUM)
-        stroke(svg, f, curl, 6, colours[1])
+        # A squishy gumdrop with a curl of hair on top.
+        body = smooth(round_points(0, 54, 54, 54, squash=0.08))
+        curl = Path().M(2, 104).C(-6, 124, 16, 136, 20, 124).C(23, 114, 10, 110, 8, 118)
+        stroke(svg, f, curl, 7 + OUT * 2, PLUM)
+        stroke(svg, f, curl, 7, colours[1])
     elif kind == "purple":
         # A tall jelly bean with two bobbly feelers.
-        body = smooth([(0, 106), (34, 102), (52, 72), (50, 30), (34, 4), (0, -2), (-34, 4), (-50, 30), (-52, 72),
-                       (-34, 102)])
-        for s in (-1, 1):
-            stalk = Path().M(s * 16, 100).Q(s * 22, 116, s * 32, 120)
+        body = smooth(round_points(0, 56, 46, 58, squash=0.1))
+        for s_ in (-1, 1):
+            stalk = Path().M(s_ * 14, 108).Q(s_ * 20, 124, s_ * 32, 130)
             stroke(svg, f, stalk, 4 + OUT * 2, PLUM)
             stroke(svg, f, stalk, 4, colours[1])
-            shaded(svg, f, circle(s * 34, 122, 7), colours, gloss=None, shade=(2, 2))
+            shaded(svg, f, circle(s_ * 34, 132, 8), colours, gloss=None, shade=(2, 2))
     else:
         # A fluffy ball with soft round bumps all around.
-        pts = []
-        n = 14
-        for i in range(n * 2):
-            a = math.pi / 2 + 2 * math.pi * i / (n * 2)
-            r = 58 if i % 2 == 0 else 52
-            pts.append((r * math.cos(a), cy + r * math.sin(a)))
-        body = smooth(pts)
-    shaded(svg, f, body, colours, gloss=(-24, 88, 20, 14, -25))
+        body = smooth(round_points(0, 56, 55, 55, n=56, wobble=0.05, bumps=14, phase=math.pi / 2))
+    shaded(svg, f, body, colours, gloss=(-22, 84, 22, 15, -25))
     # The grin with the tongue poking out, and rosy cheeks. The eyes are bones of their own.
-    mouth = Path().M(-22, 40).Q(0, 18, 22, 40).Q(0, 30, -22, 40).Z()
+    mouth = Path().M(-22, 42).Q(0, 18, 22, 42).Q(0, 32, -22, 42).Z()
     fill(svg, f, mouth, "#7a1f3a")
-    tongue = smooth([(-2, 33), (10, 32), (14, 20), (6, 14), (-2, 20)])
+    tongue = smooth([(-3, 33), (10, 32), (15, 21), (7, 14), (-2, 20)])
     tk.outlined(svg, f, tongue, "#ff7f9a", 3)
-    stroke(svg, f, Path().M(-22, 40).Q(0, 18, 22, 40), 4)
-    fill(svg, f, ellipse(-36, 42, 8, 5), "#ff8cc0", 0.6)
-    fill(svg, f, ellipse(36, 42, 8, 5), "#ff8cc0", 0.6)
+    stroke(svg, f, Path().M(-22, 42).Q(0, 18, 22, 42), 4)
+    fill(svg, f, ellipse(-36, 44, 8, 5), "#ff8cc0", 0.6)
+    fill(svg, f, ellipse(36, 44, 8, 5), "#ff8cc0", 0.6)
     # A few spots, lighter than the skin.
-    for x, y, r in ((30, 86, 5), (40, 66, 3.5), (-40, 20, 4)):
+    for x, y, r in ((30, 88, 5), (40, 68, 3.5), (-38, 20, 4)):
         fill(svg, f, circle(x, y, r), colours[0], 0.7)
     svg.save(HERE, f"clean_microbe_{kind}")
 
 
 def microbe_eye():
-    f = Frame(-20, -20, 20, 20)
+    f = Frame(-22, -24, 22, 24)
     svg = f.svg((0, 0), "Clean microbe eye")
-    tk.outlined(svg, f, ellipse(0, 0, 13, 15), "#ffffff", 3.5)
-    fill(svg, f, circle(2, -2, 7), PLUM)
-    fill(svg, f, circle(4.5, 1, 2.6), "#ffffff")
+    tk.outlined(svg, f, ellipse(0, 0, 15, 18), "#ffffff", 3.5)
+    fill(svg, f, circle(2, -3, 8), PLUM)
+    fill(svg, f, circle(5, 1, 3), "#ffffff")
     svg.save(HERE, "clean_microbe_eye")
 
 
 def microbe_arm(kind):
-    # A little rounded arm hanging from the shoulder (the pivot), hand at the bottom.
-    f = Frame(-14, -40, 14, 8)
+    # A little rounded arm hanging from the shoulder (the pivot), a round hand at its end.
+    f = Frame(-17, -56, 17, 10)
     svg = f.svg((0, 0), f"Clean microbe arm ({kind})")
-    arm = smooth([(0, 2), (7, -4), (8, -22), (10, -30), (0, -34), (-10, -30), (-8, -22), (-7, -4)])
+    arm = smooth([(0, 4), (7, -2), (7, -28), (12, -36), (11, -48), (0, -51), (-11, -48), (-12, -36), (-7, -28),
+                  (-7, -2)])
     shaded(svg, f, arm, KINDS[kind], width=OUT * 0.8, gloss=None, shade=(2, 2))
     svg.save(HERE, f"clean_microbe_arm_{kind}")
 
@@ -454,60 +486,34 @@ def microbe_foot(kind):
 
 # --- bursts --------------------------------------------------------------------------------------
 
-def pop_stars():
-    f = Frame(-86, -86, 86, 86)
-    svg = f.svg((0, 0), "Microbe burst: stars")
-    colours = [YELLOW, PINK, BLUE, YELLOW, GREEN, PINK]
-    for i in range(6):
-        a = math.radians(90 + i * 60)
-        x, y = 56 * math.cos(a), 56 * math.sin(a)
-        shaded(svg, f, tk.poly(star_points(x, y, 18, 8, rotation=-90 + i * 12)), colours[i], width=3.5, gloss=None,
-               shade=(2, 2))
-    sparkle = tk.poly(star_points(0, 0, 26, 7, count=4, rotation=0))
-    shaded(svg, f, sparkle, ("#ffffff", "#fff6c0", "#ffd43b"), width=3, gloss=None, shade=(2, 2))
-    for i in range(6):
-        a = math.radians(120 + i * 60)
-        fill(svg, f, circle(36 * math.cos(a), 36 * math.sin(a), 4), "#ffffff", 0.9)
+def pop_star():
+    f = Frame(-40, -40, 40, 40)
+    svg = f.svg((0, 0), "Microbe burst piece: a star")
+    shaded(svg, f, tk.poly(star_points(0, 0, 34, 16)), YELLOW, width=4, gloss=(-8, 10, 10, 16, -30), shade=(3, 3))
     svg.save(HERE, "microbe_pop_1")
 
 
-def pop_bubble():
-    f = Frame(-86, -86, 86, 86)
-    svg = f.svg((0, 0), "Microbe burst: a popped bubble")
-    # The ring of a soap bubble breaking up into droplets, with a soft flash in the middle.
-    tk.soft(svg, f, circle(0, 0, 40), "#ffffff", 10, 0.8, region=(-80, -80, 80, 80))
-    for i in range(10):
-        a0 = math.radians(i * 36 + 6)
-        a1 = math.radians(i * 36 + 26)
-        arc = Path().M(54 * math.cos(a0), 54 * math.sin(a0)).Q(58 * math.cos((a0 + a1) / 2), 58 * math.sin((a0 + a1) / 2),
-                                                             54 * math.cos(a1), 54 * math.sin(a1))
-        stroke(svg, f, arc, 6, "#8fc8ff", 0.9)
-        stroke(svg, f, arc, 2.5, "#ffffff", 0.9)
-    for i in range(8):
-        a = math.radians(20 + i * 45)
-        r = 72 if i % 2 == 0 else 64
-        d = circle(r * math.cos(a), r * math.sin(a), 6 if i % 2 == 0 else 4.5)
-        tk.outlined(svg, f, d, "#dff4ff", 2.5)
-        fill(svg, f, circle(r * math.cos(a) - 1.5, r * math.sin(a) + 1.5, 1.8), "#ffffff")
+def pop_sparkle():
+    f = Frame(-40, -40, 40, 40)
+    svg = f.svg((0, 0), "Microbe burst piece: a sparkle")
+    tk.soft(svg, f, circle(0, 0, 16), "#ffffff", 6, 0.9)
+    sparkle = tk.poly(star_points(0, 0, 34, 8, count=4, rotation=0))
+    shaded(svg, f, sparkle, ("#ffffff", "#fff6c0", "#ffc83b"), width=3.5, gloss=None, shade=(2, 2))
+    fill(svg, f, circle(0, 0, 5), "#ffffff")
     svg.save(HERE, "microbe_pop_2")
 
 
-def pop_puff():
-    f = Frame(-86, -86, 86, 86)
-    svg = f.svg((0, 0), "Microbe burst: a sparkly puff")
-    blobs = [(0, 0, 30), (-30, -8, 20), (30, -6, 20), (-14, 24, 20), (18, 24, 18), (0, -26, 18)]
-    for cx, cy, r in blobs:
-        fill(svg, f, circle(cx, cy, r + 2.5), "#c8b8e8")
-    for cx, cy, r in blobs:
-        fill(svg, f, circle(cx, cy, r), "#fffaff")
-    for cx, cy, r in blobs:
-        fill(svg, f, circle(cx + r * 0.2, cy - r * 0.3, r * 0.5), "#f0e8ff", 0.9)
-    for x, y, r in ((-56, 40, 15), (58, 44, 12), (52, -52, 14), (-54, -50, 11)):
-        shaded(svg, f, tk.poly(star_points(x, y, r, r * 0.3, count=4, rotation=0)), ("#ffffff", "#fff6c0", "#ffc83b"),
-               width=2.5, gloss=None, shade=(1.5, 1.5))
-    for x, y, r in ((-66, 4, 7), (68, 0, 6), (6, 64, 7), (-8, -66, 6)):
-        fill(svg, f, circle(x, y, r), "#dff4ff", 0.8)
-        stroke(svg, f, circle(x, y, r), 2, "#7a8cc0", 0.8)
+def pop_splash():
+    f = Frame(-40, -40, 40, 40)
+    svg = f.svg((0, 0), "Microbe burst piece: a soap splash")
+    # A burst soap bubble: a ring of little droplets round a soft glint.
+    tk.soft(svg, f, circle(0, 0, 14), "#ffffff", 5, 0.8)
+    for i in range(8):
+        a = math.radians(i * 45 + 10)
+        r = 26 if i % 2 == 0 else 22
+        d = circle(r * math.cos(a), r * math.sin(a), 7 if i % 2 == 0 else 5)
+        tk.outlined(svg, f, d, "#dff4ff", 2.5)
+        fill(svg, f, circle(r * math.cos(a) - 2, r * math.sin(a) + 2, 2), "#ffffff")
     svg.save(HERE, "microbe_pop_3")
 
 
@@ -535,9 +541,9 @@ def main():
         microbe_arm(kind)
         microbe_foot(kind)
     microbe_eye()
-    pop_stars()
-    pop_bubble()
-    pop_puff()
+    pop_star()
+    pop_sparkle()
+    pop_splash()
 
 
 if __name__ == "__main__":
