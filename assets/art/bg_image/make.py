@@ -3,8 +3,8 @@
 
 Run from anywhere: python3 assets/art/bg_image/make.py; the SVG is committed.
 The game's own golden mirror stands in the middle in front of this wall, so
-the wall there carries only a garland of little flags between two lamps, up
-where the mirror leaves it free; a dressing table stands behind the mirror, a
+the wall there carries only a garland of little flags, up where the mirror
+leaves it free; a dressing table stands behind the mirror, a
 rail of clothes on the left, a hat stand and shelves of hat boxes on the right,
 and a soft rug covers the floor.
 """
@@ -40,13 +40,6 @@ def garland(s: Scene, cx, y, w, sag):
         s.body(flag, mute(colours[i % len(colours)], 0.22), 3, 0.5)
     for hx in (x0, x1):
         s.body(circle(hx, y, 9), mute("#f4c76a", 0.2), 3, 0.55)
-
-
-def lamp(s: Scene, x, y):
-    s.glow(x, y + 30, 90, 80, "#fff6c0", 0.45)
-    s.body(rrect(x - 6, y - 40, 12, 44, 5), mute("#f4c76a", 0.2), 3, 0.55)
-    s.body(f"M {fmt(x - 34)} {fmt(y + 40)} L {fmt(x - 20)} {fmt(y)} L {fmt(x + 20)} {fmt(y)} L {fmt(x + 34)} {fmt(y + 40)} Z",
-           mute("#ffd6e6", 0.12), 3, 0.55)
 
 
 def table(s: Scene, cx, w):
@@ -141,8 +134,6 @@ def main():
     s.body(ellipse(W / 2, 718, 560, 70), mute("#cdb9f0", 0.25), 3, 0.4)
     s.line(f"M {fmt(W / 2 - 520)} 718 A 520 58 0 0 0 {fmt(W / 2 + 520)} 718", "#ffffff", 4, 0.35)
     garland(s, W / 2, 180, 820, 16)
-    lamp(s, W / 2 - 500, 170)
-    lamp(s, W / 2 + 500, 170)
     table(s, W / 2, 820)
     clothes_rail(s, 40, 380, 170)
     hat_corner(s, 1560, 80)

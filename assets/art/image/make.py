@@ -473,14 +473,34 @@ GROOVE_BOTTOM = SIDE_H / 2 + 352
 RIM_X = 236.0
 
 
+FIELD = "#f9e6ef"
+
+
+def side_field(svg, x0, x1, fade=True):
+    """The wardrobe's inner field: a soft lilac-pink backing with faint vertical stripes, calm
+    behind the items. The stripes repeat every 36 units from x = 18, so two fields side by side
+    continue each other when their widths are multiples of 36 apart."""
+    field = f"M {fmt(x0 - 10)} -10 H {fmt(x1)} V {fmt(SIDE_H + 10)} H {fmt(x0 - 10)} Z"
+    if fade:
+        svg.add(f'<path d="{field}" fill="{svg.linear([(0, "#fbe9f1"), (0.6, "#f6e0ec"), (1, "#efd6e6")], 0, 0, 1, 0)}"/>')
+    else:
+        svg.add(f'<path d="{field}" fill="#fbe9f1"/>')
+    for x in range(18 - 36 * 4, int(x1), 36):
+        svg.add(f'<rect x="{x}" y="-10" width="14" height="{fmt(SIDE_H + 20)}" fill="#ffffff" opacity="0.35"/>')
+
+
+def panel_side_back():
+    # More of the field, for the strip left of the panel that only screens wider than the
+    # layout show; it carries on the panel's stripes without a seam.
+    svg = Svg(288.0, SIDE_H, pivot=(144.0, SIDE_H / 2), title="Side panel backing (the strip beyond it)")
+    side_field(svg, 0, 298, fade=False)
+    save(svg, "panel_side_back")
+
+
 def panel_side():
     svg = Svg(SIDE_W, SIDE_H, pivot=(SIDE_W / 2, SIDE_H / 2), title="Side panel (wardrobe)")
     right = SIDE_W - 6
-    # The inner field: a soft lilac-pink backing with faint vertical stripes, calm behind the items.
-    field = f"M -10 -10 H {fmt(RIM_X + 20)} V {fmt(SIDE_H + 10)} H -10 Z"
-    svg.add(f'<path d="{field}" fill="{svg.linear([(0, "#fbe9f1"), (0.6, "#f6e0ec"), (1, "#efd6e6")], 0, 0, 1, 0)}"/>')
-    for x in range(18, int(RIM_X), 36):
-        svg.add(f'<rect x="{x}" y="-10" width="14" height="{fmt(SIDE_H + 20)}" fill="#ffffff" opacity="0.35"/>')
+    side_field(svg, 0, RIM_X + 20)
     # The field lies a little lower than the rim: a soft shade along the rim's edge.
     svg.add(f'<rect x="{fmt(RIM_X - 26)}" y="-10" width="30" height="{fmt(SIDE_H + 20)}" fill="{PLUM}" opacity="0.12" '
             f'filter="{svg.blur(7, (RIM_X - 60, -20, 90, SIDE_H + 40))}"/>')
@@ -714,6 +734,7 @@ if __name__ == "__main__":
     bottom_photo()
     bottom_ok()
     panel_side()
+    panel_side_back()
     panel_side_marker()
     panel_side_track_end("panel_side_track_top", True)
     panel_side_track_end("panel_side_track_bottom", False)
