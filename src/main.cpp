@@ -61,6 +61,7 @@ int GameMain(int argc, char** argv) {
         for (const app::GameLevel& level : app::GameLevels()) {
             if (level.builder) std::printf("%s\n", level.sceneName);
         }
+        for (const app::GameScene& scene : app::SceneOnlyGames()) std::printf("%s\n", scene.sceneName);
         return 0;
     }
 

@@ -6,6 +6,7 @@
 #include "games/Clean/Clean_General.h"
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FindItem/FindItem_General.h"
+#include "games/Gym/Gym_General.h"
 #include "games/HillsKing/HillsKing_General.h"
 #include "games/Image/Image_General.h"
 #include "games/Memory/Memory_General.h"
@@ -34,6 +35,8 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene},
 }};
 
+constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene}}};
+
 constexpr std::size_t kMiniGames = static_cast<std::size_t>(GAMES_LEVEL::COUNT);
 
 // A level's row sits at its own value, so the table cannot drift out of order unnoticed.
@@ -48,6 +51,8 @@ static_assert(InLevelOrder(), "the level table lists FindItem to Memory in order
 }  // namespace
 
 std::span<const GameLevel> GameLevels() { return kLevels; }
+
+std::span<const GameScene> SceneOnlyGames() { return kSceneOnly; }
 
 std::span<const GameLevel> MiniGameLevels() { return std::span<const GameLevel>(kLevels).first(kMiniGames); }
 

@@ -31,4 +31,12 @@ const GameLevel* FindGameLevel(GAMES_LEVEL level);
 // The scene name of a level; the menu's for none, COUNT and any value outside the enumeration.
 const char* LevelSceneName(GAMES_LEVEL level);
 
+// A game scene without a level of its own (the gym): registered like the levels' scenes, but
+// nothing in the game's flow loads it; the developer test scene and `--level` start it by name.
+struct GameScene {
+    const char* sceneName;
+    SceneBuilder builder;
+};
+std::span<const GameScene> SceneOnlyGames();
+
 }  // namespace app

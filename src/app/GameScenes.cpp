@@ -29,6 +29,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     for (const GameLevel& row : GameLevels()) {
         if (row.builder) scenes.Register(row.sceneName, WithRunObjects(row.builder));
     }
+    for (const GameScene& row : SceneOnlyGames()) scenes.Register(row.sceneName, WithRunObjects(row.builder));
 }
 
 void PrepareRun() {

@@ -4,8 +4,8 @@
 
 namespace app {
 
-// Registers every scene of the game by its name: the start-up scenes and every level of the level
-// table that has a builder (app/GameLevels.h). The program and the tests share it; the developer
+// Registers every scene of the game by its name: the start-up scenes, every level of the level
+// table that has a builder and the game scenes without a level (app/GameLevels.h). The program and the tests share it; the developer
 // scenes register apart (dev/DevScenes.h).
 void RegisterGameScenes(engine::SceneManager& scenes);
 

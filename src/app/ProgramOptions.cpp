@@ -48,7 +48,7 @@ const char* ProgramOptions::Usage() {
            "  --rig-viewer NAME     show the rig NAME and play its clips one after another\n"
            "  --contact-sheet FILE  with --rig-viewer: write a PNG of each clip's poses, headless, and quit\n"
            "  --look-sheet DIR      write every tooth look on every body, a PNG per page, headless, and quit\n"
-           "  --list-levels         print the levels whose scene is built, one a line, and quit\n"
+           "  --list-levels         print the levels whose scene is built and the gym, one a line, and quit\n"
            "  --record FILE         write the seed, every frame's step and every input event into FILE\n"
            "  --replay FILE         play a recording back headless; prints the frames and a hash of the final state\n"
            "  --stats FILE          write the frames' CPU time on the main thread (p50, p99, max) and our code's\n"

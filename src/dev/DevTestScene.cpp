@@ -43,6 +43,9 @@ constexpr float kToothSpacingX = 200.0f;
 constexpr float kGroundY = -360.0f;
 // The test teeth stand a little smaller than in a game, so the hats clear the buttons' names.
 constexpr float kToothScale = 0.8f;
+// Where a button of a scene without a level sits in the top right corner.
+constexpr Vec2 kCornerInset{70.0f, 62.0f};
+constexpr float kCornerScale = 0.5f;
 
 constexpr Rgba kLabelColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Rgba kOutlineColour{0.29f, 0.13f, 0.22f, 1.0f};
@@ -132,6 +135,25 @@ void LevelButton(const app::GameLevel& row, const Vec3& position, bool built) {
     button->OnButtonClick = [level](ButtonsMain*) { LoadThroughLoading(level); };
 }
 
+// A game scene without a level (the gym): its button loads the scene itself, as no level of
+// "Loading" names it.
+void SceneButton(const app::GameScene& row, const Vec3& offset) {
+    GameObject* root = GameObject::Create(std::string(DevTestScene::kButtonPrefix) + row.sceneName);
+    root->SetPosition({0.0f, 0.0f, offset.z});
+    SceneArt::PinToCorner(root, {1.0f, 1.0f}, {kCornerInset.x - offset.x, kCornerInset.y});
+    GameObject* disc = SceneArt::Sprite(AtlasNames::kUi, "button_play", {0, 0, 0}, root);
+    disc->SetLocalScale({kCornerScale, kCornerScale, 1});
+    auto* button = disc->AddComponent<ButtonsMain>();
+    button->useTouchBy = touchType::touchTestBy_mesh;
+    button->IsAnimation = true;
+    Label(row.sceneName, {-72.0f, 0.0f, -1}, 28.0f, kLabelColour, root);
+    const std::string scene = row.sceneName;
+    button->OnButtonClick = [scene](ButtonsMain*) {
+        AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
+        Engine::Current().Scenes().LoadScene(scene);
+    };
+}
+
 }  // namespace
 
 void DevTestScene::BuildScene() {
@@ -164,6 +186,12 @@ void DevTestScene::BuildScene() {
         const int line = index / kButtonsPerRow;
         const float x = (static_cast<float>(column) - (kButtonsPerRow - 1) / 2.0f) * kButtonSpacingX;
         LevelButton(row, {x, kFirstRowY - static_cast<float>(line) * kRowSpacing, 5.0f}, scenes.IsRegistered(row.sceneName));
+        ++index;
+    }
+    // The scenes without a level stand in the top right corner, the first in the corner.
+    index = 0;
+    for (const app::GameScene& row : app::SceneOnlyGames()) {
+        SceneButton(row, {static_cast<float>(index) * -kButtonSpacingX, 0.0f, 5.0f});
         ++index;
     }
 

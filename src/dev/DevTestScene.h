@@ -4,7 +4,8 @@ namespace dev {
 
 // The developer test scene: a button per mini-game of the level table, each loading its level
 // through "Loading" (a level whose scene is not built yet shows its button greyed and does
-// nothing), a corner button back to the menu, and a row of test teeth, each dressed at random.
+// nothing), a button per game scene without a level (the gym) loading that scene, a corner button
+// back to the menu, and a row of test teeth, each dressed at random.
 // Only `--level DevTest` reaches it.
 class DevTestScene {
 public:

@@ -46,11 +46,14 @@ inline constexpr const char* kImage = "image";
 // The clean game: the gums, the food scraps, the brush with its paste, the tube and its cap, the
 // tools' cover, foam and bubbles, the microbes' parts and their bursts.
 inline constexpr const char* kClean = "clean";
+// The gym: the stones on the tooth, the hammer, the bottle and its lid, the leaf, its juice and
+// the cream, the pictures of the tooth's state.
+inline constexpr const char* kGym = "gym";
 
-inline constexpr std::array<const char*, 23> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 24> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
                                                   kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
                                                   kMemory, kTrash, kPices, kBeach, kHillsKing, kImage,
-                                                  kClean};
+                                                  kClean, kGym};
 
 }  // namespace AtlasNames

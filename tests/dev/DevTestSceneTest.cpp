@@ -86,6 +86,19 @@ TEST_F(DevTestSceneTest, AGreyedButtonDoesNothingAndABuiltOneLoadsItsLevelThroug
     EXPECT_TRUE(ReachesScene(built->sceneName, 3.0f));
 }
 
+TEST_F(DevTestSceneTest, AGameSceneWithoutALevelHasAButtonThatLoadsItDirectly) {
+    ASSERT_FALSE(app::SceneOnlyGames().empty());
+    const app::GameScene& gym = app::SceneOnlyGames().front();
+    GameObject* root = bench.Eng().ActiveScene().FindRoot(std::string(dev::DevTestScene::kButtonPrefix) + gym.sceneName);
+    ASSERT_NE(root, nullptr);
+    // In the top right corner of the view, clear of the level buttons.
+    const Vec2 view = UsefulFeatures::CameraSize();
+    EXPECT_GT(root->Position().x, view.x / 2.0f - 150.0f);
+    EXPECT_GT(root->Position().y, view.y / 2.0f - 100.0f);
+    TapOn(root->GetComponentInChildren<ButtonsMain>());
+    EXPECT_TRUE(ReachesScene(gym.sceneName, 1.0f));
+}
+
 TEST_F(DevTestSceneTest, TheCornerButtonGoesBackToTheMenuThroughLoading) {
     GameObject* camera = bench.Eng().ActiveScene().FindRoot("Main Camera");
     ASSERT_NE(camera, nullptr);

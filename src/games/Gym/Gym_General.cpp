@@ -1,0 +1,183 @@
+#include "games/Gym/Gym_General.h"
+
+#include "app/UsefulFeatures.h"
+#include "input/TouchableObjectController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Guarded.h"
+#include "platform/core/Log.h"
+#include "platform/core/StateValue.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
+
+using namespace engine;
+using ITEMS_TYPE = Gym_Item::ITEMS_TYPE;
+
+Gym_General* Gym_General::Current() { return dynamic_cast<Gym_General*>(Games_General::instance); }
+
+void Gym_General::OnInit() {
+    Teeth_General* tooth = script_Teeth_General.Get();
+    if (!tooth) {
+        Log::Error("Gym_General: the scene has no tooth");
+        return;
+    }
+    // 1. A random body and sex.
+    if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) {
+        skin->SetRndSex();
+        skin->SetRndTeeth();
+    }
+    // 2. The tools report their slide-out here.
+    if (Gym_ItemController* items = script_ItemController.Get()) {
+        items->OnItemControllerHammerHide = Guarded(this, [this] { OnItemControllerHammerHide(); });
+        items->OnItemControllerBottleHide = Guarded(this, [this] { OnItemControllerBottleHide(); });
+        items->OnItemControllerLeafHide = Guarded(this, [this] { OnItemControllerLeafHide(); });
+    }
+    // 3. It drops in from above the screen onto where the scene stood it. Its hide position stays
+    //    at the origin, above the scene's place, so the way in is a fall.
+    const Vec3 at = tooth->Owner()->Position();
+    tooth->SetShowPos(at);
+    tooth->Owner()->SetPosition({at.x, UsefulFeatures::CameraSize().y / 2.0f + 150.0f, at.z});
+    const float t = tooth->Show();
+    Invoke("OnStartLevel", t, [this] { OnStartLevel(); });
+}
+
+void Gym_General::GenerateTeeth(int count) {
+    // The gym's one tooth is the scene's own; the frame makes none.
+    (void)count;
+}
+
+void Gym_General::OnStartLevel() {
+    step_ = STEP::hammer;
+    if (Gym_ItemController* items = script_ItemController.Get()) items->ShowItem(ITEMS_TYPE::hammer);
+}
+
+void Gym_General::OnItemControllerHammerHide() {
+    step_ = STEP::microbes;
+    if (Gym_GymController* pictures = script_GymController.Get()) pictures->Scenario1();
+    if (Gym_MicrobeController* microbes = script_MicrobeController.Get()) microbes->Init();
+    if (Gym_ItemController* items = script_ItemController.Get()) items->ShowItem(ITEMS_TYPE::bottle);
+}
+
+void Gym_General::OnItemControllerBottleHide() {
+    step_ = STEP::leaf;
+    if (Gym_GymController* pictures = script_GymController.Get()) pictures->Scenario2();
+    if (Gym_ItemController* items = script_ItemController.Get()) items->ShowItem(ITEMS_TYPE::leaf);
+}
+
+void Gym_General::OnItemControllerLeafHide() {
+    step_ = STEP::done;
+    Invoke("GameComplete", 1.0f, [this] { GameComplete(); });
+}
+
+Gym_Item* Gym_General::MovingItem() const {
+    const TouchableObjectController* d = Dispatcher();
+    if (!d || d->List_moving_objects().empty()) return nullptr;
+    return dynamic_cast<Gym_Item*>(d->List_moving_objects().front()->SelfComponent());
+}
+
+void Gym_General::OnTouchDown() {
+    Games_General::OnTouchDown();
+    if (Gym_Item* item = MovingItem()) item->OnTouchDown();
+}
+
+Vec3 Gym_General::OnMoveObjectToPosition(Vec3 position) {
+    if (Gym_Item* item = MovingItem()) item->OnTouchMove(position);
+    return position;
+}
+
+void Gym_General::ReleaseItem() {
+    const TouchableObjectController* d = Dispatcher();
+    if (!d || d->List_untouched_objects().empty()) return;
+    if (auto* item = dynamic_cast<Gym_Item*>(d->List_untouched_objects().front()->SelfComponent())) item->OnTouchUp();
+}
+
+void Gym_General::OnTouchUp() { ReleaseItem(); }
+
+// A finger let go where nothing watched is under it (off the window, or the system took the
+// touch): what it dragged is let go of all the same, so a tool always goes back and a microbe
+// never stays where it was dropped without its fidgets.
+void Gym_General::OnTouchUpOutside() { ReleaseItem(); }
+
+namespace {
+
+const char* StepName(Gym_General::STEP step) {
+    switch (step) {
+        case Gym_General::STEP::start: return "start";
+        case Gym_General::STEP::hammer: return "hammer";
+        case Gym_General::STEP::microbes: return "microbes";
+        case Gym_General::STEP::leaf: return "leaf";
+        case Gym_General::STEP::done: return "done";
+    }
+    return "start";
+}
+
+}  // namespace
+
+
+void Gym_General::DescribeState(State& out) const {
+    Games_General::DescribeState(out);
+    out.emplace_back("step", StepName(step_));
+    if (const Gym_TeethStoneController* s = script_TeethStoneController.Get()) {
+        out.emplace_back("stonesLeft", std::to_string(s->StonesLeft()));
+    }
+    if (const Gym_MicrobeController* m = script_MicrobeController.Get()) {
+        out.emplace_back("microbesOut", std::to_string(m->List_Microbes().size()));
+    }
+    if (const Gym_LeafController* l = script_LeafController.Get()) {
+        out.emplace_back("cream", l->IsGrowComplete() ? "gone" : l->IsHideLeafs() ? "on" : "none");
+    }
+}
+
+void Gym_General::DescribeValues(StateValue& out) const {
+    Games_General::DescribeValues(out);
+    out.Set("step", StepName(step_));
+    // What a player needs for each step: where the tool is and whether it may be taken, and where
+    // it must go.
+    TouchableObjectController* d = Dispatcher();
+    auto watched = [d](const GameObject* o) {
+        if (!d || !o) return false;
+        for (const auto& r : d->List_objects()) {
+            if (r->SelfObj() == o) return true;
+        }
+        return false;
+    };
+    StateValue& tools = out.Set("tools", StateValue::List());
+    if (const Gym_ItemController* items = script_ItemController.Get()) {
+        for (const Ref<Gym_Item>& r : items->list_Items) {
+            const Gym_Item* item = r.Get();
+            if (!item) continue;
+            StateValue& entry = tools.Append(StateValue::Record());
+            State words;
+            item->DescribeState(words);
+            for (const auto& [k, v] : words) entry.Set(k, v);
+            item->DescribeValues(entry);
+            Gym_Item::AppendXY(entry, "position", item->Owner()->Position());
+            entry.Set("watched", watched(item->Owner()));
+        }
+    }
+    StateValue& stones = out.Set("stones", StateValue::List());
+    if (const Gym_TeethStoneController* s = script_TeethStoneController.Get()) {
+        for (const Ref<Gym_TeethStone>& r : s->list_Stones) {
+            const Gym_TeethStone* stone = r.Get();
+            if (!stone || stone->IsFallDown()) continue;
+            StateValue& entry = stones.Append(StateValue::List());
+            const Vec3 p = stone->Owner()->Position();
+            entry.Append(p.x);
+            entry.Append(p.y);
+        }
+    }
+    StateValue& microbes = out.Set("microbes", StateValue::List());
+    if (const Gym_MicrobeController* m = script_MicrobeController.Get()) {
+        for (const Gym_Microbe* microbe : m->List_Microbes()) {
+            StateValue& entry = microbes.Append(StateValue::Record());
+            Gym_Item::AppendXY(entry, "position", microbe->Owner()->Position());
+            if (const BoneAnimation* anim = microbe->selfAnim.Get()) Gym_Item::AppendXY(entry, "center", anim->WorldBounds().center);
+            entry.Set("watched", watched(microbe->Owner()));
+        }
+    }
+    if (const Gym_LeafController* l = script_LeafController.Get()) {
+        StateValue& leaf = out.Set("cream", StateValue::Record());
+        Gym_Item::AppendXY(leaf, "position", l->Owner()->Position());
+        leaf.Set("progress", l->Progress());
+        leaf.Set("complete", l->IsGrowComplete());
+    }
+}

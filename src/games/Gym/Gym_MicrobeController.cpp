@@ -1,0 +1,32 @@
+#include "games/Gym/Gym_MicrobeController.h"
+
+#include <algorithm>
+
+#include "games/Gym/Gym_General.h"
+#include "input/TouchableObjectController.h"
+#include "platform/core/GameObject.h"
+
+using namespace engine;
+
+void Gym_MicrobeController::Init() {
+    Gym_General* gym = Gym_General::Current();
+    TouchableObjectController* d = gym ? gym->script_TouchableObjectController.Get() : nullptr;
+    for (Gym_Microbe* m : List_Microbes()) {
+        m->StartIdleTimer();
+        if (d) d->AddWatchObject(m->Owner(), m, touchType::touchTestBy_skinnedmesh, true);
+    }
+}
+
+void Gym_MicrobeController::RemoveMicrobe(Gym_Microbe* microbe) {
+    list_Microbes.erase(std::remove_if(list_Microbes.begin(), list_Microbes.end(),
+                                       [microbe](const Ref<Gym_Microbe>& r) { return !r || r.Get() == microbe; }),
+                        list_Microbes.end());
+}
+
+std::vector<Gym_Microbe*> Gym_MicrobeController::List_Microbes() const {
+    std::vector<Gym_Microbe*> out;
+    for (const Ref<Gym_Microbe>& r : list_Microbes) {
+        if (Gym_Microbe* m = r.Get()) out.push_back(m);
+    }
+    return out;
+}
