@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "app/IntroMouthRigNames.h"
+#include "games/Clean/CleanArtNames.h"
+#include "games/Clean/Clean_Food.h"
+#include "games/Clean/Clean_Microbe.h"
+#include "games/Clean/Clean_ToothPaste.h"
 #include "games/Trash/TrashBinRigNames.h"
 #include "support/BakedRig.h"
 #include "teeth/TeethRigNames.h"
@@ -38,7 +42,11 @@ std::vector<RigTable> RigTables() {
     RigTable intro{I::kRig, {}, {I::kClips.begin(), I::kClips.end()}, {I::kTags.begin(), I::kTags.end()}};
     namespace B = TrashBinRigNames;
     RigTable bin{B::kRig, {B::kBones.begin(), B::kBones.end()}, {B::kClips.begin(), B::kClips.end()}, {}};
-    return {teeth, intro, bin};
+    std::vector<RigTable> tables{teeth, intro, bin};
+    for (const char* microbe : CleanArtNames::kMicrobeRigs) {
+        tables.push_back({microbe, {}, {Clean_Microbe::kJumpClip, Clean_Microbe::kMoveClip}, {Clean_Microbe::kJumpUpTag, Clean_Microbe::kJumpDownTag}});
+    }
+    return tables;
 }
 
 bool InAtlasTable(const std::string& atlas) {
@@ -73,6 +81,18 @@ TEST(NameTablesTest, EveryAtlasInTheTableIsBakedAndTheLookFamiliesUseOnlyThose) 
     for (SKIN_INFORMATION_TYPE type : TeethSkinTextureList::RegistryTypes()) {
         EXPECT_TRUE(InAtlasTable(TeethSkinTextureList::AtlasName(type))) << TeethSkinTextureList::AtlasName(type);
     }
+}
+
+TEST(NameTablesTest, EveryPictureTheCleanGameAsksForIsInItsAtlas) {
+    namespace C = CleanArtNames;
+    std::string error;
+    const auto atlas = enginetest::LoadBakedAtlas(C::kAtlas, error);
+    ASSERT_NE(atlas, nullptr) << error;
+    std::vector<std::string> names{C::kGumTop, C::kGumBottom, C::kBrush, C::kBrushPaste, C::kTube, C::kTubeCap,
+                                   C::kCover,  C::kBubble,    C::kFoam,  Clean_ToothPaste::kSqueezedTexture};
+    names.insert(names.end(), C::kPops.begin(), C::kPops.end());
+    for (int n = 1; n <= Clean_Food::kPictureCount; ++n) names.push_back("food_" + std::to_string(n));
+    for (const std::string& name : names) EXPECT_NE(atlas->Find(name), nullptr) << name;
 }
 
 }  // namespace

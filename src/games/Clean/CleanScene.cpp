@@ -74,7 +74,7 @@ GameObject* MakePop(const char* texture, GameObject* container) {
     auto* ps = o->AddComponent<ParticleSystem>();
     ParticlePresets::Pop(*ps, {1.0f, 0.95f, 0.6f, 1.0f});
     ps->SetAtlasTextures(names::kAtlas, {texture, names::kBubble});
-    ps->SetStartSize({40.0f, 80.0f});
+    ps->SetStartSize({60.0f, 110.0f});
     o->SetActive(false);
     return o;
 }
@@ -175,6 +175,8 @@ Clean_ToothBrush* MakeBrush() {
     ps->SetAtlasTextures(names::kAtlas, {names::kFoam, names::kFoam, names::kBubble});
     ps->SetRateOverDistance(2.0f);
     ps->SetStartSize({30.0f, 60.0f});
+    // Short-lived, so the foam stays on the tooth being brushed rather than along the whole stroke.
+    ps->SetStartLifetime({0.35f, 0.7f});
     brush->particleSystem = ps;
     auto* bubbles = GameObject::Create("BubblePool")->AddComponent<ObjectPoolController>();
     bubbles->prefabObject = MakeBubble;
