@@ -304,9 +304,9 @@ def category_button(base, on):
     if on:
         # The lit button: a warm glow round a sunny disc, a white ring inside its rim.
         svg.add(f'<circle cx="{fmt(BCX)}" cy="{fmt(BCY)}" r="{fmt(BR + 7)}" '
-                f'fill="{svg.radial([(0, "#fff6b0", 0.0), (0.72, "#fff6b0", 0.0), (0.8, "#fff3a0", 0.95), (1, "#ffe680", 0.0)], 0.5, 0.5, 0.5)}"/>')
+                f'fill="{svg.radial([(0, "#fff6b0", 0.0), (0.7, "#fff6b0", 0.0), (0.78, "#fff7b8", 1.0), (0.88, "#ffe066", 0.75), (1, "#ffd84a", 0.0)], 0.5, 0.5, 0.5)}"/>')
         svg.shaded(disc, YELLOW, outline=SMALL_OUTLINE, shade=(4, 5), gloss=False)
-        svg.add(f'<path d="{circle_path(BCX, BCY, BR - 5)}" fill="{svg.radial([(0, "#fffbe0"), (0.7, YELLOW[0]), (1, YELLOW[1])], 0.4, 0.35, 0.8)}"/>')
+        svg.add(f'<path d="{circle_path(BCX, BCY, BR - 5)}" fill="{svg.radial([(0, "#fffbe0"), (0.45, "#ffee8a"), (1, "#ffcf2e")], 0.4, 0.35, 0.8)}"/>')
         svg.add(f'<path d="{circle_path(BCX, BCY, BR - 4.5)}" fill="none" stroke="#ffffff" stroke-width="2.2" opacity="0.9"/>')
     else:
         svg.drop_shadow(disc, dx=1.5, dy=3, deviation=1.8)
@@ -322,6 +322,10 @@ def category_button(base, on):
         draw_icon(svg, parts, transform, outline, details, shadow=False)
         # The resting state is a little paler, so the lit one stands out.
         svg.add(f'<path d="{circle_path(BCX, BCY, BR - 1)}" fill="#f6f0fa" opacity="0.28"/>')
+    if on:
+        # A twinkle on the rim, upper right: this one is lit.
+        star = rounded_polygon(star_points(BCX + 22, BCY - 22, 8.5, 2.6, count=4), 0.8)
+        svg.add(f'<path d="{star}" fill="#ffffff" stroke="{GOLD[2]}" stroke-width="1.2" stroke-linejoin="round"/>')
     # A glossy crescent on the disc's upper left.
     clip = svg.clip(disc)
     svg.add(f'<g clip-path="{clip}"><ellipse cx="{fmt(BCX - 12)}" cy="{fmt(BCY - 19)}" rx="13" ry="6" '
