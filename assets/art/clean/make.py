@@ -260,14 +260,12 @@ def brush():
         stroke(svg, f, Path().M(gx, -16).L(gx, 12), w * 0.45, YELLOW[2], 0.9)
     star = tk.poly(star_points(-40, -5, 17, 8))
     shaded(svg, f, star, ("#ffffff", "#ffe9f2", "#ffc0d8"), width=w * 0.45, gloss=None, shade=(2, 2))
-    # The head, and the bristles standing up from it in tufts.
-    tufts = []
-    for i in range(8):
-        x = 142 + i * 24
-        tufts.append((x, "#ffffff" if i % 3 != 1 else "#9fe6ff"))
-    for x, colour in tufts:
-        tuft = rrect(x - 10, 6, x + 10, 56, 7)
-        shaded(svg, f, tuft, (colour, colour, "#c8d4e8"), width=w * 0.55, gloss=None, shade=(3, 3))
+    # The head, and the bristles standing up from it in soft tufts, white and sky blue.
+    for i in range(10):
+        x = 140 + i * 19.5
+        colour = "#9fe6ff" if i % 3 == 1 else "#ffffff"
+        tuft = rrect(x - 8.5, 4, x + 8.5, 62 + 3 * math.sin(i * 1.3), 7)
+        shaded(svg, f, tuft, (colour, colour, "#c0cce4"), width=w * 0.5, gloss=None, shade=(3, 3))
     head = smooth([(118, -18), (200, -26), (316, -24), (334, -4), (320, 14), (200, 16), (126, 12)])
     shaded(svg, f, head, BLUE, width=w, gloss=(210, 4, 120, 10, 0))
     svg.save(HERE, "brush")
@@ -277,18 +275,18 @@ def brush_paste():
     f = ScaledFrame(-153, -40, 153, 40, TOOL_SIZE)
     svg = f.svg((0, 0), "Toothpaste on the bristles")
     w = TOOL_OUT * 0.8
-    # A fat, wavy ribbon of striped paste with a curl at its right end.
-    top = [(-104, 2), (-80, 14), (-52, 12), (-24, 18), (4, 14), (32, 20), (60, 14), (86, 18), (106, 8)]
-    bottom = [(108, -6), (86, -16), (60, -12), (32, -18), (4, -12), (-24, -16), (-52, -10), (-80, -14), (-104, -8)]
+    # A fat, wavy ribbon of white paste with a red and a mint stripe, rounded at both ends.
+    top = [(-104, 4), (-80, 18), (-52, 15), (-24, 21), (4, 16), (32, 22), (60, 16), (86, 21), (104, 10)]
+    bottom = [(108, -8), (86, -18), (60, -14), (32, -19), (4, -14), (-24, -18), (-52, -12), (-80, -16), (-106, -8)]
     ribbon = smooth(top + bottom)
     svg.add(f'<path d="{ribbon.d(f)}" fill="#ffffff"/>')
     clip = tk.clip_to(svg, f, ribbon)
     tk.group_open(svg, f'clip-path="{clip}"')
     for k, colour in ((-1, PASTE_MINT), (1, PASTE_RED)):
-        stripe = smooth([(x, y * 0.35 + k * 7) for x, y in top], closed=False)
-        stroke(svg, f, stripe, 6, colour, 0.95)
-    tk.soft(svg, f, ellipse(10, -14, 110, 6), "#c8d8ee", 4, 0.7)
-    tk.soft(svg, f, ellipse(-30, 12, 60, 3), "#ffffff", 2, 0.9)
+        stripe = smooth([(x, y * 0.3 + k * 8) for x, y in top], closed=False)
+        stroke(svg, f, stripe, 7, colour, 0.95)
+    tk.soft(svg, f, ellipse(10, -16, 110, 6), "#c8d8ee", 4, 0.7)
+    tk.soft(svg, f, ellipse(-30, 14, 60, 3), "#ffffff", 2, 0.9)
     tk.group_close(svg)
     stroke(svg, f, ribbon, w)
     svg.save(HERE, "brush_paste")
