@@ -18,7 +18,8 @@ Units are world units (a game scene is 768 units high); the atlas stores one pix
   brush_paste: the stripy ribbon of paste that lies on the bristles, a picture of its own the
   game fades in; it sits at brush-local BRUSH_PASTE_AT.
 - toothpaste_1_1 / toothpaste_1_2: the tube standing up, nozzle up, full and squeezed; one frame
-  and pivot, so swapping one for the other does not move the nozzle (TUBE_NOZZLE).
+  and pivot (low in the picture, TUBE_PIVOT_DROP), so swapping one for the other does not move the
+  nozzle (TUBE_NOZZLE).
   toothpaste_cap: the screw cap, at tube-local TUBE_CAP_AT.
 - tools_cover: a soft, half-transparent rounded panel.
 - bubble, foam: a soap bubble and a puff of foam.
@@ -68,8 +69,12 @@ TOOL_SIZE = 1.25
 # Markers the scene sets on the tools, in their picture's units (scale 1), design units x TOOL_SIZE.
 BRUSH_PASTE_AT = (281, 78)
 BRUSH_PASTE_CURVE = ((150, 82), (225, 92), (338, 92), (412, 82))  # brush-local, along the ribbon's top
-TUBE_NOZZLE = (0, 269)
-TUBE_CAP_AT = (0, 238)
+# The tube's pivot sits TUBE_PIVOT_DROP below the middle of its picture, near its crimped end:
+# the game puts the pivot at y 50, and this way the tube stands clear of the molars' faces below it
+# even on a 4:3 screen, where the teeth fill the width. Its markers are measured from the pivot.
+TUBE_PIVOT_DROP = 150
+TUBE_NOZZLE = (0, 269 + TUBE_PIVOT_DROP)
+TUBE_CAP_AT = (0, 238 + TUBE_PIVOT_DROP)
 
 
 def picture(name, frame, title):
@@ -303,10 +308,10 @@ def tube_body(squeezed):
 
 def tube(name, squeezed):
     f = ScaledFrame(-113, -290, 113, 290, TOOL_SIZE)
-    svg = f.svg((0, 0), "Toothpaste tube, squeezed" if squeezed else "Toothpaste tube")
+    svg = f.svg((0, -TUBE_PIVOT_DROP / TOOL_SIZE), "Toothpaste tube, squeezed" if squeezed else "Toothpaste tube")
     w = TOOL_OUT
     # The nozzle: a short threaded neck the cap screws onto.
-    neck = rrect(-22, 138, 22, TUBE_NOZZLE[1] / TOOL_SIZE, 8)
+    neck = rrect(-22, 138, 22, (TUBE_NOZZLE[1] - TUBE_PIVOT_DROP) / TOOL_SIZE, 8)
     shaded(svg, f, neck, WHITE, width=w, gloss=None, shade=(3, 3))
     for y in (160, 176, 192):
         stroke(svg, f, Path().M(-16, y).L(16, y), w * 0.35, "#c8d0e0")
