@@ -16,6 +16,9 @@ namespace engine {
 // tween whose object was destroyed never calls back. Create them with the
 // static operations and configure them right away through the returned
 // reference (it stays valid until the tween ends; keep the Id for later).
+// The tween system holds every tween by value in slots that never move, and a
+// finished tween's slot serves the next one, so a tween restarted from its own
+// completion allocates nothing for itself.
 //
 // A callback that reaches into a component names that component first: it is skipped once
 // the component is gone, even when the tween's object lives on (a component removed on its
@@ -23,10 +26,10 @@ namespace engine {
 // through a Ref, may go without.
 //
 //     Tween::Move(obj, target, 1.0f).SetEase(Ease::EaseOutBack).SetDelay(0.5f).OnComplete(this, [this] { ... });
-class Tween {
+class alignas(64) Tween {
 public:
     using Id = std::uint64_t;
-    enum class Kind { Move, MoveLocal, Scale, Rotate, Value, ValueVec3, Color, Volume };
+    enum class Kind : std::uint8_t { Move, MoveLocal, Scale, Rotate, Value, ValueVec3, Color, Volume };
 
     // --- Starting tweens (the start value is read when the delay has passed) ---
     static Tween& Move(GameObject* object, const Vec3& to, float time);       // world position
@@ -51,7 +54,12 @@ public:
     static bool IsRunning(Id id);
 
     // --- Configuration ---
-    Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
+    // The curve is bound here, once: an update calls its entry of kEaseCurves without a switch.
+    Tween& SetEase(Ease ease) {
+        const int i = static_cast<int>(ease);
+        curve_ = static_cast<std::uint8_t>(i >= 0 && i < kEaseCount ? i : 0);
+        return *this;
+    }
     Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
     // Units per second (degrees per second for rotations); the time becomes distance / speed.
     Tween& SetSpeed(float speed) { speed_ = speed; return *this; }
@@ -89,38 +97,41 @@ private:
 
     // Advances by the frame's time; returns false once the tween is over.
     bool Advance(float gameDelta, float realDelta);
-    void Begin();
-    void Apply(float eased);
+    // The first frame past the delay: reads the start and calls OnStart. False when that ended the tween.
+    bool Start(GameObject* o, float& dt);
+    void Begin(GameObject* o);
+    void Apply(GameObject* o, float eased);
     float Distance() const;
     bool OwnerAlive() const { return owner_.Get() != nullptr; }
 
-    Kind kind_;
+    // What a value tween's update reads fills the first 64 bytes (one cache line: the class is
+    // aligned to it), a move's points come next; a frame of many tweens walks memory, not code.
+    std::function<void(float)> onUpdate_;
     Ref<GameObject> owner_;
-    Id id_;
     float time_;
-    float delay_ = 0.0f;
-    float speed_ = 0.0f;
-    Ease ease_ = kDefaultEase;
-    bool pingPong_ = false;
-    int cycles_ = 0;
-    bool realTime_ = false;
-    bool paused_ = false;
-    bool started_ = false;
-    bool dead_ = false;
-    bool forward_ = true;
-    int legsDone_ = 0;
     float elapsed_ = 0.0f;
-
-    bool hasFrom_ = false;
-    Vec3 from_;
-    Vec3 to_;
     float fromValue_ = 0.0f;
     float toValue_ = 0.0f;
+    Kind kind_;
+    std::uint8_t curve_;  // an index into kEaseCurves
+    bool dead_ = false;
+    bool paused_ = false;
+    bool started_ = false;
+    bool realTime_ = false;
+    bool forward_ = true;
+    bool pingPong_ = false;
+    Vec3 from_;
+    Vec3 to_;
+
+    Id id_;
+    float delay_ = 0.0f;
+    float speed_ = 0.0f;
+    int cycles_ = 0;
+    int legsDone_ = 0;
+    bool hasFrom_ = false;
     Rgba fromColor_;
     Rgba toColor_;
-
     std::function<void()> onStart_;
-    std::function<void(float)> onUpdate_;
     std::function<void(const Vec3&)> onUpdateVec3_;
     std::function<void()> onComplete_;
 };

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AllocationCount.h"
 #include "platform/core/ColorTarget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -199,4 +200,60 @@ TEST_F(TweenTest, AGuardedCallIsSkippedOnlyOnceItsGuardIsGone) {
     guarded(1);
     unguarded(1);
     EXPECT_EQ(calls, 21);
+}
+
+// The store reuses a finished tween's slot for the next one made: an old id must never find the
+// newcomer, and of two tweens on one property the one made later still has the last word, whatever
+// slots they sit in.
+TEST_F(TweenTest, ReusedSlotsKeepOldIdsDeadAndTheLaterTweenWins) {
+    GameObject* other = GameObject::Create("other");
+    const Tween::Id first = Tween::MoveLocal(other, {0, 1, 0}, 0.1f).GetId();
+    const Tween::Id slow = Tween::MoveLocal(obj, {-100, 0, 0}, 10.0f).SetEase(Ease::Linear).GetId();
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Tween::IsRunning(first));
+
+    // Made after the slow move, on the same property, in the slot the first tween left.
+    const Tween::Id late = Tween::MoveLocal(obj, {100, 0, 0}, 1.0f).SetEase(Ease::Linear).GetId();
+    EXPECT_NE(late, first);
+    Tween::Stop(first);  // an id of the slot's earlier tween stops nothing
+    EXPECT_TRUE(Tween::IsRunning(late));
+    StepSeconds(0.5f);
+    // Halfway from about -2 to 100; had the slow move the last word, x would be near -7.
+    EXPECT_NEAR(obj->LocalPosition().x, 49.0f, 1.0f);
+    EXPECT_TRUE(Tween::IsRunning(slow));
+}
+
+// A reference handed back stays valid while many more tweens are made (the store grows in chunks
+// and never moves a tween), and a tween restarted from its own completion allocates nothing once
+// the store has its room.
+TEST_F(TweenTest, ReferencesHoldWhileTheStoreGrowsAndRestartsAllocateNothing) {
+    Tween& held = Tween::MoveLocal(obj, {10, 0, 0}, 1.0f);
+    for (int i = 0; i < 1000; ++i) Tween::Value(GameObject::Create("filler"), 0.0f, 1.0f, 0.05f);
+    held.SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([this] { events.push_back("held"); });
+    StepSeconds(1.0f);
+    EXPECT_NEAR(obj->LocalPosition().x, 5.0f, 0.01f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(events, (std::vector<std::string>{"held"}));
+
+    struct Loop {
+        GameObject* host;
+        int restarts = 0;
+        float last = 0.0f;
+        void Start() {
+            Tween::Value(host, 0.0f, 1.0f, 0.1f)
+                .SetEase(Ease::EaseOutBack)
+                .OnUpdate([this](float v) { last = v; })
+                .OnComplete([this] { ++restarts, Start(); });
+        }
+    };
+    std::vector<Loop> loops(200, Loop{obj});
+    for (Loop& l : loops) l.Start();
+    StepSeconds(0.5f);  // every loop restarted a few times: the store and its lists have their room
+    const long long before = AllocationCount();
+    const int restartsBefore = loops.front().restarts;
+    StepSeconds(1.0f);
+    EXPECT_GE(loops.front().restarts - restartsBefore, 9);
+    if (AllocationsCounted()) {
+        EXPECT_EQ(AllocationCount() - before, 0);
+    }
 }
