@@ -386,7 +386,6 @@ TEST_F(CleanTest, TheSqueezeRunsAlongTheBrushAndTheTubeFallsWhenLetGoAfterwardsE
     ToTools();
     ToSqueeze();
     // The tube no longer follows the finger.
-    const Vec3 placed = Tube()->Owner()->Position();
     bench.MouseMove(last + Vec2{-150.0f, -80.0f});
     EXPECT_TRUE(Until([this] { return Tube()->selfSprite->TextureName() == Clean_ToothPaste::kSqueezedTexture; }, 2.0f));
     // The squeeze lasts the paste line's width / 300 s.
@@ -400,10 +399,13 @@ TEST_F(CleanTest, TheSqueezeRunsAlongTheBrushAndTheTubeFallsWhenLetGoAfterwardsE
     const Vec3 onCurve = Brush()->pastaTraectory->GetPoint(alpha);
     EXPECT_NEAR(nozzle.x, onCurve.x, 3.0f);
     EXPECT_NEAR(nozzle.y, onCurve.y, 3.0f);
-    (void)placed;
     ASSERT_TRUE(Until([this] { return Tube()->IsPasteShow(); }, 2.0f));
     EXPECT_EQ(Brush()->spriteAditional->Color().a, 1.0f);
     EXPECT_FALSE(Brush()->CheckPaste({Centre(Brush()).x, Centre(Brush()).y})) << "no second squeeze";
+    // The help is over once the paste is on: nothing flashes, however long the child waits.
+    bench.Seconds(5.5f);
+    EXPECT_EQ(Tube()->selfSprite->Color(), Rgba::White());
+    EXPECT_EQ(Brush()->selfSprite->Color(), Rgba::White());
     // Still held, it follows the finger again; let go (away from it: it stood still while the
     // finger moved on) it falls, the cover fades and the brush flies in over the teeth.
     Ref<Clean_ToothPaste> tube = Tube();
