@@ -6,6 +6,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/StoreController.h"
 #include "app/UsefulFeatures.h"
 #include "games/Image/Image_ButtonBottom.h"
 #include "games/Image/Image_ButtonTop.h"
@@ -17,6 +18,7 @@
 #include "input/TouchableObjectController.h"
 #include "menu/UIScrollItem.h"
 #include "menu/UIScrollView.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/FileIo.h"
@@ -34,7 +36,7 @@ namespace {
 
 // The whole program on the "Image" scene, played with the mouse. The Pictures folder is a fresh
 // folder of the test's own, never the user's.
-class ImageTest : public ::testing::TestWithParam<int> {
+class ImageTest : public ::testing::Test {
 protected:
     explicit ImageTest(int width = 1280, int height = 720) : bench(width, height) {
         UsefulFeatures::ResetForTests();
@@ -243,6 +245,232 @@ TEST_F(ImageTest, DraggingInTheListScrollsItAndFiftyUnitsSidewaysTakesTheItemOut
     bench.Frames(40);
     EXPECT_TRUE(Scroll()->IsScrollEnable());
     EXPECT_GE(CellOf(item), 0) << "dropped beside the tooth it goes back";
+}
+
+// The category buttons' names, left to right.
+std::vector<std::string> ButtonNames(const Image_PanelTop* top) {
+    std::vector<std::string> names;
+    for (const auto& b : top->list_Buttons) names.push_back(Image_ButtonTop::TextureBase(b->ButtonType()));
+    return names;
+}
+
+int ActiveButtons(const Image_PanelTop* top) {
+    int n = 0;
+    for (const auto& b : top->list_Buttons) n += b->IsActive();
+    return n;
+}
+
+TEST_F(ImageTest, ACategoryButtonJumpsTheListToItsFirstItemAndTheActiveOneDoesNothing) {
+    ASSERT_TRUE(Choose(SEX::male));
+    EXPECT_EQ(ButtonNames(Top()), (std::vector<std::string>{"hair", "clothe", "animal", "bow", "hat_male", "buttons", "tie",
+                                                            "bead_male", "glasses"}));
+    EXPECT_EQ(ActiveButtons(Top()), 1);
+    EXPECT_TRUE(Top()->list_Buttons.front()->IsActive());
+    GameObject* content = Scroll()->script_UIScrollView->Owner();
+    const float start = content->Position().y;
+    // The lit button again: the list stays.
+    bench.Click(Screen(Top()->list_Buttons.front()->Owner()->Position()));
+    bench.Frames(40);
+    EXPECT_EQ(content->Position().y, start);
+
+    const UIRect& c = Scroll()->RectScrollConteiner();
+    ShowCategory(BUTTON::animal);
+    Image_Item* animal = Find(SKIN_TYPE::ANIMALS, 1);
+    ASSERT_TRUE(animal);
+    const UIScrollItem* cell = Scroll()->GetItemsList()[static_cast<std::size_t>(CellOf(animal))];
+    EXPECT_NEAR(cell->Owner()->Position().y + cell->ItemSize().y / 2.0f, c.Top(), 1.0f) << "its first cell at the top";
+    EXPECT_EQ(ActiveButtons(Top()), 1);
+    EXPECT_GT(Side()->spriteScrolling->Owner()->Position().y, Side()->progressBorderBottom->Position().y);
+
+    // Near the end of the list the list's end meets the container's bottom instead.
+    ShowCategory(BUTTON::glasses);
+    const UIRect v = Scroll()->script_UIScrollView->ScrollViewSize();
+    EXPECT_NEAR(content->Position().y - v.height, c.y, 1.0f);
+    EXPECT_NEAR(Scroll()->GetScrolPositionInPercent(), 1.0f, 0.01f);
+    const float h = Side()->spriteScrolling->Size().y;
+    EXPECT_NEAR(Side()->spriteScrolling->Owner()->Position().y, Side()->progressBorderBottom->Position().y + h / 2.0f, 0.5f)
+        << "the marker at the bottom of its track";
+}
+
+TEST_F(ImageTest, ScrollingTheListLightsTheCategoryItShows) {
+    ASSERT_TRUE(Choose(SEX::male));
+    // Drag the list up with the finger on the wardrobe's field until the accessories pass.
+    const UIRect& c = Scroll()->RectScrollConteiner();
+    std::set<std::string> lit;
+    for (int i = 0; i < 40 && Scroll()->GetScrolPositionInPercent() < 0.99f; ++i) {
+        const Vec3 from{c.x + c.width / 2.0f, c.y + 150.0f, 0.0f};
+        bench.Drag(Screen(from), Screen({from.x, from.y + 300.0f, 0.0f}), 10);
+        bench.Frames(10);
+        ASSERT_EQ(ActiveButtons(Top()), 1);
+        for (const auto& b : Top()->list_Buttons) {
+            if (b->IsActive()) lit.insert(Image_ButtonTop::TextureBase(b->ButtonType()));
+        }
+    }
+    EXPECT_TRUE(lit.count("clothe"));
+    EXPECT_TRUE(lit.count("tie")) << "a boy's panel shows the tie while scarves pass";
+    EXPECT_FALSE(lit.count("scarf"));
+}
+
+// Which button an item of the list lights, by type, group and sex.
+TEST(ImagePanelTopTable, TheHighlightOfEveryKindOfItem) {
+    struct Case {
+        SKIN_TYPE type;
+        int group;
+        SEX sex;
+        BUTTON button;
+    };
+    const Case cases[] = {
+        {SKIN_TYPE::SUITS, 5, SEX::male, BUTTON::clothe},        {SKIN_TYPE::HAIRSTYLE, 2, SEX::male, BUTTON::hair},
+        {SKIN_TYPE::ANIMALS, 3, SEX::famale, BUTTON::animal},    {SKIN_TYPE::ACCESSORY, 1, SEX::famale, BUTTON::barrette},
+        {SKIN_TYPE::ACCESSORY, 2, SEX::famale, BUTTON::bead},    {SKIN_TYPE::ACCESSORY, 2, SEX::male, BUTTON::bead_male},
+        {SKIN_TYPE::ACCESSORY, 3, SEX::famale, BUTTON::crown_diadem}, {SKIN_TYPE::ACCESSORY, 4, SEX::famale, BUTTON::crown_diadem},
+        {SKIN_TYPE::ACCESSORY, 6, SEX::famale, BUTTON::hat_mickey}, {SKIN_TYPE::ACCESSORY, 6, SEX::male, BUTTON::hat_male},
+        {SKIN_TYPE::ACCESSORY, 7, SEX::famale, BUTTON::hat_mickey}, {SKIN_TYPE::ACCESSORY, 9, SEX::famale, BUTTON::scarf},
+        {SKIN_TYPE::ACCESSORY, 9, SEX::male, BUTTON::tie},       {SKIN_TYPE::ACCESSORY, 10, SEX::male, BUTTON::bow},
+        {SKIN_TYPE::ACCESSORY, 11, SEX::male, BUTTON::buttons},  {SKIN_TYPE::ACCESSORY, 8, SEX::male, BUTTON::animal},
+    };
+    for (const Case& c : cases) {
+        BUTTON got{};
+        ASSERT_TRUE(Image_PanelTop::ButtonFor(c.type, c.group, c.sex, got)) << static_cast<int>(c.type) << "/" << c.group;
+        EXPECT_EQ(got, c.button) << static_cast<int>(c.type) << "/" << c.group;
+    }
+    BUTTON none = BUTTON::glasses;
+    EXPECT_FALSE(Image_PanelTop::ButtonFor(SKIN_TYPE::FRUITS, 1, SEX::male, none));
+}
+
+Image_ButtonBottom* Bottom(Image_General* game, Image_ButtonBottom::BUTTON_TYPE type) {
+    for (const auto& b : game->buttonsBottomArr) {
+        if (b->selfButtonType == type) return b.Get();
+    }
+    return nullptr;
+}
+
+TEST_F(ImageTest, TheBareBodySwitchPressedTwiceGivesTheToothItsOwnLookBack) {
+    Teeth_General* tooth = Choose(SEX::famale);
+    ASSERT_TRUE(tooth);
+    bench.Frames(60);
+    Image_ButtonBottom* nacked = Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::nacked);
+    ASSERT_TRUE(nacked);
+    EXPECT_EQ(nacked->selfSprite->TextureName(), "tooth");
+    bench.Click(Screen(nacked->Owner()->Position()));
+    bench.Frames(10);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentBeachNaked(), Teeth_Skin::NAKED_TYPE::naked);
+    EXPECT_EQ(nacked->selfSprite->TextureName(), "tooth_naked");
+    bench.Click(Screen(nacked->Owner()->Position()));
+    bench.Frames(10);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentBeachNaked(), Teeth_Skin::NAKED_TYPE::none);
+    EXPECT_FALSE(nacked->IsNacked());
+    EXPECT_EQ(nacked->selfSprite->TextureName(), "tooth");
+}
+
+std::shared_ptr<Texture> ReadPng(const std::string& path) {
+    FileIo::Error error;
+    const auto bytes = FileIo::ReadBytes(path, error);
+    return bytes ? Texture::Decode(*bytes, "photo") : nullptr;
+}
+
+TEST_F(ImageTest, ThePhotoIsAPngOfTheScreensSizeShowingTheToothAndACopyIsKeptInPictures) {
+    Teeth_General* tooth = Choose(SEX::male);
+    ASSERT_TRUE(tooth);
+    bench.Frames(90);
+    Image_ButtonBottom* photo = Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::photo);
+    bench.Click(Screen(photo->Owner()->Position()));
+    bench.Frames(2);
+    ASSERT_EQ(Game()->PhotoCount(), 1);
+    const std::string path = bench.DataDir() + "/" + Image_General::kPhotoName;
+    const auto picture = ReadPng(path);
+    ASSERT_TRUE(picture) << path;
+    // The screen's size in world units, in whole pixels: 1280x720 shows 1365.33 x 768.
+    const Vec2 screen = UsefulFeatures::CameraSize();
+    EXPECT_EQ(picture->Width(), static_cast<int>(screen.x));
+    EXPECT_EQ(picture->Height(), static_cast<int>(screen.y));
+    // The tooth's creamy body a little above its feet, one world unit a pixel from the top left.
+    const Bounds b = tooth->script_Teeth_Skin->selfAnim->WorldBounds();
+    const int px = static_cast<int>(b.center.x + screen.x / 2.0f);
+    const int py = static_cast<int>(screen.y / 2.0f - (b.Min().y + b.Size().y * 0.3f));
+    const std::uint8_t* rgba = &picture->Pixels()[static_cast<std::size_t>((py * picture->Width() + px) * 4)];
+    EXPECT_GT(rgba[0], 200) << "r";
+    EXPECT_GE(rgba[0], rgba[2]) << "cream, not the mirror's blue";
+    // The camera is back, and the copy sits in the game's own folder of the Pictures folder.
+    EXPECT_EQ(Camera::Main()->Owner()->Position().z, Image_General::kCameraZ);
+    ASSERT_FALSE(Game()->LastSharedCopy().empty());
+    EXPECT_EQ(std::filesystem::path(Game()->LastSharedCopy()).parent_path(), pictures / "Grinwick");
+    const auto copy = ReadPng(Game()->LastSharedCopy());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Width(), picture->Width());
+
+    // A second photo replaces the first and keeps a second copy; nothing half-written is left.
+    bench.Frames(30);
+    bench.Click(Screen(photo->Owner()->Position()));
+    bench.Frames(2);
+    EXPECT_EQ(Game()->PhotoCount(), 2);
+    int photos = 0;
+    for (const auto& e : std::filesystem::directory_iterator(bench.DataDir())) {
+        photos += e.path().filename().string().rfind("screenShot", 0) == 0;
+    }
+    EXPECT_EQ(photos, 1);
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(pictures / "Grinwick")) copies += e.path().extension() == ".png";
+    EXPECT_EQ(copies, 2);
+}
+
+TEST_F(ImageTest, WithoutAPicturesFolderThePhotoStillStandsAndOneLineSaysWhy) {
+    ASSERT_TRUE(Choose(SEX::male));
+    bench.Frames(90);
+    std::filesystem::remove_all(pictures);
+    Log::Clear();
+    bench.Click(Screen(Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::photo)->Owner()->Position()));
+    bench.Frames(2);
+    EXPECT_TRUE(ReadPng(bench.DataDir() + "/" + Image_General::kPhotoName));
+    EXPECT_TRUE(Game()->LastSharedCopy().empty());
+    int lines = 0;
+    for (const Log::Line& line : Log::Lines()) {
+        lines += line.text.find("Pictures folder") != std::string::npos;
+        EXPECT_EQ(line.level, Log::Level::Info) << line.text;
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_FALSE(std::filesystem::exists(pictures)) << "the share makes no Pictures folder of its own";
+}
+
+TEST(ImageShare, TheShareTextIsTheStorePageOrNothingInTheZumblyEdition) {
+    StoreController::ResetForTests();
+    StoreController::_storeType = StoreController::googlePlay;
+    EXPECT_EQ(Image_General::ShareText(), "https://play.google.com/store/apps/details?id=com.quillmere.grinwick");
+    StoreController::ResetForTests();
+    StoreController::_storeType = StoreController::zumbly;
+    EXPECT_EQ(Image_General::ShareText(), "");
+    StoreController::ResetForTests();
+}
+
+TEST_F(ImageTest, TheFinishButtonCelebratesAndMovesOnToTheNextGame) {
+    ASSERT_TRUE(Choose(SEX::male));
+    bench.Frames(90);
+    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    bench.Click(Screen(Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::ok)->Owner()->Position()));
+    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Pices);
+}
+
+// On a 4:3 screen (1024 units wide) the side panel gives way to the top panel: 1024 - 736 - 50.
+class ImageNarrowTest : public ImageTest {
+protected:
+    ImageNarrowTest() : ImageTest(2048, 1536) {}
+};
+
+TEST_F(ImageNarrowTest, TheSidePanelGivesWayToTheTopPanelOnANarrowScreen) {
+    ASSERT_TRUE(Choose(SEX::famale));
+    const Image_Panels* panels = Game()->script_Image_Panels.Get();
+    const float topWidth = Top()->GetSize().x;
+    EXPECT_NEAR(panels->sideWight, UsefulFeatures::CameraSize().x - topWidth - 2.0f * panels->topMinBorder, 0.01f);
+    EXPECT_LT(panels->sideWight, Side()->GetSize().x);
+    EXPECT_NEAR(Side()->Wide(), panels->sideWight, 0.01f);
+    EXPECT_NEAR(Game()->gridW, Side()->GetInnerSize().x - 20.0f, 0.01f);
+    // The panel's right edge ends where the layout gave it room, and the top panel fits beside it.
+    bench.Frames(60);
+    const Bounds side = Side()->spriteMiddleBorder->WorldBounds();
+    EXPECT_NEAR(side.Max().x, -UsefulFeatures::CameraSize().x / 2.0f + panels->sideWight, 0.5f);
+    const Bounds top = Top()->spriteLeftBorder->WorldBounds();
+    EXPECT_GE(top.Min().x, side.Max().x);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/PicturesFolder.h"
 
 namespace enginetest {
 
@@ -31,6 +32,9 @@ Bench::Bench(int width, int height, bool handheld) : handheld_(handheld) {
     const char* assets = std::getenv("GRINWICK_ASSET_DIR");
     options.assetDir = assets ? assets : GRINWICK_DEFAULT_ASSET_DIR;
     options.dataDir = dataDir_;
+    // A share keeps its copies in the bench's own folder (absent unless a test makes it), never in
+    // the user's Pictures folder.
+    engine::PicturesFolder::SetPathForTests(dataDir_ + "Pictures");
     app_ = std::make_unique<engine::Application>();
     std::string error;
     if (!app_->Start(options, error)) ADD_FAILURE() << "the headless program did not start: " << error;
@@ -38,6 +42,7 @@ Bench::Bench(int width, int height, bool handheld) : handheld_(handheld) {
 
 Bench::~Bench() {
     app_.reset();
+    engine::PicturesFolder::SetPathForTests("");
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

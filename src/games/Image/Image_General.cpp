@@ -702,6 +702,8 @@ void Image_General::DescribeState(State& out) const {
     out.emplace_back("scrollPercent", std::to_string(scroll ? scroll->GetScrolPositionInPercent() : 0.0f));
     out.emplace_back("wearing", std::to_string(list_WearingItems.size()));
     out.emplace_back("photoCount", std::to_string(photoCount));
+    const TouchableObjectController* d = Dispatcher();
+    out.emplace_back("waiting", d && d->IsWait() ? "true" : "false");
     const Teeth_General* tooth = DressedTooth();
     const bool naked = tooth && tooth->script_Teeth_Skin && tooth->script_Teeth_Skin->CurrentBeachNaked() != Teeth_Skin::NAKED_TYPE::none;
     out.emplace_back("naked", listBuilt_ && naked ? "true" : "false");
@@ -709,12 +711,32 @@ void Image_General::DescribeState(State& out) const {
 
 void Image_General::DescribeValues(StateValue& out) const {
     Games_General::DescribeValues(out);
-    StateValue& wearing = out.Set("wearing", StateValue::List());
-    for (const Image_Item* item : WearingItems()) {
-        StateValue& entry = wearing.Append(StateValue::Record());
+    // The list items where the finger finds them (their drawn centres), and the worn ones where
+    // they sit on the tooth (the centre of their first bone's collider).
+    auto describe = [](StateValue& entry, const Image_Item* item) {
         State own;
         item->DescribeState(own);
         for (const auto& [k, v] : own) entry.Set(k, v);
+    };
+    StateValue& wardrobe = out.Set("wardrobe", StateValue::List());
+    for (const Image_Item* item : ListItems()) {
+        if (!item->Owner()->ActiveInHierarchy()) continue;
+        StateValue& entry = wardrobe.Append(StateValue::Record());
+        describe(entry, item);
+        const Vec3 p = item->Owner()->Position();
+        const Vec2 o = item->MeasuredOffset();
+        entry.Set("center", Xy(Vec3{p.x + o.x, p.y + o.y, 0.0f}));
+    }
+    StateValue& wearing = out.Set("wearing", StateValue::List());
+    for (const Image_Item* item : WearingItems()) {
+        StateValue& entry = wearing.Append(StateValue::Record());
+        describe(entry, item);
+        for (const Ref<BoxCollider>& c : item->itemColliderList) {
+            if (const BoxCollider* collider = c.Get()) {
+                entry.Set("center", Xy(collider->WorldBounds().center));
+                break;
+            }
+        }
     }
     const Image_Panels* panels = script_Image_Panels.Get();
     const Image_PanelTop* top = panels ? panels->script_Image_PanelTop.Get() : nullptr;
