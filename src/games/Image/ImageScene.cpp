@@ -37,7 +37,8 @@ constexpr const char* kAtlas = AtlasNames::kImage;
 // Depths, nearest first: the camera flash, a dragged item (the dispatcher's -10), the bottom
 // buttons, the tooth (-1), the list's items, the side panel, the top panel, the mirror, the
 // background.
-constexpr float kFlashZ = -30.0f;
+// The home button stands 5 in front of the camera; the flash covers it too.
+constexpr float kFlashZ = -47.0f;
 constexpr float kListZ = 1.0f;
 constexpr float kSideZ = 2.0f;
 constexpr float kTopZ = 3.0f;
