@@ -106,6 +106,8 @@ Image_PanelSide* SidePanel(GameObject* parent) {
     o->SetPosition({-2000.0f, 0.0f, kSideZ});
     auto* side = o->AddComponent<Image_PanelSide>();
     side->spriteMiddleBorder = SpriteOf(SceneArt::Sprite(kAtlas, "panel_side", {0, 0, 0}, o));
+    // More of the striped field to the left, for the strip only screens wider than the layout show.
+    SceneArt::Sprite(kAtlas, "panel_side_back", {-294, 0, 0.01f}, o);
     side->progressBorderTop = SceneArt::Sprite(kAtlas, "panel_side_track_top", {118, 352, -0.2f}, o);
     side->progressBorderBottom = SceneArt::Sprite(kAtlas, "panel_side_track_bottom", {118, -352, -0.2f}, o);
     side->spriteScrolling = SpriteOf(SceneArt::Sprite(kAtlas, "panel_side_marker", {118, 352 - 42, -0.4f}, o));
