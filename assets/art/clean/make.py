@@ -11,8 +11,8 @@ Units are world units (a game scene is 768 units high); the atlas stores one pix
   sunflower seed and a corn kernel, each about 80 x 100, standing up from its pivot, which is
   the end that sits between the teeth (a little of the scrap reaches below it, into the gap).
   Food hanging from the upper jaw is the same picture flipped by the scene.
-- clean_gum_bottom / clean_gum_top: the lower and upper jaw's gums, 1400 wide, pivot on the gum
-  line at the centre; the lower gum's flesh goes down from it, the upper gum's up.
+- clean_gum_bottom / clean_gum_top: the lower and upper jaw's gums, 1800 wide like the background
+  (the widest screen shows 1707), pivot on the gum line at the centre; the lower gum's flesh goes down from it, the upper gum's up.
 - brush: the toothbrush lying flat, handle left, head right, bristles up, 700 x 160 at scale 1
   (the scene shows the tools at 0.4 to 0.5, so their outline is drawn 1 / 0.45 as wide).
   brush_paste: the stripy ribbon of paste that lies on the bristles, a picture of its own the
@@ -222,12 +222,12 @@ def food_corn():
 
 def gum(name, top):
     """The lower gum (top False: flesh below the gum line) or the upper one (flesh above)."""
-    half = 690
+    # As wide as the widest screen (20:9 shows 1707 units), so its rounded ends stay off screen.
+    half = 880
     depth = 230
     s = 1 if top else -1
-    # The gum line: gently wavy, a soft ridge between where the teeth stand, curling away at both
-    # ends into round corners.
-    edge = [(x, 6 * math.cos(x / 150 * math.pi)) for x in range(-600, 601, 50)]
+    # The gum line: gently wavy, curling away at both ends into round corners.
+    edge = [(x, 6 * math.cos(x / 150 * math.pi)) for x in range(-800, 801, 50)]
     pts = [(-half, s * depth * 0.62), (-half + 30, s * 20)] + edge + [(half - 30, s * 20), (half, s * depth * 0.62)]
     back = [(half - 60, s * depth), (0, s * (depth + 6)), (-half + 60, s * depth)]
     body = smooth(pts + back)
@@ -240,9 +240,9 @@ def gum(name, top):
     # A light, glossy lip along the gum line, where the teeth come out.
     lip = smooth([(-half, s * 8)] + [(x, y + s * 26) for x, y in edge] + [(half, s * 8)], closed=False)
     stroke(svg, f, lip, 30, GUM_LIP, 0.55)
-    for x in range(-525, 526, 150):
+    for x in range(-825, 826, 150):
         tk.soft(svg, f, ellipse(x, s * 80, 46, 30), GUM[0], 14, 0.3)
-    tk.soft(svg, f, ellipse(-300, s * 40, 200, 14), "#ffffff", 8, 0.35)
+    tk.soft(svg, f, ellipse(-300, s * 40, 260, 14), "#ffffff", 8, 0.35)
     tk.soft(svg, f, ellipse(0, s * (depth - 10), half, 40), GUM[2], 20, 0.5)
     tk.group_close(svg)
     stroke(svg, f, body, OUT)
