@@ -178,31 +178,35 @@ TEST_F(GymTest, TheToothIsTreatedInThreeStepsAndThenTheGameIsComplete) {
 
 TEST_F(GymTest, OneBlowAtATimeAndTheHammerComesBackByItselfWhenLetGoMidBlow) {
     ASSERT_TRUE(Until([this] { return HammerReady(); }, 5.0f));
-    const std::vector<Gym_TeethStone*> stones = Stones();
+    // A stone is destroyed once it has fallen off the screen: held through handles.
+    const Ref<Gym_TeethStone> first = Stones()[0];
+    const Ref<Gym_TeethStone> second = Stones()[1];
+    const Vec3 firstAt = first->Owner()->Position();
+    const Vec3 secondAt = second->Owner()->Position();
     // Onto the first stone and, during the blow, on over the second: only the first falls.
     bench.MouseMove(At(Hammer()->Owner()));
     bench.MouseDown(At(Hammer()->Owner()));
-    bench.MouseMove(At(stones[0]->Owner()));
+    bench.MouseMove(At(firstAt));
     ASSERT_TRUE(Hammer()->isKnockDown);
-    bench.MouseMove(At(stones[1]->Owner()));
+    bench.MouseMove(At(secondAt));
     bench.Frames(20);
-    EXPECT_TRUE(stones[0]->IsFallDown());
-    EXPECT_FALSE(stones[1]->IsFallDown()) << "no second blow during the first";
-    // Once the blow is over, the hammer held still over the fallen stone's place strikes nothing.
+    EXPECT_TRUE(!first || first->IsFallDown());
+    EXPECT_FALSE(second->IsFallDown()) << "no second blow during the first";
+    // Once the blow is over, the hammer back over the first stone's place strikes nothing.
     ASSERT_TRUE(Until([this] { return !Hammer()->isKnockDown; }, 1.0f));
-    bench.MouseMove(At(Vec3{stones[0]->Owner()->Position().x, stones[0]->Owner()->Position().y + 200.0f, 0.0f}));
+    bench.MouseMove(At(firstAt));
     EXPECT_FALSE(Hammer()->isKnockDown) << "nothing to strike there";
     // Over the second stone, and let go of during the blow: the blow ends, then it goes back.
-    bench.MouseMove(At(stones[1]->Owner()));
+    bench.MouseMove(At(secondAt));
     ASSERT_TRUE(Hammer()->isKnockDown);
-    bench.MouseUp(At(stones[1]->Owner()));
+    bench.MouseUp(At(secondAt));
     EXPECT_TRUE(Hammer()->isKnockDown) << "the blow goes on";
     bench.Frames(2);
     // A new press during the blow stops what the hammer was doing; the blow still ends.
     bench.MouseDown(At(Hammer()->Owner()));
     bench.MouseUp(At(Hammer()->Owner()));
     ASSERT_TRUE(Until([this] { return HammerReady(); }, 4.0f)) << "back at its place by itself";
-    EXPECT_TRUE(stones[1]->IsFallDown());
+    EXPECT_TRUE(!second || second->IsFallDown());
     EXPECT_EQ(Stones().size(), 1u);
     EXPECT_FALSE(Hammer()->isNeedHide);
     // It still knocks the last one off.
