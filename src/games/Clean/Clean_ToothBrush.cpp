@@ -1,5 +1,7 @@
 #include "games/Clean/Clean_ToothBrush.h"
 
+#include <string>
+
 #include "app/ObjectPoolController.h"
 #include "app/UsefulFeatures.h"
 #include "games/Clean/Clean_Bubble.h"
@@ -38,14 +40,26 @@ Vec3 Clean_ToothBrush::HeadPosition() const {
     return paste ? paste->Owner()->Position() : Owner()->Position();
 }
 
+namespace {
+// Made once: the name is longer than a string holds without the heap, and brushing asks every frame.
+const std::string kStopCreateBubble = "StopCreateBubble";
+}  // namespace
+
 void Clean_ToothBrush::GenerateBubble() {
     if (ParticleSystem* foam = particleSystem.Get()) foam->SetRateOverDistanceMultiplier(kFoamMultiplier);
-    CancelInvoke("StopCreateBubble");
-    Invoke("StopCreateBubble", kFoamTime, [this] { StopCreateBubble(); });
+    // The stop moves to kFoamTime after this stroke. Rather than cancel and schedule again on every
+    // move of the brush, the one pending stop looks at the latest deadline when it comes due.
+    foamUntil_ = Time::TimeSinceStartPrecise() + kFoamTime;
+    if (!IsInvoking(kStopCreateBubble)) Invoke(kStopCreateBubble, kFoamTime, [this] { StopCreateBubble(); });
     ReleaseBubble();
 }
 
 void Clean_ToothBrush::StopCreateBubble() {
+    const double left = foamUntil_ - Time::TimeSinceStartPrecise();
+    if (left > 1e-6) {
+        Invoke(kStopCreateBubble, static_cast<float>(left), [this] { StopCreateBubble(); });
+        return;
+    }
     if (ParticleSystem* foam = particleSystem.Get()) foam->SetRateOverDistanceMultiplier(0.0f);
 }
 

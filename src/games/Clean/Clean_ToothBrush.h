@@ -50,4 +50,6 @@ private:
     void ReleaseBubble();
 
     float lastBubble_ = -1.0f;
+    // Game time at which the foam stops unless the brush scrubs again.
+    double foamUntil_ = 0.0;
 };
