@@ -14,6 +14,14 @@ if(GRINWICK_SANITIZE)
   target_link_options(grinwick_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# An incremental build after one file changes is mostly linking: every test program links the whole
+# game. lld does that several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" GRINWICK_HAVE_LLD)
+if(GRINWICK_HAVE_LLD)
+  target_link_options(grinwick_options INTERFACE -fuse-ld=lld)
+endif()
+
 function(grinwick_target_defaults target)
   target_link_libraries(${target} PUBLIC grinwick_options)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)

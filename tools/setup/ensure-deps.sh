@@ -24,6 +24,8 @@ packages=(
   python3
   # fuzz targets (tools/fuzz/run-fuzz): clang's libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
+  # the linker of every build (cmake/Warnings.cmake): links the test programs several times faster
+  lld
 )
 
 missing=()
