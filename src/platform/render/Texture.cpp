@@ -38,6 +38,47 @@ std::string PngChunkFault(const std::vector<std::uint8_t>& bytes) {
     return {};
 }
 
+// A JPEG's Huffman tables, found as the system's decoder finds its markers (fill bytes and junk
+// between segments skipped, each segment skipped by its length): a table may list at most 256
+// codes. The decoder takes the sixteen counts as they come and writes that many code lengths and
+// values into arrays of 257 and 256 (a fuzzed file listed thousands and wrote past them), so such a
+// file is refused first. Files that are not JPEG pass untouched. Empty when acceptable.
+std::string JpegHuffmanFault(const std::vector<std::uint8_t>& bytes) {
+    std::size_t at = 0;
+    auto marker = [&]() -> int {  // the next marker's code, or -1 at the end
+        while (at < bytes.size()) {
+            if (bytes[at++] != 0xFF) continue;
+            while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+            if (at < bytes.size()) return bytes[at++];
+        }
+        return -1;
+    };
+    if (bytes.size() < 2 || bytes[0] != 0xFF || marker() != 0xD8) return {};
+    for (int m = marker(); m >= 0; m = marker()) {
+        // Markers without a length: stuffing in the coded data, restarts, the start and the end.
+        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD9)) continue;
+        if (at + 2 > bytes.size()) return {};
+        const std::size_t segment = at;
+        const std::size_t length = (std::size_t{bytes[at]} << 8) | bytes[at + 1];
+        if (m == 0xC4) {
+            std::size_t table = at + 2;
+            long left = static_cast<long>(length) - 2;
+            while (left > 0 && table + 17 <= bytes.size()) {
+                std::size_t codes = 0;
+                for (std::size_t i = 1; i <= 16; ++i) codes += bytes[table + i];
+                if (codes > 256) {
+                    return "a Huffman table at byte " + std::to_string(table) + " lists " + std::to_string(codes) +
+                           " codes, more than 256";
+                }
+                left -= static_cast<long>(17 + codes);
+                table += 17 + codes;
+            }
+        }
+        at = segment + length;
+    }
+    return {};
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
@@ -58,6 +99,14 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes,
         return nullptr;
     }
     const int length = static_cast<int>(bytes.size());
+    // The system's decoder reads a JPEG's Huffman tables even to tell its size, so the faults it
+    // cannot survive are looked for before anything of it runs.
+    std::string fault = PngChunkFault(bytes);
+    if (fault.empty()) fault = JpegHuffmanFault(bytes);
+    if (!fault.empty()) {
+        error = "the picture cannot be decoded (" + fault + ")";
+        return nullptr;
+    }
     int w = 0, h = 0, channels = 0;
     // The header first: a picture claiming a huge size is refused before any memory goes to it.
     if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
@@ -77,10 +126,6 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes,
     if (rawBytes > kMaxPackingRatio * bytes.size() + (1u << 20)) {
         error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels cannot come out of " +
                 std::to_string(bytes.size()) + " bytes";
-        return nullptr;
-    }
-    if (std::string fault = PngChunkFault(bytes); !fault.empty()) {
-        error = "the picture cannot be decoded (" + fault + ")";
         return nullptr;
     }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);

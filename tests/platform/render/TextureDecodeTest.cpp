@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,28 @@ std::vector<std::uint8_t> ImageDataPastTheEnd() {
     return png;
 }
 
+std::vector<std::uint8_t> FlatJpeg(int width, int height) {
+    std::vector<std::uint8_t> out;
+    const std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3, 0x7F);
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::uint8_t*>(data);
+            static_cast<std::vector<std::uint8_t>*>(context)->insert(static_cast<std::vector<std::uint8_t>*>(context)->end(),
+                                                                     bytes, bytes + size);
+        },
+        &out, width, height, 3, rgb.data(), 90);
+    return out;
+}
+
+// The start of a JPEG whose one Huffman table lists 16 x 20 = 320 codes, more than the 256 any
+// table can hold: the decoder would write the code lengths and values past its arrays.
+std::vector<std::uint8_t> JpegWithTooManyCodes() {
+    std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x53, 0x00};
+    jpeg.insert(jpeg.end(), 16, 20);
+    jpeg.insert(jpeg.end(), 320, 0x01);
+    return jpeg;
+}
+
 }  // namespace
 
 TEST(TextureDecodeTest, FlatPicturesOfEverySizeTheGameUsesDecode) {
@@ -53,6 +76,11 @@ TEST(TextureDecodeTest, FlatPicturesOfEverySizeTheGameUsesDecode) {
         EXPECT_EQ(texture->Width(), side);
         EXPECT_EQ(static_cast<int>(texture->Pixels().size()), side * side * 4);
     }
+    // A well-made JPEG passes the check of its Huffman tables.
+    std::string error;
+    const auto jpeg = Texture::Decode(FlatJpeg(16, 8), "jpeg", error);
+    ASSERT_NE(jpeg, nullptr) << error;
+    EXPECT_EQ(jpeg->Width(), 16);
 }
 
 TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
@@ -76,6 +104,7 @@ TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
         // The fuzzer's find: a 2 x 10 picture whose first image-data chunk is empty.
         {"empty image data", EmptyImageData(), "empty image-data chunk at byte 33"},
         {"image data past the end", ImageDataPastTheEnd(), "image-data chunk at byte 33 claims 1162757294 bytes"},
+        {"too many Huffman codes", JpegWithTooManyCodes(), "Huffman table at byte 6 lists 320 codes"},
     };
     for (const Case& c : cases) {
         std::string error;
