@@ -63,9 +63,10 @@ std::string JpegHuffmanFault(const std::vector<std::uint8_t>& bytes) {
         if (m == 0xC4) {
             std::size_t table = at + 2;
             long left = static_cast<long>(length) - 2;
-            while (left > 0 && table + 17 <= bytes.size()) {
+            // The decoder reads zeros past the end of the file, so a table may end there.
+            while (left > 0 && table < bytes.size()) {
                 std::size_t codes = 0;
-                for (std::size_t i = 1; i <= 16; ++i) codes += bytes[table + i];
+                for (std::size_t i = 1; i <= 16 && table + i < bytes.size(); ++i) codes += bytes[table + i];
                 if (codes > 256) {
                     return "a Huffman table at byte " + std::to_string(table) + " lists " + std::to_string(codes) +
                            " codes, more than 256";

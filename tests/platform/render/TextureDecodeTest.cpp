@@ -105,6 +105,8 @@ TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
         {"empty image data", EmptyImageData(), "empty image-data chunk at byte 33"},
         {"image data past the end", ImageDataPastTheEnd(), "image-data chunk at byte 33 claims 1162757294 bytes"},
         {"too many Huffman codes", JpegWithTooManyCodes(), "Huffman table at byte 6 lists 320 codes"},
+        // The same with the table's counts cut short by the end of the file, which the decoder reads as zeros.
+        {"too many Huffman codes at the end", {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x53, 0x00, 0xFF, 0xFF}, "lists 510 codes"},
     };
     for (const Case& c : cases) {
         std::string error;
