@@ -42,6 +42,8 @@ constexpr float kLowerGumY = -175.0f;
 constexpr float kUpperGumY = 255.0f;
 constexpr float kTeethZ = -1.0f;
 constexpr float kFoodZ = -1.6f;
+// Food between two teeth sits on the gum line: it stands between their lower halves, below the faces.
+constexpr float kFoodOnGumY = 14.0f;
 constexpr float kMicrobeHiddenZ = 0.5f;
 constexpr float kMicrobeShownZ = -3.0f;
 // The tooth rig is about this wide at scale 1.
@@ -119,7 +121,7 @@ void MakeMouth(Clean_General* game, GameObject* lower, GameObject* upper) {
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * step;
         GameObject* m = GameObject::Create("PointFood_" + std::to_string(i + 1), lower);
-        m->SetLocalPosition({x, step * 0.45f, kFoodZ});
+        m->SetLocalPosition({x, kFoodOnGumY, kFoodZ});
         game->list_PointFoodPos.emplace_back(m);
     }
     for (int i = 0; i < 2; ++i) {
@@ -158,14 +160,14 @@ Clean_ToothBrush* MakeBrush() {
     brush->selfSprite = o->GetComponent<AtlasSprite>();
     brush->script_FallDownObject = o->AddComponent<FallDownObject>();
     // The paste line on the bristles starts see-through; the squeeze fades it in.
-    GameObject* paste = SceneArt::Sprite(names::kAtlas, names::kBrushPaste, {225.0f, 62.0f, -0.01f}, o);
+    GameObject* paste = SceneArt::Sprite(names::kAtlas, names::kBrushPaste, {281.0f, 78.0f, -0.01f}, o);
     auto* line = paste->GetComponent<AtlasSprite>();
     line->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     brush->spriteAditional = line;
     // The nozzle's path along the paste line, from its left end to its right end.
     GameObject* path = GameObject::Create("PastaTraectory", o);
     auto* curve = path->AddComponent<BezierCurve>();
-    curve->SetPoints({{120.0f, 66.0f, 0.0f}, {180.0f, 74.0f, 0.0f}, {270.0f, 74.0f, 0.0f}, {330.0f, 66.0f, 0.0f}});
+    curve->SetPoints({{150.0f, 82.0f, 0.0f}, {225.0f, 92.0f, 0.0f}, {338.0f, 92.0f, 0.0f}, {412.0f, 82.0f, 0.0f}});
     brush->pastaTraectory = curve;
     // The foam trails the head in the world as it scrubs.
     GameObject* foam = GameObject::Create("Foam", paste);
@@ -192,11 +194,11 @@ Clean_ToothPaste* MakeTube() {
     auto* tube = o->AddComponent<Clean_ToothPaste>();
     tube->selfSprite = o->GetComponent<AtlasSprite>();
     tube->script_FallDownObject = o->AddComponent<FallDownObject>();
-    GameObject* cap = SceneArt::Sprite(names::kAtlas, names::kTubeCap, {0.0f, 190.0f, -0.01f}, o);
+    GameObject* cap = SceneArt::Sprite(names::kAtlas, names::kTubeCap, {0.0f, 388.0f, -0.01f}, o);
     cap->AddComponent<FallDownObject>();
     tube->spriteAditional = cap->GetComponent<AtlasSprite>();
     GameObject* nozzle = GameObject::Create("PointNozzle", o);
-    nozzle->SetLocalPosition({0.0f, 215.0f, 0.0f});
+    nozzle->SetLocalPosition({0.0f, 419.0f, 0.0f});
     tube->pointGO = nozzle;
     o->SetActive(false);
     return tube;
