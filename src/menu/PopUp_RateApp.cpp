@@ -92,9 +92,17 @@ PopUp_RateApp* PopUp_RateApp::Create() {
 }
 
 void PopUp_RateApp::SetTexts() {
-    std::string description = MenuText::ToUpper(Text("PopUpRate_Description"));
-    for (std::size_t at = description.find("\\N"); at != std::string::npos; at = description.find("\\N", at + 1)) {
-        description.replace(at, 2, "\n");
+    // The table writes line breaks as "\N".
+    const std::string raw = MenuText::ToUpper(Text("PopUpRate_Description"));
+    std::string description;
+    description.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw.compare(i, 2, "\\N") == 0) {
+            description += '\n';
+            ++i;
+        } else {
+            description += raw[i];
+        }
     }
     if (TextMesh* t = descriptionTxt.Get()) {
         t->SetText(description);
