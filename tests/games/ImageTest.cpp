@@ -38,7 +38,7 @@ namespace {
 // folder of the test's own, never the user's.
 class ImageTest : public ::testing::Test {
 protected:
-    explicit ImageTest(int width = 1280, int height = 720) : bench(width, height) {
+    explicit ImageTest(int width = 1280, int height = 720, bool handheld = false) : bench(width, height, handheld) {
         UsefulFeatures::ResetForTests();
         pictures = std::filesystem::path(bench.DataDir()) / "Pictures";
         std::filesystem::create_directories(pictures);
@@ -92,7 +92,7 @@ protected:
         EXPECT_TRUE(Until([this] { return TeethStanding(); }, 15.0f));
         for (Teeth_General* t : Game()->List_Teeths()) {
             if (t->script_Teeth_Skin->CurrentSex() != sex) continue;
-            bench.Click(Screen(Centre(t)));
+            bench.Tap(Screen(Centre(t)));
             EXPECT_TRUE(Until([this] { return Dressing(); }, 15.0f));
             return Game()->DressedTooth();
         }
@@ -471,6 +471,26 @@ TEST_F(ImageNarrowTest, TheSidePanelGivesWayToTheTopPanelOnANarrowScreen) {
     EXPECT_NEAR(side.Max().x, -UsefulFeatures::CameraSize().x / 2.0f + panels->sideWight, 0.5f);
     const Bounds top = Top()->spriteLeftBorder->WorldBounds();
     EXPECT_GE(top.Min().x, side.Max().x);
+}
+
+// On a phone: the same choice, drop and take-off with a finger.
+class ImageHandheldTest : public ImageTest {
+protected:
+    ImageHandheldTest() : ImageTest(1280, 720, true) {}
+};
+
+TEST_F(ImageHandheldTest, AFingerChoosesDressesAndUndressesTheTooth) {
+    Teeth_General* tooth = Choose(SEX::famale);
+    ASSERT_TRUE(tooth);
+    Image_Item* hair = Find(SKIN_TYPE::HAIRSTYLE, 1, 4);
+    ASSERT_TRUE(hair);
+    const int cell = CellOf(hair);
+    DropOnTooth(hair);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 4);
+    bench.Drag(Screen(WornCentre(hair)), Screen({UsefulFeatures::CameraSize().x / 2.0f - 60.0f, 150.0f, 0.0f}), 12);
+    bench.Frames(40);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 0);
+    EXPECT_EQ(CellOf(hair), cell);
 }
 
 }  // namespace
