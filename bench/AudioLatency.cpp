@@ -46,13 +46,15 @@ int main() {
 
     const int bytesPerSecond = 44100 * 2 * 2;  // 16-bit stereo
     std::vector<double> latencies;
-    for (int trial = 0; trial < 10; ++trial) {
-        SDL_Delay(120);
+    // A hundred requests, each at a different point of the device's buffer period (the waits
+    // step through it), so the worst case is one a child could meet.
+    for (int trial = 0; trial < 100; ++trial) {
+        SDL_Delay(static_cast<Uint32>(30 + (trial * 7) % 23));
         SDL_LockAudio();  // the write position cannot move while we read it
         const auto before = std::filesystem::file_size(file);
         source->Play();
         SDL_UnlockAudio();
-        SDL_Delay(200);
+        SDL_Delay(60);
         source->Stop();
         const auto after = std::filesystem::file_size(file);
         std::vector<char> data(after > before ? after - before : 0);

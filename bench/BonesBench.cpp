@@ -68,9 +68,10 @@ std::shared_ptr<const SkeletonData> BenchRig() {
     return data;
 }
 
-// 60 characters of 40 bones, two clips each: one frame of animating (the animation system
-// after Update and after LateUpdate, through the engine's step) and drawing into a list.
-void BM_Animate60SkeletonsOf40Bones(benchmark::State& state) {
+// N characters of 40 bones (60 as a busy game has, 200 as the goal: within 2 ms a frame), two
+// clips each: one frame of animating (the animation system after Update and after LateUpdate,
+// through the engine's step) and drawing into a list.
+void BM_AnimateSkeletonsOf40Bones(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
     const auto rig = BenchRig();
@@ -79,7 +80,8 @@ void BM_Animate60SkeletonsOf40Bones(benchmark::State& state) {
         return;
     }
     int steps = 0;
-    for (int i = 0; i < 60; ++i) {
+    const int characters = static_cast<int>(state.range(0));
+    for (int i = 0; i < characters; ++i) {
         GameObject* o = GameObject::Create("Character");
         o->SetPosition({static_cast<float>(i % 10) * 120.0f - 540.0f, static_cast<float>(i / 10) * 120.0f - 300.0f, 0.0f});
         o->SetLocalScale({0.5f, 0.5f, 1.0f});
@@ -99,6 +101,6 @@ void BM_Animate60SkeletonsOf40Bones(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
     state.counters["steps"] = static_cast<double>(steps);
 }
-BENCHMARK(BM_Animate60SkeletonsOf40Bones)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimateSkeletonsOf40Bones)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -115,6 +115,7 @@ std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string
         engine::Log::Error("Create Error texture " + path + ": " + fault);
         return nullptr;
     }
+    texture->SetSource(path);
     texturesContainer.push_back({texture, nullptr, path});
     return texture;
 }

@@ -37,7 +37,10 @@ std::shared_ptr<Material> AtlasImageMaterial(const TextureAtlas& atlas) {
     std::shared_ptr<Texture> texture;
     for (const std::string& path : paths) {
         if (auto bytes = Resources::LoadBytes(path)) texture = Texture::Decode(*bytes, atlas.Name());
-        if (texture) break;
+        if (texture) {
+            texture->SetSource(path);
+            break;
+        }
     }
     if (!texture) {
         if (reported.insert(key).second) Log::Error(atlas.ImagePath() + " Load Error texture");

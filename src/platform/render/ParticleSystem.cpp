@@ -36,6 +36,7 @@ std::shared_ptr<Texture> AtlasImage(const TextureAtlas& atlas) {
         if (auto alive = loaded[path].lock()) return alive;
         if (auto bytes = Resources::LoadBytes(path)) {
             if (auto texture = Texture::Decode(*bytes, atlas.Name())) {
+                texture->SetSource(path);
                 loaded[path] = texture;
                 return texture;
             }

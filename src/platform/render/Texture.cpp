@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Log.h"
+#include "platform/storage/Resources.h"
+
 namespace engine {
 
 namespace {
@@ -135,9 +138,37 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes,
         error = std::string("the picture cannot be decoded (") + (reason ? reason : "unknown fault") + ")";
         return nullptr;
     }
-    std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    stbi_image_free(data);
-    return std::make_shared<Texture>(w, h, std::move(pixels), std::move(name));
+    // The decoder's buffer becomes the texture's storage: a 2048 x 2048 atlas is 16 MB, never
+    // worth a second copy.
+    auto texture = std::make_shared<Texture>(w, h, std::vector<std::uint8_t>{}, std::move(name));
+    texture->decoded_.reset(data);
+    return texture;
+}
+
+void Texture::DecoderFree::operator()(std::uint8_t* data) const { stbi_image_free(data); }
+
+std::span<const std::uint8_t> Texture::Pixels() const {
+    const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    if (!HoldsPixels() && !source_.empty() && size > 0) {
+        std::string error = "the resource is missing";
+        std::shared_ptr<Texture> again;
+        if (const auto bytes = Resources::LoadBytes(source_)) again = Decode(*bytes, name_, error);
+        if (again && again->width_ == width_ && again->height_ == height_) {
+            decoded_ = std::move(again->decoded_);
+        } else {
+            Log::Error("Create Error texture " + source_ + ": " +
+                       (again ? std::string("its size changed since it was first read") : error));
+            return {};
+        }
+    }
+    if (decoded_) return {decoded_.get(), size};
+    return pixels_;
+}
+
+void Texture::PixelsUploaded() const {
+    if (source_.empty()) return;
+    decoded_.reset();
+    pixels_ = {};
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, std::uint32_t rgba, std::string name) {
@@ -158,6 +189,8 @@ std::shared_ptr<Texture> Texture::Placeholder(std::string atlasName) {
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
+    decoded_.reset();
+    source_.clear();  // made in memory now: nothing to read them back from
     pixels_ = std::move(rgba);
     ++version_;
 }

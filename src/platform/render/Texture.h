@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace engine {
 
 // A picture in memory (RGBA, 8 bits a channel, rows top to bottom). The drawing
 // backend uploads it on first use and again whenever its version changes.
+// A picture read from a resource (SetSource) lets go of its pixels once uploaded: the graphics
+// driver holds them from then on, and a reader of Pixels() (or a later upload) has them decoded
+// again from the resource. A picture made in memory keeps its pixels.
 class Texture {
 public:
     enum class Filter { Point, Bilinear };
@@ -38,8 +42,18 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     Filter GetFilter() const { return filter_; }
     void SetFilter(Filter filter) { filter_ = filter; ++version_; }
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    // Width x Height x 4 bytes; decoded again from the source when they were let go. Empty only
+    // when that fails (logged).
+    std::span<const std::uint8_t> Pixels() const;
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // The resource the pixels came from, so they need not stay in memory after an upload.
+    void SetSource(std::string resourcePath) { source_ = std::move(resourcePath); }
+    const std::string& Source() const { return source_; }
+    // Called by the backend once the pixels are on the graphics side: lets go of them when
+    // they can be read again from the source.
+    void PixelsUploaded() const;
+    // Whether the CPU copy is in memory now (false after an upload let it go).
+    bool HoldsPixels() const { return decoded_ != nullptr || !pixels_.empty(); }
     std::uint64_t Version() const { return version_; }
 
     // Backend state, owned here so it goes with the texture.
@@ -52,7 +66,14 @@ public:
 private:
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    struct DecoderFree {
+        void operator()(std::uint8_t* data) const;
+    };
+    // Decode leaves the decoder's own buffer here rather than copying it; pictures made in
+    // memory use pixels_. At most one of the two holds the picture.
+    mutable std::unique_ptr<std::uint8_t, DecoderFree> decoded_;
+    mutable std::vector<std::uint8_t> pixels_;
+    std::string source_;
     std::string name_;
     Filter filter_ = Filter::Bilinear;
     std::uint64_t version_ = 1;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/Texture.h"
+#include "platform/storage/Resources.h"
 
 using engine::PngWriter;
 using engine::Texture;
@@ -113,4 +119,52 @@ TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
         EXPECT_EQ(Texture::Decode(c.bytes, "bad", error), nullptr) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
+}
+
+// A picture read from a resource lets go of its pixels once uploaded and reads them back on
+// demand, unchanged; one made in memory keeps them; a source that went away gives no pixels and
+// one error line, never a wrong picture.
+TEST(TextureDecodeTest, AnUploadedResourcePictureLetsGoOfItsPixelsAndReadsThemBackOnDemand) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("grinwick-textures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Art");
+    std::vector<std::uint8_t> rgba(16 * 8 * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 7);
+    const std::vector<std::uint8_t> png = PngWriter::Encode(16, 8, 4, rgba);
+    std::ofstream(root / "Art/pic.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<long>(png.size()));
+    const std::string previous = engine::Resources::Root();
+    ASSERT_TRUE(engine::Resources::SetRoot(root.string()));
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+
+    auto texture = Texture::Decode(*engine::Resources::LoadBytes("Art/pic"), "pic");
+    ASSERT_NE(texture, nullptr);
+    texture->SetSource("Art/pic");
+    const auto first = texture->Pixels();
+    EXPECT_EQ(std::vector<std::uint8_t>(first.begin(), first.end()), rgba);
+    texture->PixelsUploaded();
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->Width(), 16);
+    EXPECT_EQ(texture->Height(), 8);
+    const auto again = texture->Pixels();
+    EXPECT_EQ(std::vector<std::uint8_t>(again.begin(), again.end()), rgba);
+    EXPECT_TRUE(texture->HoldsPixels());
+
+    auto solid = Texture::Solid(4, 4, 0x11223344, "solid");
+    solid->PixelsUploaded();
+    EXPECT_TRUE(solid->HoldsPixels());
+    // Pixels written in memory replace the source: they are not read back from the file.
+    texture->SetPixels(2, 2, std::vector<std::uint8_t>(16, 9));
+    texture->PixelsUploaded();
+    EXPECT_EQ(texture->Pixels().size(), 16u);
+    EXPECT_TRUE(engine::Log::Lines().empty());
+
+    auto gone = Texture::Decode(png, "gone");
+    gone->SetSource("Art/missing");
+    gone->PixelsUploaded();
+    EXPECT_TRUE(gone->Pixels().empty());
+    ASSERT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_NE(engine::Log::Lines()[0].text.find("Art/missing"), std::string::npos) << engine::Log::Lines()[0].text;
+
+    engine::Resources::SetRoot(previous);
+    std::filesystem::remove_all(root);
 }

@@ -51,7 +51,9 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture) {
         }
         SDL_SetTextureBlendMode(data->texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(data->texture, nullptr, texture.Pixels().data(), texture.Width() * 4);
+    const auto pixels = texture.Pixels();
+    if (!pixels.empty()) SDL_UpdateTexture(data->texture, nullptr, pixels.data(), texture.Width() * 4);
+    texture.PixelsUploaded();
     SDL_SetTextureScaleMode(data->texture,
                             texture.GetFilter() == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     data->version = texture.Version();
