@@ -296,6 +296,28 @@ TEST_F(CleanTest, EveryMicrobeEndCountsAndThePauseStopsOnlyNewOnes) {
     EXPECT_TRUE(Until([this] { return !Microbes()->List_Microbe().empty(); }, 4.05f));
 }
 
+TEST_F(CleanTest, ARestingMicrobeBreathesAndOneRunningOffPassesBehindTheTeeth) {
+    float nearestTooth = -1.0e9f;  // larger z is further away
+    for (const auto& t : Game()->list_Teeths) nearestTooth = std::max(nearestTooth, t->Owner()->Position().z);
+    bool idled = false;
+    bool ranBehind = false;
+    bool ranInFront = false;
+    Until([&] {
+        for (Clean_Microbe* m : Microbes()->List_Microbe()) {
+            if (m->CurrentState() == Clean_Microbe::STATE::rest && m->selffAnim->IsPlaying(Clean_Microbe::kIdleClip)) {
+                idled = true;
+            }
+            if (m->CurrentState() == Clean_Microbe::STATE::runAway) {
+                (m->Owner()->Position().z > nearestTooth ? ranBehind : ranInFront) = true;
+            }
+        }
+        return idled && ranBehind;
+    }, 40.0f);
+    EXPECT_TRUE(idled) << "a landed microbe stands frozen on the last pose of its jump";
+    EXPECT_TRUE(ranBehind);
+    EXPECT_FALSE(ranInFront) << "a microbe running off crosses the teeth's faces";
+}
+
 TEST_F(CleanTest, TheToolsComeOnceWhenTheLastOfFoodAndFiveMicrobeEndsIsThere) {
     // Food first: the fifth microbe's end calls the tools in.
     for (Clean_Food* f : Food()) ASSERT_TRUE(PullOut(f));

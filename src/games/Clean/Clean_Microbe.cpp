@@ -18,6 +18,7 @@ void Clean_Microbe::Start() {
 
 bool Clean_Microbe::PlayJump() {
     BoneAnimation* anim = selffAnim.Get();
+    if (anim) anim->StopAll();
     const float t = anim ? LimbwiseController::PlayAnimation(anim, kJumpClip, 1.0f, false) : -1.0f;
     // A rig without the clip still moves at the pace of a jump.
     animTime = t > 0.0f ? t : 1.0f;
@@ -63,12 +64,21 @@ void Clean_Microbe::OnJumpUpComplete() {
 }
 
 void Clean_Microbe::OnShowComplete() {
+    // Landed: once the landing squash is over it breathes and blinks instead of standing frozen.
+    Invoke("PlayIdle", animTime * 0.2f, [this] { PlayIdle(); });
     const float wait = Random::Range(1.0f, 1.5f);
     if (Random::Range(0, 100) < 34) {
         Invoke("JumpAway", wait, [this] { JumpAway(); });
     } else {
         Invoke("MoveAway", wait, [this] { MoveAway(); });
     }
+}
+
+void Clean_Microbe::PlayIdle() {
+    BoneAnimation* anim = selffAnim.Get();
+    if (state_ != STATE::rest || !anim || anim->FindClip(kIdleClip) < 0) return;
+    anim->StopAll();
+    LimbwiseController::PlayAnimation(anim, kIdleClip);
 }
 
 void Clean_Microbe::JumpAway() {
@@ -83,8 +93,11 @@ void Clean_Microbe::MoveAway() {
     const BoneAnimation* anim = selffAnim.Get();
     const float b = anim ? anim->WorldBounds().Size().x : 0.0f;
     const float s = static_cast<float>(UsefulFeatures::GetSign());
+    // It runs off downwards across the row of teeth: behind them, as it came, so that it never
+    // crosses a face on its way out.
     const Vec3 p = Owner()->Position();
-    const Vec3 to{-(w + b) * s, Random::Range(-w, p.y), p.z};
+    Owner()->SetPosition({p.x, p.y, startPos.z});
+    const Vec3 to{-(w + b) * s, Random::Range(-w, p.y), startPos.z};
     Tween::Move(Owner(), to, 1.0f)
         .SetSpeed(static_cast<float>(Random::Range(225, 275)))
         .SetEase(Ease::Linear)

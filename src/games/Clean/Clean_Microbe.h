@@ -19,6 +19,8 @@ public:
     // The clip and its trigger tags.
     static constexpr const char* kJumpClip = "Jump";
     static constexpr const char* kMoveClip = "Move";
+    // Breathing and blinking while it waits on the teeth.
+    static constexpr const char* kIdleClip = "Normal";
     static constexpr const char* kJumpUpTag = "OnJumpUp";
     static constexpr const char* kJumpDownTag = "OnJumpDown";
 
@@ -57,6 +59,7 @@ private:
     bool PlayJump();
     void OnJumpUpComplete();
     void OnShowComplete();
+    void PlayIdle();
     void JumpAway();
     void MoveAway();
     void OnMoveBegin();
