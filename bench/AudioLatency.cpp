@@ -1,5 +1,7 @@
 // Measures the time from a play request to the first sample leaving the mixer, through
 // SDL's disk audio driver (which writes what a sound card would play, at the card's pace).
+// That driver writes 1024 frames at a time, so its worst case is one of its writes (23.2 ms)
+// whatever our buffer; the mean and the 5.8 ms steps between figures show our own buffer.
 //   build/dev/bench/audio_latency
 #include <SDL.h>
 

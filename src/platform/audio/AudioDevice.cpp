@@ -29,8 +29,10 @@ bool AudioDevice::Open() {
         Log::Error(std::string("No sound device: ") + SDL_GetError());
         return false;
     }
-    // A small buffer keeps the time from a tap to its sound short.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
+    // A small buffer keeps the time from a tap to its sound short: a sound starts with the
+    // buffer after the one playing, so it waits one to two buffers (5.8-11.6 ms at 256 frames;
+    // 512 made it 11.6-23.2 ms).
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         Log::Error(std::string("No sound device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

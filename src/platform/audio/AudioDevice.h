@@ -9,6 +9,8 @@ namespace engine {
 class AudioDevice {
 public:
     static constexpr int kChannels = 64;
+    // Frames per device buffer: the lever on the delay from a play request to its first sample.
+    static constexpr int kBufferFrames = 256;
 
     // Opens SDL_mixer on the current audio driver; false (and a log line) when there is no device.
     static bool Open();
