@@ -101,7 +101,19 @@ TEST(ShareSheetTest, ACopyGetsAFreshNameEachTimeAndAMissingOrReadOnlyFolderKeeps
         EXPECT_EQ(std::filesystem::file_size(copy), 13u);
     }
 
-    // 3. A folder the user may not write to (root may write anywhere, so only for others).
+    // 3. The game's folder cannot be made (a file stands in its place; unlike a read-only folder this
+    // holds for root too): no copy, one line, the file left as it was.
+    std::filesystem::remove_all(temp / "Pictures/Grinwick");
+    temp.Write("Pictures/Grinwick", "not a folder");
+    engine::Log::Clear();
+    EXPECT_EQ(ShareSheet::Share(photo, "link", "Grinwick", "Grinwick"), "");
+    std::size_t lines = 0;
+    for (const auto& line : engine::Log::Lines()) lines += line.text.find("Pictures") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    EXPECT_EQ(std::filesystem::file_size(temp / "Pictures/Grinwick"), 12u);
+    std::filesystem::remove(temp / "Pictures/Grinwick");
+
+    // 4. A folder the user may not write to (root may write anywhere, so only for others).
     if (::geteuid() != 0) {
         std::filesystem::remove_all(temp / "Pictures/Grinwick");
         ::chmod((temp / "Pictures").c_str(), 0555);
