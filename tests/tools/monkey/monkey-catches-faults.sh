@@ -25,6 +25,17 @@ run() {  # fault, expected exit status, words the report must contain
 run none 0 "events on Fake"
 # Random keys may end the program through the gate on purpose: the monkey starts it again.
 run leave 0 "[1-9] restarts after a grown-up left"
+# A started-again game is a new process: the memory log marks where, and the summary gives the
+# last process's own figures, so a drop at a restart is not read as memory given back.
+rss="$keep/rss.log"
+out=$(FAKE_FAULT=leave FAKE_AT=150 "$monkey" --game "$fake" --level Fake --events 400 --seed 11 --rss-log "$rss" \
+      --rss-every 0 --keep "$keep" 2>&1)
+if ! grep -q "the game was started again: a new process from here" "$rss" 2>/dev/null ||
+   ! grep -q "resident memory of the last start of the game ([1-9] restarts)" <<<"$out"; then
+  echo "FAIL: restarts are not told apart in the memory figures:"; echo "$out" | sed 's/^/  /'; status=1
+else
+  echo "ok: restarts in the memory figures"
+fi
 run crash 1 "crash: the game ended"
 run error 1 "error line in the log: \[error\] Could not find bone"
 run sanitizer 1 "sanitizer: ==1==ERROR: AddressSanitizer"
