@@ -19,23 +19,43 @@ namespace app {
 
 namespace {
 
+// What each scene plays, gathered from its controllers. The teeth walk, eat and pull faces in the
+// menu and in every mini-game; the games' shared ending claps and laughs.
+#define TEETH_EFFECTS SOUND_TYPE::EAT, SOUND_TYPE::EMOTION_NO, SOUND_TYPE::EMOTION_YES, SOUND_TYPE::STEP
+#define GAME_EFFECTS TEETH_EFFECTS, SOUND_TYPE::CLAPPING, SOUND_TYPE::LAUGH
+constexpr SOUND_TYPE kFindItemEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUBBLE};
+constexpr SOUND_TYPE kCleanEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET, SOUND_TYPE::MICROB, SOUND_TYPE::TOOTH_CLEAN};
+constexpr SOUND_TYPE kTrashEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET};
+constexpr SOUND_TYPE kBeachEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET};
+constexpr SOUND_TYPE kSuitsEffects[] = {GAME_EFFECTS};
+constexpr SOUND_TYPE kHillsKingEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET, SOUND_TYPE::GUN, SOUND_TYPE::MICROB};
+constexpr SOUND_TYPE kExtraItemEffects[] = {GAME_EFFECTS};
+constexpr SOUND_TYPE kImageEffects[] = {GAME_EFFECTS, SOUND_TYPE::CLOTH, SOUND_TYPE::SHUTTER};
+constexpr SOUND_TYPE kPicesEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET, SOUND_TYPE::STONE};
+constexpr SOUND_TYPE kMemoryEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUBBLE, SOUND_TYPE::EMOTION_NEUTRAL};
+constexpr SOUND_TYPE kMenuEffects[] = {TEETH_EFFECTS, SOUND_TYPE::BUBBLE, SOUND_TYPE::MOCKING};
+constexpr SOUND_TYPE kGymEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUBBLE, SOUND_TYPE::BUCKET, SOUND_TYPE::CLOTH,
+                                      SOUND_TYPE::MICROB, SOUND_TYPE::STONE};
+#undef GAME_EFFECTS
+#undef TEETH_EFFECTS
+
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
 // for the convention every builder keeps); the rows stay in level order, the menu last.
 constexpr std::array<GameLevel, 11> kLevels{{
-    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene},
-    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene},
-    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene},
-    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene},
-    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene},
-    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene},
-    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene},
-    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene},
-    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene},
-    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene},
-    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene},
+    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, kFindItemEffects},
+    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, kCleanEffects},
+    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, kTrashEffects},
+    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, kBeachEffects},
+    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, kSuitsEffects},
+    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, kHillsKingEffects},
+    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, kExtraItemEffects},
+    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects},
+    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects},
+    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects},
+    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects},
 }};
 
-constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene}}};
+constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects}}};
 
 constexpr std::size_t kMiniGames = static_cast<std::size_t>(GAMES_LEVEL::COUNT);
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/GAMES_LEVEL.h"
+#include "audio/SoundTypes.h"
 
 namespace app {
 
@@ -19,6 +20,9 @@ struct GameLevel {
     // Null while the level's scene is not built: the scene is then not registered, and loading the
     // level through "Loading" comes back to the menu.
     SceneBuilder builder;
+    // The effects the scene plays (besides the common bell): decoded as the scene is built, so a
+    // child's first tap does not wait for a decode.
+    std::span<const SOUND_TYPE> soundEffects = {};
 };
 
 // Every level that has a scene name: the mini-games in the order they follow one another
@@ -36,6 +40,7 @@ const char* LevelSceneName(GAMES_LEVEL level);
 struct GameScene {
     const char* sceneName;
     SceneBuilder builder;
+    std::span<const SOUND_TYPE> soundEffects = {};
 };
 std::span<const GameScene> SceneOnlyGames();
 

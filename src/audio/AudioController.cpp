@@ -1,6 +1,7 @@
 #include "audio/AudioController.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/CameraFadeController.h"
 #include "app/ConfigMain.h"
@@ -16,6 +17,19 @@ using namespace engine;
 AudioController* AudioController::instance = nullptr;
 bool AudioController::isCanPlaySfx = true;
 bool AudioController::isCanPlayVoice = true;
+
+namespace {
+constexpr const char* kEffectsFolder = "Sounds/Effects/";
+// Played in every scene (the buttons' and the games' bell), so never let go.
+constexpr SOUND_TYPE kCommonEffects[] = {SOUND_TYPE::BELL};
+
+// The effect clips whose mixer copies we keep, by path: the current scene's and those played
+// since. Never destroyed, like the clip cache's holder set: the clips may outlive the device.
+std::map<std::string, std::shared_ptr<const AudioClip>>& DecodedEffects() {
+    static auto* effects = new std::map<std::string, std::shared_ptr<const AudioClip>>();
+    return *effects;
+}
+}  // namespace
 
 AudioController* AudioController::Instance() {
     if (!instance) GameObject::Create("AudioController")->AddComponent<AudioController>();
@@ -37,6 +51,49 @@ void AudioController::OnDestroy() {
 
 float AudioController::DefaultFadeTime() const {
     return CameraFadeController::instance ? CameraFadeController::instance->_cameraFadeTime : 0.8f;
+}
+
+// --- Preloading ---
+
+void AudioController::PreloadSoundEffects(std::span<const SOUND_TYPE> types) {
+    // 1. The paths the scene wants: its own effects and the common ones.
+    std::set<std::string> wanted;
+    auto want = [&](SOUND_TYPE type) {
+        for (const std::string& name : SoundDefines::GetAllSoundStrByType(type)) wanted.insert(kEffectsFolder + name);
+    };
+    for (SOUND_TYPE type : kCommonEffects) want(type);
+    for (SOUND_TYPE type : types) want(type);
+    // 2. Let go of the others, unless a record still plays them (they go at the next switch).
+    auto& decoded = DecodedEffects();
+    for (auto it = decoded.begin(); it != decoded.end();) {
+        bool playing = false;
+        if (instance) {
+            for (const PlaySoundClass& r : instance->listPlaySound) {
+                const AudioSource* source = r.audioSource.Get();
+                if (source && source->Clip() == it->second) playing = true;
+            }
+        }
+        if (wanted.contains(it->first) || playing) {
+            ++it;
+        } else {
+            it->second->ReleaseDecoded();
+            it = decoded.erase(it);
+        }
+    }
+    // 3. Decode the wanted ones now; a missing or damaged clip is logged by its first play as before.
+    for (const std::string& path : wanted) {
+        std::string fault;
+        std::shared_ptr<const AudioClip> clip = AudioClip::Load(path, fault);
+        if (!clip) continue;
+        clip->Decode();  // nothing to do when it is decoded already
+        decoded[path] = std::move(clip);
+    }
+}
+
+std::vector<std::string> AudioController::PreloadedSoundEffects() {
+    std::vector<std::string> paths;
+    for (const auto& [path, clip] : DecodedEffects()) paths.push_back(path);
+    return paths;
 }
 
 // --- Requests ---
@@ -82,6 +139,8 @@ float AudioController::Play(const Request& r) {
         Log::Error(fault.empty() ? r.path : r.path + ": " + fault);
         return 0.0f;
     }
+    // An effect decoded by this play is kept track of, so the next scene switch can free it.
+    if (r.kind == AUDIO_TYPE::sound) DecodedEffects()[r.path] = clip;
     // 3. A volume of exactly 1 means the catalogue's.
     float volume = r.volume;
     if (volume == 1.0f) {

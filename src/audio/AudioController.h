@@ -3,7 +3,9 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "audio/PlaySoundClass.h"
 #include "audio/SoundTypes.h"
@@ -44,6 +46,15 @@ public:
         return PlaySoundEffect(type, 1.0f, delay, isAddToStack, false);
     }
     float PlaySoundEffect(float volume, SOUND_TYPE type) { return PlaySoundEffect(type, volume, 0.0f, false, false); }
+
+    // Decodes every variant of `types` and of the effects every scene plays (BELL) for the mixer,
+    // so a first play in the scene costs no decode; the effects decoded for the scene before, and
+    // those decoded on a play, are freed unless `types` names them or a record still plays them.
+    // Called as a scene is built; without a sound device it loads the clips only. Effects only:
+    // music streams for its whole length and stays out of this.
+    static void PreloadSoundEffects(std::span<const SOUND_TYPE> types);
+    // The effect files whose mixer copies this controller keeps now (resource paths).
+    static std::vector<std::string> PreloadedSoundEffects();
 
     float PlayMusic(MUSIC_TYPE type, float volume);
     float PlayMusic(MUSIC_TYPE type) { return PlayMusic(type, 1.0f); }

@@ -1,7 +1,13 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/CameraFadeController.h"
 #include "audio/AudioController.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -166,4 +172,82 @@ TEST_F(AudioControllerTest, GetSoundPlayEndCountsDownTheLastEffectOfAType) {
     EXPECT_NEAR(controller->GetSoundPlayEnd(SOUND_TYPE::TOOTH_CLEAN), 1.5f, 1e-3f);
     StepSeconds(1.0f);
     EXPECT_NEAR(controller->GetSoundPlayEnd(SOUND_TYPE::TOOTH_CLEAN), 0.5f, 0.03f);
+}
+
+// With a sound device (SDL's silent dummy driver), so the mixer really decodes.
+class AudioPreloadTest : public AudioControllerTest {
+protected:
+    AudioPreloadTest() {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        sdl_ = SDL_Init(0) == 0;
+        open_ = sdl_ && AudioDevice::Open();
+    }
+    ~AudioPreloadTest() override {
+        StepFrames(1);
+        if (open_) AudioDevice::Close();
+        if (sdl_) SDL_Quit();
+    }
+    static bool Decoded(const std::string& name) {
+        const auto clip = AudioClip::Load("Sounds/Effects/" + name);
+        return clip && clip->IsDecoded();
+    }
+    static bool Kept(const std::string& name) {
+        const std::vector<std::string> kept = AC::PreloadedSoundEffects();
+        return std::find(kept.begin(), kept.end(), "Sounds/Effects/" + name) != kept.end();
+    }
+
+    bool sdl_ = false;
+    bool open_ = false;
+};
+
+TEST_F(AudioPreloadTest, ASceneEffectsPlayWithoutADecodeAndGoWhenTheNextSceneDoesNotUseThem) {
+    if (!open_) GTEST_SKIP() << "no dummy sound driver";
+    const SOUND_TYPE first[] = {SOUND_TYPE::BUCKET};
+    AC::PreloadSoundEffects(first);
+    EXPECT_TRUE(Decoded("bucket"));
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Decoded("bell_" + std::to_string(i))) << "every variant of the common bell";
+    EXPECT_FALSE(Decoded("tooth_clean")) << "not named by the scene";
+
+    std::uint64_t decodes = AudioClip::Decodes();
+    controller->PlaySoundEffect(SOUND_TYPE::BUCKET);
+    controller->PlaySoundEffect(SOUND_TYPE::BELL);
+    StepFrames(2);
+    ASSERT_NE(Record(PlaySoundClass::AUDIO_TYPE::sound), nullptr);
+    EXPECT_TRUE(Record(PlaySoundClass::AUDIO_TYPE::sound)->audioSource->IsPlaying());
+    EXPECT_EQ(AudioClip::Decodes(), decodes) << "a preloaded effect plays from its ready copy";
+
+    // An effect the scene did not name still plays, decoding on its play, and is kept track of.
+    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN);
+    StepFrames(2);
+    EXPECT_EQ(AudioClip::Decodes(), decodes + 1);
+    EXPECT_TRUE(Kept("tooth_clean"));
+    StepSeconds(0.5f);  // the bucket (0.25 s) has ended, the tooth_clean (1 s) plays on
+
+    // The next scene plays neither: the ended bucket goes, the playing tooth_clean stays until it ends.
+    AC::PreloadSoundEffects({});
+    EXPECT_FALSE(Decoded("bucket"));
+    EXPECT_FALSE(Kept("bucket"));
+    EXPECT_TRUE(Decoded("tooth_clean")) << "freeing it would cut the sound off";
+    EXPECT_TRUE(Decoded("bell_3")) << "the common effects stay";
+    StepSeconds(1.0f);
+    AC::PreloadSoundEffects({});
+    EXPECT_FALSE(Decoded("tooth_clean"));
+    EXPECT_EQ(AudioClip::ChunksHeld(), 5u) << "only the bell's variants are held";
+
+    // Coming back decodes again, once.
+    decodes = AudioClip::Decodes();
+    AC::PreloadSoundEffects(first);
+    AC::PreloadSoundEffects(first);
+    EXPECT_EQ(AudioClip::Decodes(), decodes + 1);
+}
+
+TEST_F(AudioControllerTest, PreloadingWithoutADeviceLoadsTheClipsOnly) {
+    const SOUND_TYPE types[] = {SOUND_TYPE::BUCKET, SOUND_TYPE::GUN};  // no gun clip in this folder
+    const std::uint64_t decodes = AudioClip::Decodes();
+    AC::PreloadSoundEffects(types);
+    EXPECT_EQ(AudioClip::Decodes(), decodes);
+    EXPECT_FALSE(AudioClip::Load("Sounds/Effects/bucket")->IsDecoded());
+    const std::vector<std::string> kept = AC::PreloadedSoundEffects();
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "Sounds/Effects/bucket"), kept.end());
+    EXPECT_EQ(std::find(kept.begin(), kept.end(), "Sounds/Effects/gun"), kept.end()) << "a missing clip is skipped";
 }

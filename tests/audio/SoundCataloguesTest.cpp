@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 #include <string>
 
 #include "audio/MusicDefine.h"
@@ -49,8 +50,13 @@ TEST_F(SoundCataloguesTest, EffectsDrawEveryVariantAndOnlyThose) {
         std::set<std::string> seen;
         for (int i = 0; i < 400; ++i) seen.insert(SoundDefines::GetSoundStrByType(c.type));
         EXPECT_EQ(seen, expected) << c.prefix;
+        const std::vector<std::string> all = SoundDefines::GetAllSoundStrByType(c.type);
+        EXPECT_EQ(std::set<std::string>(all.begin(), all.end()), expected) << c.prefix;
+        EXPECT_EQ(all.size(), expected.size()) << c.prefix << ": each variant once";
         EXPECT_EQ(SoundDefines::GetVolume(c.type), 1.0f);
     }
+    EXPECT_TRUE(SoundDefines::GetAllSoundStrByType(SOUND_TYPE::NONE).empty());
+    EXPECT_TRUE(SoundDefines::GetAllSoundStrByType(SOUND_TYPE::ALL).empty());
     EXPECT_EQ(SoundDefines::GetSoundStrByType(SOUND_TYPE::NONE), "");
     EXPECT_EQ(SoundDefines::GetSoundStrByType(SOUND_TYPE::ALL), "");
     EXPECT_EQ(SoundDefines::GetSoundStrByType(static_cast<SOUND_TYPE>(55)), "");

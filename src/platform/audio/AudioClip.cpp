@@ -19,6 +19,9 @@
 namespace engine {
 namespace {
 
+// Mixer decodes made, for the tests and benchmarks that show a play found its copy ready.
+std::uint64_t gDecodes = 0;
+
 std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
     return cache;
@@ -280,6 +283,8 @@ void AudioClip::ReleaseAllChunks() {
 
 std::size_t AudioClip::ChunksHeld() { return Holders().size(); }
 
+std::uint64_t AudioClip::Decodes() { return gDecodes; }
+
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     std::string fault;
     auto clip = Load(path, fault);
@@ -336,6 +341,7 @@ Mix_Chunk* AudioClip::Chunk() const {
     // Decoded for the mixer on first play, once per device.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    ++gDecodes;
     if (chunk_) {
         Holders().insert(this);
     } else {

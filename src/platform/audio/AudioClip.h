@@ -37,6 +37,9 @@ public:
     static void ReleaseAllChunks();
     // How many clips hold a mixer copy now.
     static std::size_t ChunksHeld();
+    // How many mixer copies have been decoded this run (every device): a play that finds its
+    // copy ready leaves it unchanged.
+    static std::uint64_t Decodes();
     // The checksum an Ogg page of `length` bytes must carry (its own field read as zero), for
     // tools that repair or build pages.
     static std::uint32_t OggPageChecksum(const std::uint8_t* page, std::size_t length);
@@ -46,6 +49,11 @@ public:
     // The mixer's copy; null while no device is open, or when the mixer cannot decode the clip
     // (logged once per device).
     Mix_Chunk* Chunk() const;
+    // Makes the mixer's copy now (when a device is open), so the first play does not decode.
+    void Decode() const { (void)Chunk(); }
+    // Frees the mixer's copy; the next play (or Decode) makes it again. A channel playing it stops.
+    void ReleaseDecoded() const { ReleaseChunk(); }
+    bool IsDecoded() const { return chunk_ != nullptr; }
 
 private:
     AudioClip() = default;
