@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/backend/sdl/Application.h"
 
@@ -10,3 +11,7 @@
 // seeded with 3, so every run meets the same round. `draw` draws every frame through the driver, as
 // a window would.
 std::unique_ptr<engine::Application> StartBenchScene(const char* scene, bool draw = false);
+
+// A data folder of the benchmarks' own, made fresh on first use and removed when the program ends:
+// a scene may write its settings, and a benchmark must never touch the player's own.
+const std::string& BenchDataDir();

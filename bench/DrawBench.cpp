@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchScene.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,7 @@ std::unique_ptr<Application> StartWith2000Sprites(bool drawEveryFrame) {
     options.headless = true;
     options.drawEveryFrame = drawEveryFrame;
     options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
+    options.dataDir = BenchDataDir();
     std::string error;
     if (!app->Start(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

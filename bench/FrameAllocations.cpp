@@ -81,6 +81,7 @@ std::vector<std::string> GameSceneNames() {
     engine::Application::Options options;
     options.headless = true;
     options.assetDir = GRINWICK_DEFAULT_ASSET_DIR;
+    options.dataDir = BenchDataDir();
     std::string error;
     if (!probe.Start(options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
