@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,7 +20,9 @@ Bench::Bench(int width, int height, bool handheld) : handheld_(handheld) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "bench";
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "bench";
+    // A parameterised test's name holds slashes: one folder, so that it goes as a whole afterwards.
+    std::replace(name.begin(), name.end(), '/', '_');
     dataDir_ = (std::filesystem::temp_directory_path() / ("grinwick-bench-" + std::to_string(::getpid()) + "-" + name)).string() + "/";
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
