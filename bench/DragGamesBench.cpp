@@ -10,14 +10,13 @@
 #include "BenchScene.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "BenchAllocations.h"
+#include "FrameSampler.h"
 #include "games/Beach/Beach_General.h"
 #include "games/Clean/Clean_General.h"
 #include "games/Clean/Clean_Microbe.h"
@@ -33,8 +32,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/RenderSystem.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 
@@ -55,40 +52,17 @@ void Grab(Application& app, Vec2 at) {
 // Sweeps the held piece from `a` to `b` and back (four seconds each way) while `each` does the
 // game's own business of the frame; the first second is warm-up.
 void MeasureSweep(benchmark::State& state, Application& app, Vec2 a, Vec2 b, const std::function<void(long long)>& each) {
-    DrawList list;
-    std::vector<double> ms;
-    ms.reserve(10000);
-    long long frames = 0, allocated = 0, quiet = 0;
+    FrameSampler frames;
+    long long n = 0;
     for (auto _ : state) {
-        const float phase = static_cast<float>(frames % 480) / 240.0f;
+        const float phase = static_cast<float>(n % 480) / 240.0f;
         const Vec2 at = a + (b - a) * (phase < 1.0f ? phase : 2.0f - phase);
         app.QueueInput([at] { Input::FeedMouseMove(at); });
-        each(frames);
-        const long long before = BenchAllocations();
-        const auto start = std::chrono::steady_clock::now();
-        app.RunFrame();
-        RenderSystem::Get().Collect(list);
-        benchmark::DoNotOptimize(list.Commands().data());
-        const auto end = std::chrono::steady_clock::now();
-        if (frames >= 60) {
-            ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            const long long n = BenchAllocations() - before;
-            allocated += n;
-            quiet += n == 0;
-        }
-        ++frames;
+        each(n);
+        frames.Frame(app, n >= 60);
+        ++n;
     }
-    // GRINWICK_BENCH_SHOT=file.png: a picture of the last frame, to see what was measured.
-    if (const char* shot = std::getenv("GRINWICK_BENCH_SHOT")) app.Screenshot(shot);
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(ms.size());
-    state.counters["frames_without_alloc"] = static_cast<double>(quiet) / static_cast<double>(ms.size());
-    state.counters["draws"] = static_cast<double>(list.Commands().size());
-    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+    frames.Report(state, app);
 }
 
 void BM_TrashFoodFallingFrame(benchmark::State& state) {

@@ -4,11 +4,10 @@
 // driver's drawing. Reports p50 and p99 of the frame and the heap allocations per warm frame.
 #include <benchmark/benchmark.h>
 
-#include "BenchAllocations.h"
 #include "BenchScene.h"
+#include "FrameSampler.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +20,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/RenderSystem.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
@@ -77,10 +74,8 @@ void BM_FindItemBusiestFrame(benchmark::State& state) {
     const float left = Screen(teeth.front()->Owner()->Position()).x, right = Screen(teeth.back()->Owner()->Position()).x;
     const float y = Screen(teeth.front()->script_Teeth_Skin->selfAnim->WorldBounds().center).y;
 
-    DrawList list;
-    std::vector<double> ms;
-    ms.reserve(100000);
-    long long frames = 0, allocated = 0, mouths = 0, quiet = 0;
+    FrameSampler sampler;
+    long long frames = 0, mouths = 0;
     for (auto _ : state) {
         // 1. The finger moves (a sweep of four seconds each way); 2. every tooth but the one
         // under the picture chews; 3. one frame: the engine step and the draw list.
@@ -94,35 +89,14 @@ void BM_FindItemBusiestFrame(benchmark::State& state) {
                 }
             }
         }
-        const long long before = BenchAllocations();
-        const auto start = std::chrono::steady_clock::now();
-        app->RunFrame();
-        RenderSystem::Get().Collect(list);
-        benchmark::DoNotOptimize(list.Commands().data());
-        const auto end = std::chrono::steady_clock::now();
         // The first second warms up (pools, caches and vectors reach their size).
-        if (frames >= 60) {
-            ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            const long long n = BenchAllocations() - before;
-            allocated += n;
-            quiet += n == 0;
-        }
+        sampler.Frame(*app, frames >= 60);
         for (const Teeth_General* t : teeth) mouths += t->script_Teeth_Action->CurrentAction() == Teeth_Action::ACTION_TYPE::mouth_open;
         ++frames;
     }
-    // GRINWICK_BENCH_SHOT=file.png: a picture of the last frame, to see what was measured.
-    if (const char* shot = std::getenv("GRINWICK_BENCH_SHOT")) app->Screenshot(shot);
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(ms.size());
     // Frames in which nothing new happens (no mouth opens or closes, no face or clip changes)
     // allocate nothing; the others allocate for the clip names and tweens of what starts.
-    state.counters["frames_without_alloc"] = static_cast<double>(quiet) / static_cast<double>(ms.size());
-    state.counters["draws"] = static_cast<double>(list.Commands().size());
-    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+    sampler.Report(state, *app);
     state.counters["frames_mouth_open"] = static_cast<double>(mouths);
 }
 BENCHMARK(BM_FindItemBusiestFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);

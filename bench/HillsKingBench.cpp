@@ -8,20 +8,17 @@
 #include "BenchScene.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "BenchAllocations.h"
+#include "FrameSampler.h"
 #include "games/HillsKing/HillsKing_General.h"
 #include "games/HillsKing/HillsKing_Microbe.h"
 #include "games/HillsKing/HillsKing_MicrobeController.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/RenderSystem.h"
 
 using namespace engine;
 
@@ -46,10 +43,8 @@ void BM_HillsKingCrowdFrame(benchmark::State& state) {
         state.SkipWithError("the crowd did not build up");
         return;
     }
-    DrawList list;
-    std::vector<double> ms;
-    ms.reserve(10000);
-    long long frames = 0, allocated = 0, quiet = 0;
+    FrameSampler sampler;
+    long long frames = 0;
     double onHill = 0.0;
     Vec2 tapAt;
     for (auto _ : state) {
@@ -70,31 +65,12 @@ void BM_HillsKingCrowdFrame(benchmark::State& state) {
             const Vec2 at = tapAt;
             app->QueueInput([at] { Input::FeedMouseButton(0, false, at); });
         }
-        const long long before = BenchAllocations();
-        const auto start = std::chrono::steady_clock::now();
-        app->RunFrame();
-        RenderSystem::Get().Collect(list);
-        benchmark::DoNotOptimize(list.Commands().data());
-        const auto end = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        const long long n = BenchAllocations() - before;
-        allocated += n;
-        quiet += n == 0;
+        sampler.Frame(*app);
         onHill += static_cast<double>(live.size());
         ++frames;
     }
-    // GRINWICK_BENCH_SHOT=file.png: a picture of the last frame, to see what was measured.
-    if (const char* shot = std::getenv("GRINWICK_BENCH_SHOT")) app->Screenshot(shot);
-    if (ms.empty()) return;
-    const double count = static_cast<double>(ms.size());
-    std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["microbes"] = onHill / count;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / count;
-    state.counters["frames_without_alloc"] = static_cast<double>(quiet) / count;
-    state.counters["draws"] = static_cast<double>(list.Commands().size());
+    sampler.Report(state, *app);
+    if (frames > 0) state.counters["microbes"] = onHill / static_cast<double>(frames);
 }
 BENCHMARK(BM_HillsKingCrowdFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
 

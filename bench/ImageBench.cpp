@@ -10,11 +10,10 @@
 #include "BenchScene.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
-#include "BenchAllocations.h"
+#include "FrameSampler.h"
 #include "games/Image/Image_ButtonTop.h"
 #include "games/Image/Image_General.h"
 #include "games/Image/Image_Item.h"
@@ -25,8 +24,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/RenderSystem.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 
@@ -106,10 +103,8 @@ void BM_ImageListGlidingWithAnItemInHandFrame(benchmark::State& state) {
     const UIRect& c = game->script_ScrollController->RectScrollConteiner();
     const Vec2 low = Screen({c.x + c.width / 2.0f, c.y + c.height * 0.2f, 0.0f});
     const Vec2 high = Screen({c.x + c.width / 2.0f, c.y + c.height * 0.8f, 0.0f});
-    DrawList list;
-    std::vector<double> ms;
-    ms.reserve(10000);
-    long long frames = 0, allocated = 0, quiet = 0, moved = 0;
+    FrameSampler sampler;
+    long long frames = 0, moved = 0;
     GameObject* content = game->script_ScrollController->script_UIScrollView->Owner();
     float lastY = content->Position().y;
     // A cycle of four seconds: held and swept up and down for three (one way per second), then a
@@ -131,34 +126,14 @@ void BM_ImageListGlidingWithAnItemInHandFrame(benchmark::State& state) {
         } else if (f == 184) {
             app->QueueInput([low] { Input::FeedMouseButton(0, false, low); });
         }
-        const long long before = BenchAllocations();
-        const auto start = std::chrono::steady_clock::now();
-        app->RunFrame();
-        RenderSystem::Get().Collect(list);
-        benchmark::DoNotOptimize(list.Commands().data());
-        const auto end = std::chrono::steady_clock::now();
+        sampler.Frame(*app, frames >= 60);
         moved += content->Position().y != lastY;
         lastY = content->Position().y;
-        if (frames >= 60) {
-            ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            const long long n = BenchAllocations() - before;
-            allocated += n;
-            quiet += n == 0;
-        }
         ++frames;
     }
-    // GRINWICK_BENCH_SHOT=file.png: a picture of the last frame, to see what was measured.
-    if (const char* shot = std::getenv("GRINWICK_BENCH_SHOT")) app->Screenshot(shot);
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(ms.size());
-    state.counters["frames_without_alloc"] = static_cast<double>(quiet) / static_cast<double>(ms.size());
+    sampler.Report(state, *app);
     state.counters["list_moving"] = static_cast<double>(moved) / static_cast<double>(frames);
     state.counters["worn"] = static_cast<double>(game->WearingItems().size());
-    state.counters["draws"] = static_cast<double>(list.Commands().size());
 }
 BENCHMARK(BM_ImageListGlidingWithAnItemInHandFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 

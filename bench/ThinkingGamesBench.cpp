@@ -1,13 +1,12 @@
 // Memory and Puzzle at their busiest. Memory: the round of ten houses with a pair flipping open
 // and shut now and then and a car on each lane; Puzzle: four teeth growing in, the stones flying
 // and the pieces falling, round after round. Per frame: the engine step and collecting what to
-// draw, without the driver's drawing. Reports p50 and p99 of the frame.
+// draw, without the driver's drawing.
 #include <benchmark/benchmark.h>
 
 #include "BenchScene.h"
+#include "FrameSampler.h"
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -17,30 +16,10 @@
 #include "input/TouchableObjectController.h"
 #include "platform/backend/sdl/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/RenderSystem.h"
 
 using namespace engine;
 
 namespace {
-
-void Report(benchmark::State& state, std::vector<double>& ms, const DrawList& list) {
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["draws"] = static_cast<double>(list.Commands().size());
-    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
-}
-
-double TimedFrame(Application& app, DrawList& list) {
-    const auto start = std::chrono::steady_clock::now();
-    app.RunFrame();
-    RenderSystem::Get().Collect(list);
-    benchmark::DoNotOptimize(list.Commands().data());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_MemoryTenHousesFrame(benchmark::State& state) {
     auto app = StartBenchScene(Memory_General::kSceneName);
@@ -62,8 +41,7 @@ void BM_MemoryTenHousesFrame(benchmark::State& state) {
         state.SkipWithError("the round of ten did not come up");
         return;
     }
-    DrawList list;
-    std::vector<double> ms;
+    FrameSampler sampler;
     long long frames = 0;
     for (auto _ : state) {
         // Every second two houses of different pairs open, and close again a second later.
@@ -77,10 +55,9 @@ void BM_MemoryTenHousesFrame(benchmark::State& state) {
                 b->Close(1.0f);
             }
         }
-        const double t = TimedFrame(*app, list);
-        if (frames++ >= 60) ms.push_back(t);
+        sampler.Frame(*app, frames++ >= 60);
     }
-    Report(state, ms, list);
+    sampler.Report(state, *app);
 }
 BENCHMARK(BM_MemoryTenHousesFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
@@ -92,8 +69,7 @@ void BM_PuzzleStonesAndPiecesFrame(benchmark::State& state) {
         return;
     }
     game->levelDifficult = 3;
-    DrawList list;
-    std::vector<double> ms;
+    FrameSampler sampler;
     long long frames = 0;
     for (auto _ : state) {
         // Four teeth a round; each round's first four seconds: growing in, stones, falls, the row.
@@ -102,10 +78,9 @@ void BM_PuzzleStonesAndPiecesFrame(benchmark::State& state) {
             game->list_Items.clear();
             game->StartGame();
         }
-        const double t = TimedFrame(*app, list);
-        if (frames++ >= 240) ms.push_back(t);
+        sampler.Frame(*app, frames++ >= 240);
     }
-    Report(state, ms, list);
+    sampler.Report(state, *app);
 }
 BENCHMARK(BM_PuzzleStonesAndPiecesFrame)->Unit(benchmark::kMillisecond)->Iterations(2400);
 
