@@ -7,6 +7,7 @@
 #include "app/UsefulFeatures.h"
 #include "games/Beach/Beach_General.h"
 #include "games/Beach/Beach_Parts.h"
+#include "games/ItemsAtShowPlaces.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -32,23 +33,6 @@ protected:
     Teeth_General* Tooth() const { return Game()->List_Teeths().front(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
 
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
-    // Every piece of the round has slid in beside the tooth.
-    bool PiecesReady() const {
-        const Games_General* g = Games_General::instance;
-        if (!g || g->List_Items().empty()) return false;
-        for (const Games_GeneralItem* item : g->List_Items()) {
-            const Vec3 p = item->Owner()->Position();
-            if (std::abs(p.x - item->ShowPos().x) > 0.5f || std::abs(p.y - item->ShowPos().y) > 0.5f) return false;
-        }
-        return true;
-    }
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     Beach_Parts* Piece(std::size_t i) const { return dynamic_cast<Beach_Parts*>(Game()->List_Items()[i]); }
     Bone* BoneOf(const Beach_Parts* p) const { return Teeth_Skin_BeachSkin::GetBonePart(Skin()->selfAnim.Get(), p->PartId()); }
@@ -64,14 +48,14 @@ protected:
 };
 
 TEST_F(BeachTest, TheSwimsuitFallsApartTheToothTurnsShyAndThePiecesComeBackAsCutOuts) {
-    ASSERT_TRUE(Until([this] { return !Game()->List_Teeths().empty(); }, 2.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return !Game()->List_Teeths().empty(); }, 2.0f));
     EXPECT_EQ(Game()->List_Teeths().size(), 1u);
     EXPECT_EQ(Skin()->CurrentBeachNaked(), Teeth_Skin::NAKED_TYPE::naked);
     EXPECT_EQ(Skin()->CurrentBeachPart(), Teeth_Skin::PART_TYPE::four) << "four pieces at first";
     EXPECT_EQ(Skin()->CurrentSex() == Teeth_Skin::SEX_TYPE::famale, Skin()->CurrentTeeth() == Teeth_Skin::TEETH_TYPE::incisor);
-    ASSERT_TRUE(Until([this] { return Game()->List_Items().size() == 4; }, 10.0f)) << "the swimsuit falls apart";
-    ASSERT_TRUE(Until([this] { return Skin()->CurrentEmotion() == EMOTION::shy; }, 5.0f));
-    ASSERT_TRUE(Until([this] { return PiecesReady(); }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->List_Items().size() == 4; }, 10.0f)) << "the swimsuit falls apart";
+    ASSERT_TRUE(bench.FramesUntil([this] { return Skin()->CurrentEmotion() == EMOTION::shy; }, 5.0f));
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 10.0f));
     for (std::size_t i = 0; i < 4; ++i) {
         const Beach_Parts* p = Piece(i);
         EXPECT_EQ(p->PartId(), static_cast<int>(i) + 1);
@@ -83,7 +67,7 @@ TEST_F(BeachTest, TheSwimsuitFallsApartTheToothTurnsShyAndThePiecesComeBackAsCut
 }
 
 TEST_F(BeachTest, WrongDropsCountAndGrimaceAndFlashThePlaceAndARightDropSnapsIn) {
-    ASSERT_TRUE(Until([this] { return PiecesReady(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
     Beach_Parts* piece = Piece(0);
     const Vec3 target = Game()->TargetOf(piece);
     // Another piece's place is not this one's.
@@ -116,14 +100,14 @@ TEST_F(BeachTest, FourRoundsGrowToSixPiecesAndTheGameMovesOnToSuits) {
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     std::vector<std::size_t> pieces;
     for (int round = 0; round < 4; ++round) {
-        ASSERT_TRUE(Until([this] { return PiecesReady(); }, 20.0f)) << "round " << round + 1;
+        ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 20.0f)) << "round " << round + 1;
         pieces.push_back(Game()->List_Items().size());
         const int done = Game()->levelCompleteCount;
         DressAll();
-        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
     }
     EXPECT_EQ(pieces, (std::vector<std::size_t>{4, 4, 6, 6}));
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Suits);
 }
 

@@ -115,13 +115,6 @@ protected:
         return out;
     }
     static int Dirt(const Teeth_General* t) { return t->script_Teeth_Skin->CurrentDirtyDepth(); }
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
     Vec2 Px(const Vec3& world) const { return bench.ToScreen(world); }
     Vec2 Px(const Vec2& world) const { return bench.ToScreen({world.x, world.y, 0.0f}); }
     static Vec3 Centre(const Clean_Food* f) { return f->selfSprite->WorldBounds().center; }
@@ -133,11 +126,11 @@ protected:
         const float out = f->Owner()->LocalScale().y < 0.0f ? -1.0f : 1.0f;
         const Vec3 c = Centre(f);
         bench.Drag(Px(c), Px(c + Vec3{60.0f, 240.0f * out, 0.0f}), 8);
-        return Until([&] { return !ref.Get(); }, 4.0f);
+        return bench.FramesUntil([&] { return !ref.Get(); }, 4.0f);
     }
     // Taps microbes as they come until `count` have ended.
     bool EndMicrobes(int count) {
-        return Until([&] {
+        return bench.FramesUntil([&] {
             if (!Game()) {
                 ADD_FAILURE() << "the scene left for " << bench.Eng().Scenes().ActiveSceneName();
                 return true;
@@ -156,7 +149,7 @@ protected:
         for (Clean_Food* f : Food()) ASSERT_TRUE(PullOut(f));
         ASSERT_TRUE(EndMicrobes(5));
         ASSERT_EQ(Game()->Phase(), PHASE::tools);
-        ASSERT_TRUE(Until([this] { return Tube()->IsShow() && Brush()->IsShow(); }, 3.0f));
+        ASSERT_TRUE(bench.FramesUntil([this] { return Tube()->IsShow() && Brush()->IsShow(); }, 3.0f));
     }
     // Opens the tube, holds it until it has turned, and brings its nozzle onto the paste line.
     void ToSqueeze() {
@@ -239,7 +232,7 @@ TEST_F(CleanTest, FoodStaysTowardsTheGumSlidesBackWhenNotOutAndFallsWhenPulledOu
     bench.MouseUp(Px(c + Vec3{80.0f, 150.0f * out, 0.0f}));
     EXPECT_TRUE(AudioController::Instance()->IsSoundPlayNow(SOUND_TYPE::BUCKET));
     EXPECT_EQ(Food().size(), before) << "in play until it has fallen";
-    ASSERT_TRUE(Until([&] { return !ref.Get(); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return !ref.Get(); }, 3.0f));
     EXPECT_EQ(Food().size(), before - 1);
 }
 
@@ -254,7 +247,7 @@ TEST_F(CleanTest, AHeldPieceDoesNotShakeAndNoShakeFollowsTheLastPiece) {
     }
     bench.MouseUp(Px(Centre(held)));
     bool shook = false;
-    Until([&] {
+    bench.FramesUntil([&] {
         for (Clean_Food* f : Food()) shook = shook || f->Owner()->LocalEulerAngles().z != 0.0f;
         return shook;
     }, 7.0f);
@@ -264,12 +257,12 @@ TEST_F(CleanTest, AHeldPieceDoesNotShakeAndNoShakeFollowsTheLastPiece) {
         ASSERT_TRUE(PullOut(f));
     }
     // The pending tick finds no food and sets no new one.
-    EXPECT_TRUE(Until([this] { return !Game()->IsInvoking("FoodShake"); }, 6.1f)) << "no timer after the last piece";
+    EXPECT_TRUE(bench.FramesUntil([this] { return !Game()->IsInvoking("FoodShake"); }, 6.1f)) << "no timer after the last piece";
 }
 
 TEST_F(CleanTest, EveryMicrobeEndCountsAndThePauseStopsOnlyNewOnes) {
     // Tapped, jumped back in, or run off: each ends once, and the burst stays where it was.
-    ASSERT_TRUE(Until([this] { return !Microbes()->List_Microbe().empty(); }, 4.1f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return !Microbes()->List_Microbe().empty(); }, 4.1f));
     Clean_Microbe* first = Microbes()->List_Microbe().front();
     Ref<Clean_Microbe> ref = first;
     bench.Frames(3);
@@ -281,10 +274,10 @@ TEST_F(CleanTest, EveryMicrobeEndCountsAndThePauseStopsOnlyNewOnes) {
     EXPECT_EQ(Microbes()->MicrobeDestroyCount(), 1) << "its tweens never call back";
     // Left alone, the next ones end by themselves.
     const int alone = Microbes()->MicrobeDestroyCount();
-    ASSERT_TRUE(Until([&] { return Microbes()->MicrobeDestroyCount() >= alone + 2; }, 30.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return Microbes()->MicrobeDestroyCount() >= alone + 2; }, 30.0f));
     // Paused, the generator keeps ticking but sends none; resumed, one comes within 4 s.
     Microbes()->SetIsGenerationPause(true);
-    const bool gone = Until([this] { return Microbes()->List_Microbe().empty(); }, 15.0f);
+    const bool gone = bench.FramesUntil([this] { return Microbes()->List_Microbe().empty(); }, 15.0f);
     for (Clean_Microbe* m : Microbes()->List_Microbe()) {
         ADD_FAILURE() << static_cast<int>(m->CurrentState()) << " playing " << m->selffAnim->IsPlaying("Jump") << " active " << m->selffAnim->IsActiveAndEnabled() << " at " << m->Owner()->Position().x << ", " << m->Owner()->Position().y;
     }
@@ -293,7 +286,7 @@ TEST_F(CleanTest, EveryMicrobeEndCountsAndThePauseStopsOnlyNewOnes) {
     EXPECT_TRUE(Microbes()->List_Microbe().empty());
     EXPECT_TRUE(Microbes()->IsInvoking("GenerationMicrobe"));
     Microbes()->SetIsGenerationPause(false);
-    EXPECT_TRUE(Until([this] { return !Microbes()->List_Microbe().empty(); }, 4.05f));
+    EXPECT_TRUE(bench.FramesUntil([this] { return !Microbes()->List_Microbe().empty(); }, 4.05f));
 }
 
 TEST_F(CleanTest, ARestingMicrobeBreathesAndOneRunningOffPassesBehindTheTeeth) {
@@ -302,7 +295,7 @@ TEST_F(CleanTest, ARestingMicrobeBreathesAndOneRunningOffPassesBehindTheTeeth) {
     bool idled = false;
     bool ranBehind = false;
     bool ranInFront = false;
-    Until([&] {
+    bench.FramesUntil([&] {
         for (Clean_Microbe* m : Microbes()->List_Microbe()) {
             if (m->CurrentState() == Clean_Microbe::STATE::rest && m->selffAnim->IsPlaying(Clean_Microbe::kIdleClip)) {
                 idled = true;
@@ -332,7 +325,7 @@ TEST_F(CleanTest, TheToolsComeOnceWhenTheLastOfFoodAndFiveMicrobeEndsIsThere) {
     EXPECT_NEAR(Tools()->spriteCover->Color().a, 1.0f, 0.01f);
     EXPECT_LT(Brush()->Owner()->Position().x, 0.0f);
     EXPECT_GT(Tube()->Owner()->Position().x, 0.0f);
-    ASSERT_TRUE(Until([this] { return Tube()->IsShow(); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Tube()->IsShow(); }, 3.0f));
     const float w = UsefulFeatures::CameraSize().x;
     const float tubeW = Tube()->selfSprite->Size().x * Clean_Tools::kRestScale;
     EXPECT_NEAR(Tube()->Owner()->Position().x, w / 2.0f - tubeW / 2.0f - 30.0f, 0.5f);
@@ -359,7 +352,7 @@ TEST_F(CleanMicrobesFirstTest, FiveMicrobeEndsFirstThenTheLastFallingFoodCallsTh
     const float out = last->Owner()->LocalScale().y < 0.0f ? -1.0f : 1.0f;
     bench.Drag(Px(Centre(last)), Px(Centre(last) + Vec3{0.0f, 200.0f * out, 0.0f}), 6);
     EXPECT_FALSE(Tools()->IsToolsShown()) << "not while it is still falling";
-    ASSERT_TRUE(Until([this] { return Tools()->IsToolsShown(); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Tools()->IsToolsShown(); }, 3.0f));
 }
 
 TEST_F(CleanTest, TheTubeOpensOnTheFirstTapIsDraggedOnTheSecondAndGoesBackWhenDroppedShort) {
@@ -370,9 +363,9 @@ TEST_F(CleanTest, TheTubeOpensOnTheFirstTapIsDraggedOnTheSecondAndGoesBackWhenDr
     ASSERT_FALSE(Tube()->IsShow());
     bench.Click(Px(Centre(Tube())));
     EXPECT_FALSE(Tube()->isOpen);
-    ASSERT_TRUE(Until([this] { return Tube()->IsShow(); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Tube()->IsShow(); }, 3.0f));
     // The help flashes the tube 5 s after the tools were called in.
-    ASSERT_TRUE(Until([this] { return Tube()->selfSprite->Color().g < 0.9f; }, 4.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Tube()->selfSprite->Color().g < 0.9f; }, 4.0f));
     // The first tap only opens it: the cap drops.
     const Vec3 at = Tube()->Owner()->Position();
     bench.Drag(Px(Centre(Tube())), Px(Centre(Tube())) + Vec2{-100.0f, 0.0f}, 4);
@@ -409,7 +402,7 @@ TEST_F(CleanTest, TheSqueezeRunsAlongTheBrushAndTheTubeFallsWhenLetGoAfterwardsE
     ToSqueeze();
     // The tube no longer follows the finger.
     bench.MouseMove(last + Vec2{-150.0f, -80.0f});
-    EXPECT_TRUE(Until([this] { return Tube()->selfSprite->TextureName() == Clean_ToothPaste::kSqueezedTexture; }, 2.0f));
+    EXPECT_TRUE(bench.FramesUntil([this] { return Tube()->selfSprite->TextureName() == Clean_ToothPaste::kSqueezedTexture; }, 2.0f));
     // The squeeze lasts the paste line's width / 300 s.
     const float width = Brush()->spriteAditional->WorldBounds().Size().x;
     const int frames = static_cast<int>(std::ceil(width / 300.0f * 60.0f));
@@ -421,7 +414,7 @@ TEST_F(CleanTest, TheSqueezeRunsAlongTheBrushAndTheTubeFallsWhenLetGoAfterwardsE
     const Vec3 onCurve = Brush()->pastaTraectory->GetPoint(alpha);
     EXPECT_NEAR(nozzle.x, onCurve.x, 3.0f);
     EXPECT_NEAR(nozzle.y, onCurve.y, 3.0f);
-    ASSERT_TRUE(Until([this] { return Tube()->IsPasteShow(); }, 2.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Tube()->IsPasteShow(); }, 2.0f));
     EXPECT_EQ(Brush()->spriteAditional->Color().a, 1.0f);
     EXPECT_FALSE(Brush()->CheckPaste({Centre(Brush()).x, Centre(Brush()).y})) << "no second squeeze";
     // The help is over once the paste is on: nothing flashes, however long the child waits.
@@ -435,11 +428,11 @@ TEST_F(CleanTest, TheSqueezeRunsAlongTheBrushAndTheTubeFallsWhenLetGoAfterwardsE
     bench.MouseMove(last + Vec2{-140.0f, -80.0f});
     EXPECT_NEAR(tube->Owner()->Position().x, before.x + 10.0f * (UsefulFeatures::CameraSize().y / 720.0f), 2.0f);
     bench.MouseUp(last + Vec2{-140.0f, -80.0f});
-    ASSERT_TRUE(Until([&] { return !tube.Get(); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return !tube.Get(); }, 3.0f));
     bench.Frames(1);
     EXPECT_TRUE(Game()->script_TouchableObjectController->IsWait()) << "touches wait while the brush flies in";
     EXPECT_EQ(Game()->Phase(), PHASE::tools);
-    ASSERT_TRUE(Until([this] { return !Game()->script_TouchableObjectController->IsWait(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return !Game()->script_TouchableObjectController->IsWait(); }, 1.0f));
     EXPECT_NEAR(Brush()->Owner()->Position().x, 100.0f, 1e-3f);
     EXPECT_NEAR(Brush()->Owner()->Position().y, -100.0f, 1e-3f);
     EXPECT_NEAR(Tools()->spriteCover->Color().a, 0.0f, 0.01f);
@@ -451,16 +444,16 @@ TEST_F(CleanTest, ATubeLetGoDuringTheSqueezeFallsAsSoonAsItEnds) {
     ToSqueeze();
     bench.MouseUp(last);
     Ref<Clean_ToothPaste> tube = Tube();
-    ASSERT_TRUE(Until([&] { return tube->IsPasteShow(); }, 3.0f));
-    ASSERT_TRUE(Until([&] { return !tube.Get(); }, 3.0f));
-    EXPECT_TRUE(Until([this] { return Game()->Phase() == PHASE::brushing; }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return tube->IsPasteShow(); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return !tube.Get(); }, 3.0f));
+    EXPECT_TRUE(bench.FramesUntil([this] { return Game()->Phase() == PHASE::brushing; }, 1.0f));
 }
 
 TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGame) {
     ToTools();
     ToSqueeze();
     bench.MouseUp(last);
-    ASSERT_TRUE(Until([this] { return Game()->Phase() == PHASE::brushing && !Game()->script_TouchableObjectController->IsWait(); }, 5.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Phase() == PHASE::brushing && !Game()->script_TouchableObjectController->IsWait(); }, 5.0f));
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     const std::vector<Teeth_General*> teeth = Game()->List_Teeths();
     Vec2 finger = Px(Centre(Brush()));
@@ -503,9 +496,9 @@ TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGa
     EXPECT_EQ(Game()->Phase(), PHASE::clean);
     EXPECT_TRUE(Microbes()->IsGenerationPause());
     EXPECT_TRUE(Game()->script_TouchableObjectController->List_objects().empty());
-    ASSERT_TRUE(Until([&] { return teeth.back()->script_Teeth_Skin->CurrentEmotion() == Teeth_Skin::EMOTION_TYPE::happy_without_jump; }, 2.0f));
-    ASSERT_TRUE(Until([this] { return Game()->IsGameComplete(); }, 3.0f));
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return teeth.back()->script_Teeth_Skin->CurrentEmotion() == Teeth_Skin::EMOTION_TYPE::happy_without_jump; }, 2.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Trash);
 }
 

@@ -73,13 +73,6 @@ protected:
     ~ExtraItemTest() override { UsefulFeatures::ResetForTests(); }
 
     FindExtra_General* Game() const { return dynamic_cast<FindExtra_General*>(Games_General::instance); }
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
     // The teeth have arrived and may be tapped.
     bool Ready() {
         FindExtra_General* g = Game();
@@ -110,7 +103,7 @@ protected:
 };
 
 TEST_F(ExtraItemTest, TappingTheExtraToothTwiceQuicklyCountsOnce) {
-    ASSERT_TRUE(Until([this] { return Ready(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f));
     ASSERT_EQ(Game()->List_Teeths().size(), 3u);
     Teeth_General* wrong = Belonging();
     bench.Click(At(wrong));
@@ -130,8 +123,8 @@ TEST_F(ExtraItemTest, TappingTheExtraToothTwiceQuicklyCountsOnce) {
     EXPECT_EQ(Game()->List_Teeths().size(), 2u) << "the found tooth left the round";
     for (const Teeth_General* t : Game()->List_Teeths()) bench.Click(At(t));
     EXPECT_EQ(Game()->wrongAnswerTotalCount, 1) << "no tooth is watched after the find";
-    ASSERT_TRUE(Until([&] { return !found; }, 4.0f)) << "it fades away";
-    ASSERT_TRUE(Until([this] { return Game()->levelCompleteCount == 1; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return !found; }, 4.0f)) << "it fades away";
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->levelCompleteCount == 1; }, 10.0f));
     EXPECT_EQ(Game()->levelDifficult, 1);
 }
 
@@ -139,14 +132,14 @@ TEST_F(ExtraItemTest, AChildFindsTheExtraToothInFourRoundsOfThreeToFiveTeeth) {
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     const std::size_t expected[] = {3, 4, 5, 5};
     for (int round = 0; round < 4; ++round) {
-        ASSERT_TRUE(Until([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
+        ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
         EXPECT_EQ(Game()->List_Teeths().size(), expected[round]);
         ASSERT_TRUE(Odd());
         bench.Click(At(Odd()));
-        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == round + 1; }, 15.0f));
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == round + 1; }, 15.0f));
     }
     EXPECT_TRUE(Game()->IsGameComplete());
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Image);
 }
 

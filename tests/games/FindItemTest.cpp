@@ -11,6 +11,7 @@
 #include "games/TutorialObject.h"
 #include "input/PopUp_Buttons.h"
 #include "platform/input/Input.h"
+#include "games/ItemsAtShowPlaces.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
@@ -35,23 +36,6 @@ protected:
 
     Games_General* Game() const { return Games_General::instance; }
 
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
-    // Every item of the round has risen to its place.
-    bool ItemsReady() const {
-        const Games_General* g = Game();
-        if (!g || g->List_Items().empty()) return false;
-        for (const Games_GeneralItem* item : g->List_Items()) {
-            const Vec3 p = item->Owner()->Position();
-            if (std::abs(p.x - item->ShowPos().x) > 0.5f || std::abs(p.y - item->ShowPos().y) > 0.5f) return false;
-        }
-        return true;
-    }
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
     Teeth_General* Owner(const Games_GeneralItem* item) const {
@@ -78,7 +62,7 @@ protected:
 };
 
 TEST_F(FindItemTest, EveryToothWearsADifferentLookAndEveryItemShowsOneOfThem) {
-    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
     const auto teeth = Game()->List_Teeths();
     const auto items = Game()->List_Items();
     ASSERT_EQ(items.size(), teeth.size());
@@ -90,7 +74,7 @@ TEST_F(FindItemTest, EveryToothWearsADifferentLookAndEveryItemShowsOneOfThem) {
 }
 
 TEST_F(FindItemTest, TheToothUnderADraggedItemOpensItsMouthAndTheRightOneEatsIt) {
-    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
     Games_GeneralItem* item = Game()->List_Items().front();
     Teeth_General* wrong = NotOwner(item);
     Teeth_General* right = Owner(item);
@@ -118,12 +102,12 @@ TEST_F(FindItemTest, TheToothUnderADraggedItemOpensItsMouthAndTheRightOneEatsIt)
     EXPECT_EQ(Game()->List_Items().size(), count - 1);
     EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 0);
     Ref<GameObject> eaten = item->Owner();
-    ASSERT_TRUE(Until([&] { return !eaten; }, 3.0f)) << "swallowed";
+    ASSERT_TRUE(bench.FramesUntil([&] { return !eaten; }, 3.0f)) << "swallowed";
     EXPECT_EQ(right->script_Teeth_Action->CurrentAction(), Teeth_Action::ACTION_TYPE::eat);
 }
 
 TEST_F(FindItemTest, APictureCaughtOnItsWayUpStopsThereAndGoesToItsPlaceWhenLetGo) {
-    ASSERT_TRUE(Until([this] { return !Game()->List_Items().empty(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return !Game()->List_Items().empty(); }, 15.0f));
     bench.Frames(20);  // the first pictures are on their way
     Games_GeneralItem* item = nullptr;
     for (Games_GeneralItem* i : Game()->List_Items()) {
@@ -143,7 +127,7 @@ TEST_F(FindItemTest, APictureCaughtOnItsWayUpStopsThereAndGoesToItsPlaceWhenLetG
 }
 
 TEST_F(FindItemTest, TappingAToothMakesItLaughAndCountsNoAnswer) {
-    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
     Teeth_General* tooth = Game()->List_Teeths().back();
     bench.Click(Screen(Centre(tooth)));
     EXPECT_EQ(tooth->script_Teeth_Skin->CurrentEmotion(), EMOTION::laugh);
@@ -153,7 +137,7 @@ TEST_F(FindItemTest, TappingAToothMakesItLaughAndCountsNoAnswer) {
 TEST_F(FindItemTest, AChildPlaysFourRoundsAndTheGameMovesOnToTheNextLevel) {
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     for (int round = 0; round < 4; ++round) {
-        ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f)) << "round " << round + 1;
+        ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f)) << "round " << round + 1;
         if (round == 1) {
             // Three wrong drops in the second round keep its difficulty for the third.
             for (int i = 0; i < 3; ++i) {
@@ -163,21 +147,21 @@ TEST_F(FindItemTest, AChildPlaysFourRoundsAndTheGameMovesOnToTheNextLevel) {
         }
         const int done = Game()->levelCompleteCount;
         FeedAll();
-        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
     }
     EXPECT_EQ(Game()->levelDifficult, 3);
     EXPECT_TRUE(Game()->IsGameComplete());
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
 }
 
 TEST_F(FindItemTest, AChildWhoWaitsIsShownTheWayAndTheFirstTouchEndsTheHint) {
-    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
     auto* game = dynamic_cast<FindItem_General*>(Game());
     ASSERT_TRUE(game->script_Tutorial);
     GameObject* hand = game->script_Tutorial->Owner();
     EXPECT_FALSE(hand->ActiveSelf());
-    ASSERT_TRUE(Until([hand] { return hand->ActiveSelf(); }, game->hintDelay + 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([hand] { return hand->ActiveSelf(); }, game->hintDelay + 1.0f));
     // The hand starts at a picture and glides up towards a tooth.
     const float start = hand->Position().y;
     EXPECT_NEAR(start, Game()->List_Items().front()->ShowPos().y, 0.5f);
@@ -202,7 +186,7 @@ TEST_F(FindItemTest, TheHomeButtonPressedTwiceGoesToTheMenuOnce) {
     Loading_General::loadingLevel = GAMES_LEVEL::FindItem;  // a second click would set it again
     bench.Click(at);
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::FindItem) << "the second press did nothing";
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 1.0f));
 }
 
 TEST_F(FindItemTest, TheSpaceKeyCompletesTheGameAtOnce) {
@@ -212,7 +196,7 @@ TEST_F(FindItemTest, TheSpaceKeyCompletesTheGameAtOnce) {
     bench.App().QueueInput([] { Input::FeedKey(Key::Space, false); });
     bench.Frames(1);
     EXPECT_TRUE(Game()->IsGameComplete());
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 8.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 8.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
 }
 

@@ -57,13 +57,6 @@ protected:
         }
         return out;
     }
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
     static bool Resting(const Gym_Item* item) {
         const Vec3 p = item->Owner()->Position();
         return item->IsShown() && std::fabs(p.x - item->ShowPos().x) < 0.5f && std::fabs(p.y - item->ShowPos().y) < 0.5f;
@@ -76,12 +69,12 @@ protected:
     void Knock(const Gym_TeethStone* stone) { bench.Drag(At(Hammer()->Owner()), At(stone->Owner()), 8); }
     void KnockEveryStone() {
         for (int blows = 0; blows < 10; ++blows) {
-            ASSERT_TRUE(Until([this] { return HammerReady() || Stones().empty(); }, 5.0f));
+            ASSERT_TRUE(bench.FramesUntil([this] { return HammerReady() || Stones().empty(); }, 5.0f));
             if (Stones().empty()) break;
             Knock(Stones().front());
         }
         emotionWhenClean = Game()->script_Teeth_General->script_Teeth_Skin->CurrentEmotion();
-        ASSERT_TRUE(Until([this] { return Game()->Step() == STEP::microbes && Resting(Bottle()); }, 6.0f));
+        ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Step() == STEP::microbes && Resting(Bottle()); }, 6.0f));
     }
     // A microbe held by its body and dropped so that its feet land `offset` from the mouth.
     void DropMicrobe(Gym_Microbe* m, Vec2 offset) {
@@ -93,7 +86,7 @@ protected:
     }
     void BottleEveryMicrobe() {
         for (Gym_Microbe* m : Game()->script_MicrobeController->List_Microbes()) DropMicrobe(m, {0.0f, 0.0f});
-        ASSERT_TRUE(Until([this] { return Game()->Step() == STEP::leaf && Resting(Leaf()); }, 8.0f));
+        ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Step() == STEP::leaf && Resting(Leaf()); }, 8.0f));
     }
     // The leaf taken (out of the cream's reach) to the right of the controller's place plus
     // `offset`, then rubbed to and fro there for `frames`.
@@ -118,7 +111,7 @@ TEST_F(GymTest, TheToothIsTreatedInThreeStepsAndThenTheGameIsComplete) {
     Teeth_General* tooth = Game()->script_Teeth_General.Get();
     const Vec2 view = UsefulFeatures::CameraSize();
     EXPECT_GT(tooth->Owner()->Position().y, view.y / 2.0f) << "above the screen at first";
-    ASSERT_TRUE(Until([this] { return Game()->Step() == STEP::hammer; }, 4.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Step() == STEP::hammer; }, 4.0f));
     EXPECT_NEAR(tooth->Owner()->Position().y, tooth->ShowPos().y, 1.0f) << "it dropped onto its place";
     EXPECT_EQ(Stones().size(), 3u);
     // The hammer slides in from beyond the left edge and rests just inside it.
@@ -148,20 +141,20 @@ TEST_F(GymTest, TheToothIsTreatedInThreeStepsAndThenTheGameIsComplete) {
             EXPECT_FALSE(bottle->IsFull()) << "a place is still free after " << i + 1;
         }
     }
-    ASSERT_TRUE(Until([&] { return bottle->IsFull(); }, 4.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return bottle->IsFull(); }, 4.0f));
     bench.Seconds(1.0f);
     ASSERT_TRUE(bottle);
     EXPECT_NEAR(lid->LocalPosition().y, Gym_ItemBottle::kLidClosedY, 0.5f);
     EXPECT_NEAR(bottle->colorCup->Alpha(), 1.0f, 1e-3f);
     for (Gym_Microbe* m : microbes) EXPECT_EQ(m->Owner()->Parent(), bottle->Owner()) << "inside";
-    ASSERT_TRUE(Until([&] { return !bottle; }, 3.0f)) << "the bottle is gone with them";
+    ASSERT_TRUE(bench.FramesUntil([&] { return !bottle; }, 3.0f)) << "the bottle is gone with them";
     EXPECT_EQ(Game()->Step(), STEP::leaf);
     bench.Seconds(0.6f);
     EXPECT_NEAR(Pictures()->spritePimple2->Alpha(), 0.0f, 1e-3f);
 
     // 3. The leaf slides in from the right and is rubbed on the tooth until the cream has come
     //    and gone; the shining picture comes, the leaf goes, and a second later the game is over.
-    ASSERT_TRUE(Until([this] { return Resting(Leaf()); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Resting(Leaf()); }, 3.0f));
     const float lw = Leaf()->selfSprite->WorldBounds().Size().x;
     EXPECT_NEAR(Leaf()->ShowPos().x, view.x / 2.0f - lw / 2.0f - 55.0f, 1.0f);
     Rub({0.0f, 0.0f}, 30);
@@ -170,14 +163,14 @@ TEST_F(GymTest, TheToothIsTreatedInThreeStepsAndThenTheGameIsComplete) {
     bench.Seconds(0.6f);
     EXPECT_NEAR(Pictures()->spriteGym3->Alpha(), 1.0f, 1e-3f);
     EXPECT_NEAR(Cream()->colorCrema->Alpha(), 0.0f, 1e-3f);
-    ASSERT_TRUE(Until([this] { return Game()->Step() == STEP::done; }, 4.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Step() == STEP::done; }, 4.0f));
     EXPECT_FALSE(Game()->IsGameComplete());
-    ASSERT_TRUE(Until([this] { return Game()->IsGameComplete(); }, 1.2f));
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == Loading_General::kSceneName; }, 8.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 1.2f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == Loading_General::kSceneName; }, 8.0f));
 }
 
 TEST_F(GymTest, OneBlowAtATimeAndTheHammerComesBackByItselfWhenLetGoMidBlow) {
-    ASSERT_TRUE(Until([this] { return HammerReady(); }, 5.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return HammerReady(); }, 5.0f));
     // A stone is destroyed once it has fallen off the screen: held through handles.
     const Ref<Gym_TeethStone> first = Stones()[0];
     const Ref<Gym_TeethStone> second = Stones()[1];
@@ -193,7 +186,7 @@ TEST_F(GymTest, OneBlowAtATimeAndTheHammerComesBackByItselfWhenLetGoMidBlow) {
     EXPECT_TRUE(!first || first->IsFallDown());
     EXPECT_FALSE(second->IsFallDown()) << "no second blow during the first";
     // Once the blow is over, the hammer back over the first stone's place strikes nothing.
-    ASSERT_TRUE(Until([this] { return !Hammer()->isKnockDown; }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return !Hammer()->isKnockDown; }, 1.0f));
     bench.MouseMove(At(firstAt));
     EXPECT_FALSE(Hammer()->isKnockDown) << "nothing to strike there";
     // Over the second stone, and let go of during the blow: the blow ends, then it goes back.
@@ -205,13 +198,13 @@ TEST_F(GymTest, OneBlowAtATimeAndTheHammerComesBackByItselfWhenLetGoMidBlow) {
     // A new press during the blow stops what the hammer was doing; the blow still ends.
     bench.MouseDown(At(Hammer()->Owner()));
     bench.MouseUp(At(Hammer()->Owner()));
-    ASSERT_TRUE(Until([this] { return HammerReady(); }, 4.0f)) << "back at its place by itself";
+    ASSERT_TRUE(bench.FramesUntil([this] { return HammerReady(); }, 4.0f)) << "back at its place by itself";
     EXPECT_TRUE(!second || second->IsFallDown());
     EXPECT_EQ(Stones().size(), 1u);
     EXPECT_FALSE(Hammer()->isNeedHide);
     // It still knocks the last one off.
     Knock(Stones().front());
-    ASSERT_TRUE(Until([this] { return Game()->Step() == STEP::microbes; }, 6.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Step() == STEP::microbes; }, 6.0f));
 }
 
 TEST_F(GymTest, AMicrobeDroppedAwayFromTheMouthFliesBackAndOneDroppedNearItGoesIn) {
@@ -221,13 +214,13 @@ TEST_F(GymTest, AMicrobeDroppedAwayFromTheMouthFliesBackAndOneDroppedNearItGoesI
     const Vec3 home = m->Owner()->Position();
     // 210 units from the mouth: back to its place, still to be picked up.
     DropMicrobe(m, {210.0f, 0.0f});
-    ASSERT_TRUE(Until([&] { return (m->Owner()->Position() - home).Length() < 0.01f; }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return (m->Owner()->Position() - home).Length() < 0.01f; }, 3.0f));
     EXPECT_EQ(Game()->script_MicrobeController->List_Microbes().size(), 4u);
     EXPECT_FALSE(m->Owner()->Parent() == Bottle()->Owner());
     // 190 units away: in it goes.
     DropMicrobe(m, {190.0f, 0.0f});
     EXPECT_EQ(Game()->script_MicrobeController->List_Microbes().size(), 3u);
-    ASSERT_TRUE(Until([&] { return m->Owner()->Parent() == Bottle()->Owner(); }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return m->Owner()->Parent() == Bottle()->Owner(); }, 3.0f));
 }
 
 TEST_F(GymTest, RubbingNearTheToothBringsTheCreamAfterAFifthOfASecondAndEndsAfterAThird) {
@@ -237,7 +230,7 @@ TEST_F(GymTest, RubbingNearTheToothBringsTheCreamAfterAFifthOfASecondAndEndsAfte
     Rub({260.0f, 0.0f}, 30);
     EXPECT_EQ(Cream()->Progress(), 0.0f);
     bench.MouseUp(At(Leaf()->Owner()));
-    ASSERT_TRUE(Until([this] { return Resting(Leaf()); }, 3.0f)) << "it goes back, not away";
+    ASSERT_TRUE(bench.FramesUntil([this] { return Resting(Leaf()); }, 3.0f)) << "it goes back, not away";
     // Near it: 10 a second of rubbing.
     Rub({0.0f, 0.0f}, 0);
     EXPECT_EQ(Cream()->Progress(), 0.0f) << "not yet within reach";
@@ -250,7 +243,7 @@ TEST_F(GymTest, RubbingNearTheToothBringsTheCreamAfterAFifthOfASecondAndEndsAfte
     EXPECT_NEAR(static_cast<float>(frames) / 60.0f, 0.3f, 0.04f) << "and has gone";
     EXPECT_NEAR(Cream()->Owner()->LocalScale().x, 1.0f, 1e-5f);
     bench.MouseUp(At(Leaf()->Owner()));
-    ASSERT_TRUE(Until([this] { return Game()->Step() == STEP::done; }, 4.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Step() == STEP::done; }, 4.0f));
 }
 
 // On a phone the system may take the finger away in the middle of a drag.
@@ -269,7 +262,7 @@ TEST_F(GymHandheldTest, AMicrobeWhoseTouchIsTakenAwayFliesBackToItsPlace) {
     bench.FingerMove(3, At(Vec3{grip.x + 150.0f, grip.y + 160.0f, 0.0f}));
     ASSERT_GT((m->Owner()->Position() - home).Length(), 100.0f) << "it was carried";
     bench.FingerCancel(3);
-    ASSERT_TRUE(Until([&] { return (m->Owner()->Position() - home).Length() < 0.01f; }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return (m->Owner()->Position() - home).Length() < 0.01f; }, 3.0f));
     // Back in its place it can be taken again.
     DropMicrobe(m, {0.0f, 0.0f});
     EXPECT_EQ(Game()->script_MicrobeController->List_Microbes().size(), 3u);

@@ -60,13 +60,6 @@ protected:
     HillsKing_MicrobeController* Microbes() const { return Game()->script_HillsKing_MicrobeController.Get(); }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
     HillsKing_Hands* Hand(HAND side) const {
         for (const auto& h : Game()->list_Hands) {
             if (h && h->HandType() == side) return h.Get();
@@ -94,14 +87,14 @@ TEST_F(HillsKingTest, TheCowboyLandsOnTheHilltopDrawsBothRevolversAndOnlyThenMic
     ASSERT_EQ(Game()->list_Hands.size(), 2u);
     EXPECT_LT(Hand(HAND::right)->Owner()->LocalScale().x, 0.0f) << "the right hand is mirrored";
     EXPECT_FALSE(Hand(HAND::left)->IsGunShown()) << "holstered at first";
-    ASSERT_TRUE(Until([this] { return Hand(HAND::left)->IsGunShown() && Hand(HAND::right)->IsGunShown(); }, 6.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Hand(HAND::left)->IsGunShown() && Hand(HAND::right)->IsGunShown(); }, 6.0f));
     EXPECT_NEAR(Tooth()->Owner()->Position().y, HillsKing_General::kTeethLandY, 1.0f);
     EXPECT_EQ(Microbes()->microbeGenerationCount, 0) << "none before the hands are back at rest";
-    ASSERT_TRUE(Until([this] { return Microbes()->microbeGenerationCount > 0; }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Microbes()->microbeGenerationCount > 0; }, 3.0f));
 }
 
 TEST_F(HillsKingTest, ATapOnAWalkingMicrobeFiresTheHandOnItsSideAndBurstsIt) {
-    ASSERT_TRUE(Until([this] { return FirstWith(MSTATE::move) != nullptr; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return FirstWith(MSTATE::move) != nullptr; }, 10.0f));
     HillsKing_Microbe* m = FirstWith(MSTATE::move);
     const HAND side = Game()->ShootingHand(m->Owner()->Position().x);
     const HAND other = side == HAND::left ? HAND::right : HAND::left;
@@ -122,7 +115,7 @@ TEST_F(HillsKingTest, ATapOnAWalkingMicrobeFiresTheHandOnItsSideAndBurstsIt) {
 }
 
 TEST_F(HillsKingTest, TheHandChoiceTapsOnTheToothAndTheStopSearch) {
-    ASSERT_TRUE(Until([this] { return Hand(HAND::left)->IsGunShown(); }, 6.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Hand(HAND::left)->IsGunShown(); }, 6.0f));
     const float x = Tooth()->Owner()->Position().x;
     EXPECT_EQ(Game()->ShootingHand(x), HAND::right) << "straight below the tooth: the right hand";
     EXPECT_EQ(Game()->ShootingHand(x - 0.5f), HAND::left);
@@ -164,7 +157,7 @@ TEST_F(HillsKingTest, TheHandChoiceTapsOnTheToothAndTheStopSearch) {
 TEST_F(HillsKingTest, ALandingDirtBlobMakesTheToothDirtierAndPullAFace) {
     // Nobody taps: sooner or later a purple microbe throws.
     const int before = Skin()->CurrentDirtyDepth();
-    ASSERT_TRUE(Until([&] { return Skin()->CurrentDirtyDepth() > before; }, 40.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return Skin()->CurrentDirtyDepth() > before; }, 40.0f));
     EXPECT_EQ(Skin()->CurrentDirtyDepth(), before + 1) << "one step a blob";
     EXPECT_EQ(Skin()->CurrentEmotion(), Teeth_Skin::EMOTION_TYPE::agly);
     // The splat where it landed shows its own picture, not the atlas's placeholder (it waited
@@ -210,7 +203,7 @@ TEST_F(HillsKingTest, AChildTapsAllTwentyFiveMicrobesAndTheGameCompletesOnlyThen
     EXPECT_GT(shot, 15) << "most were tapped away";
     EXPECT_GE(perPath.size(), 2u) << "they come along several paths";
     // The revolvers go back in the holsters, and then the game completes.
-    ASSERT_TRUE(Until([this] { return Game()->IsGameComplete(); }, 6.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 6.0f));
     EXPECT_FALSE(Hand(HAND::left)->IsGunShown());
     EXPECT_FALSE(Hand(HAND::right)->IsGunShown());
 }

@@ -56,13 +56,6 @@ protected:
     Image_PanelSide* Side() const { return Game()->script_Image_Panels->script_Image_PanelSide.Get(); }
     UIScrollController* Scroll() const { return Game()->script_ScrollController.Get(); }
 
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
     static Vec3 DrawnCentre(const Image_Item* item) {
@@ -89,11 +82,11 @@ protected:
     }
     // Taps the tooth of that sex and waits until the wardrobe is ready.
     Teeth_General* Choose(SEX sex) {
-        EXPECT_TRUE(Until([this] { return TeethStanding(); }, 15.0f));
+        EXPECT_TRUE(bench.FramesUntil([this] { return TeethStanding(); }, 15.0f));
         for (Teeth_General* t : Game()->List_Teeths()) {
             if (t->script_Teeth_Skin->CurrentSex() != sex) continue;
             bench.Tap(Screen(Centre(t)));
-            EXPECT_TRUE(Until([this] { return Dressing(); }, 15.0f));
+            EXPECT_TRUE(bench.FramesUntil([this] { return Dressing(); }, 15.0f));
             return Game()->DressedTooth();
         }
         return nullptr;
@@ -112,7 +105,7 @@ protected:
         for (const auto& b : Top()->list_Buttons) {
             if (b->ButtonType() != button) continue;
             if (!b->IsActive()) bench.Click(Screen(b->Owner()->Position()));
-            Until([this] { return Scroll()->IsScrollEnable(); }, 3.0f);
+            bench.FramesUntil([this] { return Scroll()->IsScrollEnable(); }, 3.0f);
             bench.Frames(2);
             return;
         }
@@ -134,7 +127,7 @@ protected:
 };
 
 TEST_F(ImageTest, ABoyAndAGirlComeAndTheChosenOneStaysWithTheWardrobeOfItsSex) {
-    ASSERT_TRUE(Until([this] { return TeethStanding(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return TeethStanding(); }, 15.0f));
     std::set<SEX> sexes;
     for (Teeth_General* t : Game()->List_Teeths()) sexes.insert(t->script_Teeth_Skin->CurrentSex());
     EXPECT_EQ(sexes, (std::set<SEX>{SEX::male, SEX::famale}));
@@ -447,7 +440,7 @@ TEST_F(ImageTest, TheFinishButtonCelebratesAndMovesOnToTheNextGame) {
     bench.Frames(90);
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     bench.Click(Screen(Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::ok)->Owner()->Position()));
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Pices);
 }
 

@@ -76,13 +76,6 @@ protected:
     Memory_General* Game() const { return dynamic_cast<Memory_General*>(Games_General::instance); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     std::vector<Memory_House*> Houses() const { return Game()->List_House(); }
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
     // Every house has landed and is still; the child may tap.
     bool Settled() const {
         const std::vector<Memory_House*> houses = Houses();
@@ -119,14 +112,14 @@ protected:
         ASSERT_TRUE(second);
         bench.Click(At(first));
         bench.Click(At(second));
-        ASSERT_TRUE(Until([&] { return first->IsSuccess() && second->IsSuccess(); }, 3.0f));
+        ASSERT_TRUE(bench.FramesUntil([&] { return first->IsSuccess() && second->IsSuccess(); }, 3.0f));
     }
 
     Bench bench;
 };
 
 TEST_F(MemoryTest, TapsAreIgnoredUntilTheRevealHasClosedAndEveryLookLivesInTwoHouses) {
-    ASSERT_TRUE(Until([this] { return Game() && !Houses().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Houses().empty(); }, 1.0f));
     ASSERT_EQ(Houses().size(), 4u);
     EXPECT_TRUE(Dispatcher()->IsWait());
     std::map<std::string, int> looks;
@@ -142,18 +135,18 @@ TEST_F(MemoryTest, TapsAreIgnoredUntilTheRevealHasClosedAndEveryLookLivesInTwoHo
     bench.Click(At(first));
     EXPECT_FALSE(first->IsFlip());
     // Landed, then the reveal: every house opens at once, and a poke at an open tooth is ignored.
-    ASSERT_TRUE(Until([this] {
+    ASSERT_TRUE(bench.FramesUntil([this] {
         const std::vector<Memory_House*> houses = Houses();
         return std::all_of(houses.begin(), houses.end(), [](const Memory_House* h) { return h->IsShow(); });
     }, 4.0f));
     for (const Memory_House* h : Houses()) EXPECT_TRUE(h->IsFlip()) << "the reveal opens every house";
-    ASSERT_TRUE(Until([first] { return first->spriteHouse->TextureName() == Memory_House::kBack && !first->IsAnimationFlipPlay(); }, 2.0f));
+    ASSERT_TRUE(bench.FramesUntil([first] { return first->spriteHouse->TextureName() == Memory_House::kBack && !first->IsAnimationFlipPlay(); }, 2.0f));
     EXPECT_LT(first->Owner()->LocalScale().x, 0.0f) << "an open house is mirrored";
-    ASSERT_TRUE(Until([first] { return Emotion(first) != EMOTION::happy; }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([first] { return Emotion(first) != EMOTION::happy; }, 3.0f));
     bench.Click(At(first));
     EXPECT_NE(Emotion(first), EMOTION::think);
-    ASSERT_TRUE(Until([this] { return !Houses().front()->IsFlip(); }, 3.0f));
-    EXPECT_TRUE(Until([this] { return Settled(); }, 1.0f)) << "play starts when the last house has closed";
+    ASSERT_TRUE(bench.FramesUntil([this] { return !Houses().front()->IsFlip(); }, 3.0f));
+    EXPECT_TRUE(bench.FramesUntil([this] { return Settled(); }, 1.0f)) << "play starts when the last house has closed";
     for (const Memory_House* h : Houses()) {
         EXPECT_FALSE(h->IsFlip());
         EXPECT_EQ(h->spriteHouse->TextureName(), Memory_House::kFront);
@@ -162,14 +155,14 @@ TEST_F(MemoryTest, TapsAreIgnoredUntilTheRevealHasClosedAndEveryLookLivesInTwoHo
 }
 
 TEST_F(MemoryTest, AWrongPairTurnsSadCountsOnceAndClosesWhileAThirdTapIsIgnored) {
-    ASSERT_TRUE(Until([this] { return Settled(); }, 8.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Settled(); }, 8.0f));
     Memory_House* a = FirstClosed();
     Memory_House* b = Unlike(a);
     ASSERT_TRUE(a && b);
     bench.Click(At(a));
     bench.Click(At(b));
     EXPECT_TRUE(Dispatcher()->IsWait()) << "two houses open: no third";
-    ASSERT_TRUE(Until([&] { return Game()->wrongAnswerTotalCount > 0; }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return Game()->wrongAnswerTotalCount > 0; }, 1.0f));
     EXPECT_EQ(Game()->wrongAnswerTotalCount, 1);
     EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 1);
     EXPECT_EQ(Emotion(a), EMOTION::sad);
@@ -182,21 +175,21 @@ TEST_F(MemoryTest, AWrongPairTurnsSadCountsOnceAndClosesWhileAThirdTapIsIgnored)
     bench.Frames(30);
     EXPECT_TRUE(a->IsFlip()) << "they stay open a second";
     EXPECT_FALSE(third->IsFlip()) << "taps are ignored until both have closed";
-    ASSERT_TRUE(Until([&] { return !a->IsFlip() && !b->IsFlip(); }, 2.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return !a->IsFlip() && !b->IsFlip(); }, 2.0f));
     EXPECT_FALSE(Dispatcher()->IsWait());
     EXPECT_EQ(Game()->wrongAnswerTotalCount, 1);
 }
 
 TEST_F(MemoryTest, AFoundPairStaysOpenAndCheersAndTappingItAgainDoesNothing) {
-    ASSERT_TRUE(Until([this] { return Settled(); }, 8.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Settled(); }, 8.0f));
     Memory_House* a = FirstClosed();
     Memory_House* b = PartnerOf(a);
     bench.Click(At(a));
     // The first house to finish opening finds no partner; the pair settles when the second does.
-    ASSERT_TRUE(Until([&] { return !a->IsAnimationFlipPlay(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return !a->IsAnimationFlipPlay(); }, 1.0f));
     EXPECT_FALSE(a->IsSuccess());
     bench.Click(At(b));
-    ASSERT_TRUE(Until([&] { return b->IsSuccess(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return b->IsSuccess(); }, 1.0f));
     EXPECT_TRUE(a->IsSuccess());
     EXPECT_EQ(Emotion(a), EMOTION::happy);
     EXPECT_EQ(Emotion(b), EMOTION::happy);
@@ -207,7 +200,7 @@ TEST_F(MemoryTest, AFoundPairStaysOpenAndCheersAndTappingItAgainDoesNothing) {
     EXPECT_TRUE(a->IsFlip());
     EXPECT_EQ(Game()->wrongAnswerTotalCount, 0);
     // Once its cheer has faded, a poke makes it think.
-    ASSERT_TRUE(Until([&] { return Emotion(a) != EMOTION::happy; }, 3.0f));
+    ASSERT_TRUE(bench.FramesUntil([&] { return Emotion(a) != EMOTION::happy; }, 3.0f));
     bench.Click(At(a));
     EXPECT_EQ(Emotion(a), EMOTION::think);
     EXPECT_TRUE(a->IsSuccess());
@@ -217,7 +210,7 @@ TEST_F(MemoryTest, AChildFindsEveryPairInFourRoundsOfFourToTenHousesAndTheGameGo
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     const std::size_t expected[] = {4, 6, 8, 10};
     for (int round = 0; round < 4; ++round) {
-        ASSERT_TRUE(Until([this] { return Settled(); }, 12.0f)) << "round " << round + 1;
+        ASSERT_TRUE(bench.FramesUntil([this] { return Settled(); }, 12.0f)) << "round " << round + 1;
         ASSERT_EQ(Houses().size(), expected[round]);
         EXPECT_EQ(Dispatcher()->List_objects().size(), expected[round]) << "only this round's houses are watched";
         while (Memory_House* h = FirstClosed()) {
@@ -225,12 +218,12 @@ TEST_F(MemoryTest, AChildFindsEveryPairInFourRoundsOfFourToTenHousesAndTheGameGo
             if (HasFatalFailure()) return;
         }
         // The houses shrink away from 2 s after the last pair; the next round follows.
-        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == round + 1; }, 6.0f));
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == round + 1; }, 6.0f));
     }
     EXPECT_EQ(Game()->levelDifficult, 4);
     EXPECT_TRUE(Game()->IsGameComplete());
     EXPECT_TRUE(Dispatcher()->List_objects().empty()) << "a destroyed house is no longer watched";
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::COUNT) << "after the last level, the menu";
 }
 

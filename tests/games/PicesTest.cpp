@@ -36,13 +36,6 @@ protected:
 
     Pices_General* Game() const { return dynamic_cast<Pices_General*>(Games_General::instance); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
     static Pices_TeethSkinMaker* Maker(const Teeth_General* t) { return t->Owner()->GetComponent<Pices_TeethSkinMaker>(); }
     std::vector<Pices_Part*> Pieces() const {
         std::vector<Pices_Part*> out;
@@ -75,7 +68,7 @@ protected:
     }
     // Before the stones fly: every tooth a molar missing piece `id`.
     void MakeAlike(int id) {
-        ASSERT_TRUE(Until([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+        ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
         for (Teeth_General* t : Game()->List_Teeths()) {
             t->script_Teeth_Skin->SetCurrentTeeth(TEETH::molar);
             Maker(t)->ChangeSkin(TextureAtlas::Load(AtlasNames::kPices), id);
@@ -86,7 +79,7 @@ protected:
 };
 
 TEST_F(PicesTest, NoTouchCountsUntilThePiecesAreUpAndEachToothMissesOnePieceOfItsBody) {
-    ASSERT_TRUE(Until([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
     EXPECT_TRUE(Dispatcher()->IsWait());
     ASSERT_EQ(Game()->List_Teeths().size(), 2u);
     for (Teeth_General* t : Game()->List_Teeths()) {
@@ -99,7 +92,7 @@ TEST_F(PicesTest, NoTouchCountsUntilThePiecesAreUpAndEachToothMissesOnePieceOfIt
         EXPECT_EQ(piece->demageId, m->PicesId());
         EXPECT_TRUE(piece->ChechTeeth(m)) << "at first every piece sits in its own hole";
     }
-    ASSERT_TRUE(Until([this] { return Ready(); }, 12.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 12.0f));
     for (Teeth_General* t : Game()->List_Teeths()) {
         EXPECT_FLOAT_EQ(t->Owner()->Position().y, Pices_General::kTeethY);
         EXPECT_EQ(t->script_Teeth_Skin->CurrentEmotion() == EMOTION::sad || t->script_Teeth_Skin->CurrentEmotion() == EMOTION::normal, true);
@@ -109,7 +102,7 @@ TEST_F(PicesTest, NoTouchCountsUntilThePiecesAreUpAndEachToothMissesOnePieceOfIt
 
 TEST_F(PicesTest, TwoAlikeTeethTakeEachOthersPiecesButAFilledHoleRefusesASecondOne) {
     MakeAlike(2);
-    ASSERT_TRUE(Until([this] { return Ready(); }, 12.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 12.0f));
     std::vector<Pices_Part*> pieces = Pieces();
     Teeth_General* first = Game()->List_Teeths()[0];
     Teeth_General* second = Game()->List_Teeths()[1];
@@ -134,12 +127,12 @@ TEST_F(PicesTest, TwoAlikeTeethTakeEachOthersPiecesButAFilledHoleRefusesASecondO
 }
 
 TEST_F(PicesTest, AWrongDropCountsAndSaddensButADropBesideTheTeethDoesNot) {
-    ASSERT_TRUE(Until([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
     // Two bodies that differ: no piece fits the other tooth.
     Game()->List_Teeths()[0]->script_Teeth_Skin->SetCurrentTeeth(TEETH::molar);
     Game()->List_Teeths()[1]->script_Teeth_Skin->SetCurrentTeeth(TEETH::fang);
     for (Teeth_General* t : Game()->List_Teeths()) Maker(t)->ChangeSkin(TextureAtlas::Load(AtlasNames::kPices));
-    ASSERT_TRUE(Until([this] { return Ready(); }, 12.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 12.0f));
     Pices_Part* piece = Pieces()[0];
     Teeth_General* wrong = MisfitFor(piece);
     ASSERT_TRUE(wrong);
@@ -157,7 +150,7 @@ TEST_F(PicesTest, AChildPutsEveryPieceBackInFourRoundsAndTheLastRoundsTeethStay)
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     const std::size_t expected[] = {2, 3, 3, 4};
     for (int round = 0; round < 4; ++round) {
-        ASSERT_TRUE(Until([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
+        ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
         ASSERT_EQ(Game()->List_Teeths().size(), expected[round]);
         while (!Pieces().empty()) {
             Pices_Part* piece = Pieces().front();
@@ -165,11 +158,11 @@ TEST_F(PicesTest, AChildPutsEveryPieceBackInFourRoundsAndTheLastRoundsTeethStay)
             ASSERT_TRUE(fit);
             bench.Drag(At(piece), At(fit), 10);
         }
-        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == round + 1; }, 6.0f));
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == round + 1; }, 6.0f));
     }
     EXPECT_TRUE(Game()->IsGameComplete());
     EXPECT_EQ(Game()->List_Teeths().size(), 4u) << "the last round's teeth stay for the celebration";
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Memory);
 }
 

@@ -8,6 +8,7 @@
 #include "app/UsefulFeatures.h"
 #include "games/Suits/Suits_General.h"
 #include "games/Suits/Suits_Item.h"
+#include "games/ItemsAtShowPlaces.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -30,22 +31,6 @@ protected:
 
     Suits_General* Game() const { return dynamic_cast<Suits_General*>(Games_General::instance); }
 
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
-    bool ItemsReady() const {
-        const Games_General* g = Games_General::instance;
-        if (!g || g->List_Items().empty()) return false;
-        for (const Games_GeneralItem* item : g->List_Items()) {
-            const Vec3 p = item->Owner()->Position();
-            if (std::abs(p.x - item->ShowPos().x) > 0.5f || std::abs(p.y - item->ShowPos().y) > 0.5f) return false;
-        }
-        return true;
-    }
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
     Suits_Item* Item(std::size_t i) const { return dynamic_cast<Suits_Item*>(Game()->List_Items()[i]); }
@@ -69,7 +54,7 @@ protected:
 };
 
 TEST_F(SuitsTest, EveryToothWearsItsOwnCostumeAndHasLostOnePieceThatFitsOnlyIt) {
-    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
     std::set<int> suits;
     for (Teeth_General* t : Game()->List_Teeths()) suits.insert(static_cast<int>(t->script_Teeth_Skin->CurrentSuit()));
     EXPECT_EQ(suits.size(), Game()->List_Teeths().size());
@@ -87,7 +72,7 @@ TEST_F(SuitsTest, EveryToothWearsItsOwnCostumeAndHasLostOnePieceThatFitsOnlyIt) 
 }
 
 TEST_F(SuitsTest, BesideEveryToothNothingCountsOnAWrongToothItIsSadAndOnItsOwnItIsDressed) {
-    ASSERT_TRUE(Until([this] { return ItemsReady(); }, 15.0f));
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
     Suits_Item* item = Item(0);
     Teeth_General* owner = Wearer(item, true);
     Teeth_General* other = Wearer(item, false);
@@ -113,14 +98,14 @@ TEST_F(SuitsTest, NoTwoRoundsInARowTakeTheSameKindAndTheGameMovesOn) {
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     std::vector<int> kinds;
     for (int round = 0; round < 4; ++round) {
-        ASSERT_TRUE(Until([this] { return ItemsReady(); }, 20.0f)) << "round " << round + 1;
+        ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 20.0f)) << "round " << round + 1;
         kinds.push_back(static_cast<int>(Game()->leftSuitPart));
         const int done = Game()->levelCompleteCount;
         DressAll();
-        ASSERT_TRUE(Until([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
     }
     for (std::size_t i = 1; i < kinds.size(); ++i) EXPECT_NE(kinds[i], kinds[i - 1]);
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::HillsKing);
 }
 

@@ -36,17 +36,10 @@ protected:
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
     Trash_Trash* Bin() const { return Game()->script_Trash_Trash.Get(); }
 
-    bool Until(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
-            if (done()) return true;
-            bench.Frames(1);
-        }
-        return done();
-    }
     // A catchable piece of the kind in the upper half of the view, waited for.
     Trash_Product* Piece(bool good) {
         Trash_Product* found = nullptr;
-        Until([&] {
+        bench.FramesUntil([&] {
             for (Trash_Product* p : Game()->List_products()) {
                 const float y = p->Owner()->Position().y;
                 if (p->isCatchable && p->isProductUseful == good && y < 250.0f && y > 50.0f) found = p;
@@ -63,8 +56,8 @@ protected:
     // The piece flies into the mouth, the tooth chews, and the eating ends.
     bool Eaten() {
         const Teeth_Action* action = Tooth()->script_Teeth_Action.Get();
-        return Until([action] { return action->CurrentAction() == Teeth_Action::ACTION_TYPE::eat; }, 2.0f) &&
-               Until([action] { return action->CurrentAction() == Teeth_Action::ACTION_TYPE::none; }, 5.0f);
+        return bench.FramesUntil([action] { return action->CurrentAction() == Teeth_Action::ACTION_TYPE::eat; }, 2.0f) &&
+               bench.FramesUntil([action] { return action->CurrentAction() == Teeth_Action::ACTION_TYPE::none; }, 5.0f);
     }
 
     Bench bench;
@@ -85,7 +78,7 @@ TEST_F(TrashTest, TheToothAndTheBinStandInTheSideZonesAndFoodFallsDownTheMiddle)
 TEST_F(TrashTest, APieceNobodyTouchesFallsThroughWithoutEffect) {
     Ref<Trash_Product> first = Game()->List_products().front();
     const int dirt = Skin()->CurrentDirtyDepth();
-    ASSERT_TRUE(Until([&] { return !first->Owner()->ActiveSelf(); }, 6.0f)) << "gone below the screen";
+    ASSERT_TRUE(bench.FramesUntil([&] { return !first->Owner()->ActiveSelf(); }, 6.0f)) << "gone below the screen";
     for (Trash_Product* p : Game()->List_products()) EXPECT_NE(p, first.Get()) << "out of play";
     EXPECT_EQ(Skin()->CurrentDirtyDepth(), dirt);
     EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::normal);
@@ -141,7 +134,7 @@ TEST_F(TrashTest, TheLidOpensOverTheBinAndGoodFoodThrownAwayMakesTheToothSad) {
     bench.MouseUp(BinCentre());
     EXPECT_FALSE(thrown->isCatchable);
     EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::normal) << "junk in the bin does nothing to the tooth";
-    ASSERT_TRUE(Until([&] { return !thrown->Owner()->ActiveSelf(); }, 3.0f)) << "dropped inside and back in the pool";
+    ASSERT_TRUE(bench.FramesUntil([&] { return !thrown->Owner()->ActiveSelf(); }, 3.0f)) << "dropped inside and back in the pool";
     EXPECT_FALSE(Bin()->isOpen);
 
     Trash_Product* good = Piece(true);
@@ -155,22 +148,22 @@ TEST_F(TrashTest, AHeldPieceKeepsTheGameGoingAndTheLastOneEndsIt) {
     Game()->MAX_PRODUCT_COUNT = 3;
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     // Hold the third and last piece while the others fall through.
-    ASSERT_TRUE(Until([this] { return Game()->productCount == 3; }, 6.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->productCount == 3; }, 6.0f));
     Trash_Product* last = Game()->List_products().back();
     bench.Frames(20);
     const Vec2 at = Screen(last->Owner()->Position());
     bench.MouseDown(at);
     bench.MouseMove(at + Vec2{40.0f, 0.0f});
-    ASSERT_TRUE(Until([this] { return Game()->List_products().size() == 1; }, 8.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->List_products().size() == 1; }, 8.0f));
     bench.Seconds(3.0f);
     EXPECT_FALSE(Game()->IsGameComplete()) << "a piece is still in the hand";
     // Fed to the tooth, the game waits for the eating to end, then completes 1 s later.
     bench.MouseMove(ToothCentre());
     bench.MouseUp(ToothCentre());
     EXPECT_FALSE(Game()->IsGameComplete());
-    ASSERT_TRUE(Until([this] { return Game()->IsGameComplete(); }, 6.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 6.0f));
     EXPECT_EQ(Game()->productCount, 3);
-    ASSERT_TRUE(Until([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Beach);
 }
 

@@ -56,6 +56,14 @@ void Bench::Frames(int count) {
 
 void Bench::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
+bool Bench::FramesUntil(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+        if (done()) return true;
+        app_->RunFrame();
+    }
+    return done();
+}
+
 void Bench::Load(const std::string& scene) {
     Eng().Scenes().LoadScene(scene);
     Frames(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     void Frames(int count);
     void Seconds(float seconds);
+    // Runs frames until `done` holds, at most `seconds` of game time; whether it held at the end.
+    bool FramesUntil(const std::function<bool()>& done, float seconds);
     // Loads a registered scene and steps one frame so it exists.
     void Load(const std::string& scene);
 
