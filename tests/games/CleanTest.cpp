@@ -449,6 +449,42 @@ TEST_F(CleanTest, ATubeLetGoDuringTheSqueezeFallsAsSoonAsItEnds) {
     EXPECT_TRUE(bench.FramesUntil([this] { return Game()->Phase() == PHASE::brushing; }, 1.0f));
 }
 
+TEST_F(CleanTest, StrokesDuringTheScrubbingSoundsFadeOutBringItBackUp) {
+    ToTools();
+    ToSqueeze();
+    bench.MouseUp(last);
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Phase() == PHASE::brushing && !Game()->script_TouchableObjectController->IsWait(); }, 5.0f));
+    const std::vector<Teeth_General*> teeth = Game()->List_Teeths();
+    Vec2 finger = Px(Centre(Brush()));
+    bench.MouseDown(finger);
+    auto headTo = [&](const Vec3& world) {
+        const Vec2 to = finger + (Px(world) - Px(Brush()->HeadPosition()));
+        bench.MouseMove(to);
+        finger = to;
+    };
+    auto volume = [] {
+        for (const PlaySoundClass& r : AudioController::Instance()->ListPlaySound()) {
+            if (r.selfSoundType == SOUND_TYPE::TOOTH_CLEAN && r.audioSource) return r.audioSource->Volume();
+        }
+        return -1.0f;  // not sounding
+    };
+    headTo(Centre(teeth[2]));
+    headTo(Centre(teeth[2]) + Vec3{8.0f, 0.0f, 0.0f});
+    const float full = volume();
+    ASSERT_GT(full, 0.0f);
+    // Still for a moment: the sound starts to fade.
+    bench.Seconds(0.5f);
+    const float fading = volume();
+    ASSERT_GT(fading, 0.0f);
+    ASSERT_LT(fading, full);
+    // Brushing on, a stroke every frame for two seconds: the sound never dies and is back at full.
+    for (int frame = 0; frame < 120; ++frame) {
+        headTo(Centre(teeth[2]) + Vec3{frame % 2 ? 8.0f : -8.0f, 0.0f, 0.0f});
+        ASSERT_GT(volume(), 0.0f) << "frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(volume(), full);
+}
+
 TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGame) {
     ToTools();
     ToSqueeze();

@@ -289,7 +289,14 @@ void Clean_General::CheckTeeth(Clean_ToothBrush* brush) {
     // 4. The scrubbing sound lasts until a moment after the last stroke over a tooth.
     CancelInvoke("StopCleanSound");
     AudioController* audio = AudioController::Instance();
-    if (!audio->IsSoundPlayNow(SOUND_TYPE::TOOTH_CLEAN)) audio->PlaySoundEffect(true, SOUND_TYPE::TOOTH_CLEAN);
+    if (!audio->IsSoundPlayNow(SOUND_TYPE::TOOTH_CLEAN)) {
+        audio->PlaySoundEffect(true, SOUND_TYPE::TOOTH_CLEAN);
+    } else if (isCleanSoundFading_) {
+        // A stroke during the fade-out: the sound is still there but going quiet, so it comes back
+        // up instead of dying under a brushing child.
+        audio->FadeAudioByType(SOUND_TYPE::TOOTH_CLEAN, AudioController::FADE_TYPE::fadeIn, kCleanSoundReturnSeconds, 0.0f);
+    }
+    isCleanSoundFading_ = false;
     Invoke("StopCleanSound", 0.25f, [this] { StopCleanSound(); });
     // 5. One level cleaner, once the last change has played.
     Teeth_Skin* skin = tooth->script_Teeth_Skin.Get();
@@ -297,6 +304,7 @@ void Clean_General::CheckTeeth(Clean_ToothBrush* brush) {
 }
 
 void Clean_General::StopCleanSound() {
+    isCleanSoundFading_ = true;
     AudioController::Instance()->FadeAudioByType(SOUND_TYPE::TOOTH_CLEAN, AudioController::FADE_TYPE::fadeOut, -1.0f, 0.0f);
 }
 

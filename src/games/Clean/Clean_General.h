@@ -24,6 +24,8 @@ public:
     static constexpr float kExtractDistance = 100.0f;
     // Microbe ends needed (more than this many) before the tools come.
     static constexpr int kMicrobeEndsBeforeTools = 4;
+    // How fast the scrubbing sound comes back when a stroke lands during its fade-out.
+    static constexpr float kCleanSoundReturnSeconds = 0.1f;
 
     // --- Set in the scene ---
     engine::Ref<Clean_ToolsController> script_Clean_ToolsController;
@@ -81,4 +83,6 @@ private:
     bool isBrushFlying_ = false;
     bool isBrushing_ = false;
     bool isClean_ = false;
+    // The scrubbing sound has been told to fade out and may still be sounding.
+    bool isCleanSoundFading_ = false;
 };
