@@ -92,8 +92,10 @@ int GameMain(int argc, char** argv) {
     backend.assetDir = options->assetDir.empty() ? GRINWICK_DEFAULT_ASSET_DIR : options->assetDir;
     backend.dataDir = options->dataDir;
 
+    // The first scene is asked for before SDL starts, so its pictures and sounds decode on the
+    // engine's worker while SDL, the window and the graphics driver start.
     engine::Application application;
-    if (!application.Start(backend, error)) {
+    if (!application.Prepare(backend, error)) {
         std::fprintf(stderr, "grinwick: %s\n", error.c_str());
         return 1;
     }
@@ -132,6 +134,10 @@ int GameMain(int argc, char** argv) {
     if (!scenes.LoadScene(first)) {
         std::fprintf(stderr, "grinwick: no scene named '%s'\n", first.c_str());
         return 2;
+    }
+    if (!application.Start(backend, error)) {
+        std::fprintf(stderr, "grinwick: %s\n", error.c_str());
+        return 1;
     }
 
     if (replay) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/BackgroundWorker.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,13 +15,15 @@ Engine* gCurrent = nullptr;
 }  // namespace
 
 Engine::Engine()
-    : scenes_(*this), active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    : worker_(std::make_unique<BackgroundWorker>()), scenes_(*this), active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     if (gCurrent) Log::Error("A second engine was created while one is running");
     gCurrent = this;
     Time::Reset();
 }
 
 Engine::~Engine() {
+    // Jobs only fill buffers their submitters share, but none should outlive the engine's run.
+    worker_->Shutdown();
     DestroyAll(*active_);
     DestroyAll(*persistent_);
     PurgeDestroyed();

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class BackgroundWorker;
 class Component;
 class GameObject;
 class Scene;
@@ -38,6 +39,9 @@ public:
     void Step(float unscaledDelta);
 
     SceneManager& Scenes() { return scenes_; }
+    // The threads that decode a loading scene's pictures and sounds; they end first when the
+    // engine does.
+    BackgroundWorker& Worker() { return *worker_; }
     // Game code asks the program to end: the frame loop stops after the current frame.
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -81,6 +85,7 @@ private:
     void SwitchScene(const std::string& name, const SceneManager::Builder& builder);
     void DestroyAll(Scene& scene);
 
+    std::unique_ptr<BackgroundWorker> worker_;
     SceneManager scenes_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

@@ -1,5 +1,8 @@
 #include "platform/core/SceneManager.h"
 
+#include <algorithm>
+
+#include "platform/core/BackgroundWorker.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
@@ -28,6 +31,9 @@ bool SceneManager::LoadScene(const std::string& name) {
     }
     pendingLoad_ = name;
     hasPendingLoad_ = true;
+    pendingPlain_ = std::make_shared<AsyncOperation>(name, 0.0f, true);
+    const auto plain = pendingPlain_;  // a listener may load again, replacing the member
+    NotifyListeners(*plain);
     return true;
 }
 
@@ -39,7 +45,25 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     }
     auto op = std::make_shared<AsyncOperation>(name, it->second.loadSeconds);
     loads_.push_back(op);
+    NotifyListeners(*op);
     return op;
+}
+
+void SceneManager::NotifyListeners(AsyncOperation& op) {
+    // By index: a listener may add another, which hears the next load.
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i) listeners_[i](op);
+}
+
+bool AsyncOperation::HeldWorkDone() const {
+    for (const auto& ticket : held_) {
+        if (!ticket->IsDone()) return false;
+    }
+    return true;
+}
+
+void AsyncOperation::WaitForHeldWork() {
+    for (const auto& ticket : held_) ticket->Wait();
 }
 
 Scene& SceneManager::ActiveScene() { return engine_.ActiveScene(); }
@@ -50,7 +74,13 @@ void SceneManager::AdvanceLoads(float unscaledDelta) {
         if (op->progress_ < 0.9f) {
             op->elapsed_ += unscaledDelta;
             const float fraction = op->loadSeconds_ > 0.0f ? op->elapsed_ / op->loadSeconds_ : 1.0f;
-            op->progress_ = fraction >= 1.0f ? 0.9f : 0.9f * fraction;
+            if (fraction < 1.0f) {
+                op->progress_ = 0.9f * fraction;
+                continue;
+            }
+            if (blockOnHeldWork_) op->WaitForHeldWork();
+            // Held: just under 0.9, never going back.
+            op->progress_ = op->HeldWorkDone() ? 0.9f : std::max(op->progress_, 0.89f);
         }
     }
 }
@@ -60,7 +90,7 @@ bool SceneManager::TakePendingSwitch(std::string& name) {
     if (hasPendingLoad_) {
         hasPendingLoad_ = false;
         name = pendingLoad_;
-        activating_.reset();
+        activating_ = std::move(pendingPlain_);
         return true;
     }
     for (auto it = loads_.begin(); it != loads_.end(); ++it) {
@@ -79,6 +109,8 @@ void SceneManager::Activate(const std::string& name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return;
     const Builder builder = it->second.builder;  // a copy: the builder may register scenes
+    // The scene's builder takes what the held work made: a plain load waits for it here.
+    if (activating_) activating_->WaitForHeldWork();
     engine_.SwitchScene(name, builder);
     if (activating_) {
         activating_->progress_ = 1.0f;

@@ -1,6 +1,8 @@
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/core/BackgroundWorker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "support/EngineTest.h"
@@ -76,4 +78,80 @@ TEST_F(SceneTest, BackgroundLoadWaitsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
     EXPECT_TRUE(Has("two"));
     EXPECT_FALSE(Has("one"));
+}
+
+// A listener that holds every load on one job of the (manual) worker, as the picture and sound
+// decoders do; the job fills `filled`.
+class HeldLoadTest : public SceneTest {
+protected:
+    HeldLoadTest() {
+        Eng().Worker().SetManual(true);
+        Eng().Scenes().AddLoadListener([this](AsyncOperation& op) {
+            heard.push_back(op.SceneName() + (op.IsPlainLoad() ? " (plain)" : ""));
+            auto buffer = filled;
+            tickets.push_back(Eng().Worker().Submit([buffer] { ++*buffer; }));
+            op.HoldFor(tickets.back());
+            op.HoldFor(nullptr);  // ignored
+        });
+        Eng().Scenes().Register("Reads", [this] { seenByBuilder = *filled; });
+    }
+    std::shared_ptr<int> filled = std::make_shared<int>(0);
+    std::vector<std::shared_ptr<WorkTicket>> tickets;
+    std::vector<std::string> heard;
+    int seenByBuilder = -1;
+};
+
+TEST_F(HeldLoadTest, ProgressStaysBelowNinetyPercentUntilTheTimeHasPassedAndTheWorkIsDone) {
+    Eng().Scenes().SetBlockOnHeldWork(false);
+    Eng().Scenes().LoadScene("One");
+    StepFrames(1);
+    Eng().Worker().RunPendingNow();
+    auto op = Eng().Scenes().LoadSceneAsync("Two");
+    ASSERT_EQ(heard, (std::vector<std::string>{"One (plain)", "Two"})) << "heard before LoadSceneAsync returns";
+    // Work done early does not shorten the load time.
+    Eng().Worker().RunPendingNow();
+    StepSeconds(0.25f);
+    EXPECT_LT(op->Progress(), 0.9f);
+    // Work not done keeps it just under 0.9 however long it takes, and the old scene runs on.
+    auto second = Eng().Scenes().LoadSceneAsync("Reads");
+    float last = 0.0f;
+    for (int i = 0; i < 300; ++i) {
+        StepFrames(1);
+        EXPECT_GE(second->Progress(), last);
+        last = second->Progress();
+    }
+    EXPECT_TRUE(Has("two")) << "the first load, whose work is done, activated";
+    EXPECT_GE(second->Progress(), 0.89f);
+    EXPECT_LT(second->Progress(), 0.9f);
+    EXPECT_FALSE(second->IsDone());
+    EXPECT_EQ(Eng().Scenes().ActiveSceneName(), "Two");
+    Eng().Worker().RunPendingNow();
+    StepFrames(1);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(Eng().Scenes().ActiveSceneName(), "Reads");
+    EXPECT_EQ(seenByBuilder, 3) << "the builder sees what every held job made";
+}
+
+TEST_F(HeldLoadTest, BlockingOnHeldWorkActivatesOnTheSameFrameAsAnUnheldLoad) {
+    // The default (headless runs, tests): the frame the time passes waits for the work instead.
+    Eng().Scenes().LoadScene("One");
+    StepFrames(1);
+    auto op = Eng().Scenes().LoadSceneAsync("Reads");  // 0.25 s: 15 frames
+    StepFrames(14);
+    EXPECT_LT(op->Progress(), 0.9f);
+    EXPECT_FALSE(tickets.back()->IsDone());
+    StepFrames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(seenByBuilder, 2);
+}
+
+TEST_F(HeldLoadTest, APlainLoadSwitchesAtTheEndOfTheFrameAfterWaitingForItsWork) {
+    Eng().Scenes().LoadScene("One");
+    StepFrames(1);
+    Eng().Scenes().SetBlockOnHeldWork(false);  // plain loads never take more frames
+    Eng().Scenes().LoadScene("Reads");
+    EXPECT_FALSE(tickets.back()->IsDone());
+    StepFrames(1);
+    EXPECT_EQ(Eng().Scenes().ActiveSceneName(), "Reads");
+    EXPECT_EQ(seenByBuilder, 2);
 }

@@ -72,8 +72,31 @@ Application::~Application() {
     if (sdlStarted_) SDL_Quit();
 }
 
-bool Application::Start(const Options& options, std::string& error) {
+// What needs no SDL: the game's first scene can start loading (decoding its pictures and sounds
+// on the engine's worker) while SDL, the window and the graphics driver start, which takes the
+// longest part of the program's start.
+bool Application::Prepare(const Options& options, std::string& error) {
+    if (engine_) return true;
     options_ = options;
+    if (!options.assetDir.empty() && !Resources::SetRoot(options.assetDir)) {
+        error = "The game's assets were not found in " + options.assetDir + " (build the project first).";
+        return false;
+    }
+    if (!options.dataDir.empty()) DataFolder::SetPathForTests(options.dataDir);
+    SettingsStore::SetDefaultPath(DataFolder::Path() + "settings.json");
+    Input::Reset();
+    Input::SetDevice(options.handheld ? DeviceKind::Handheld : DeviceKind::Desktop);
+    // The asked size until the renderer tells the real one: right headless, and in a window the
+    // likely one (a scene prepared for another density still loads, decoding what it lacks).
+    Screen::SetSize(options.width, options.height);
+    engine_ = std::make_unique<Engine>();
+    // Headless runs are exact frames: a held load waits for its work rather than take more frames.
+    engine_->Scenes().SetBlockOnHeldWork(options.headless);
+    return true;
+}
+
+bool Application::Start(const Options& options, std::string& error) {
+    if (!Prepare(options, error)) return false;
     // 1. Drivers: headless runs pin them; people's runs need a display.
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -123,18 +146,8 @@ bool Application::Start(const Options& options, std::string& error) {
     SdlOffscreenRenderer::Install(renderer_, drawer_.get());
     UpdateScreenSize();
 
-    // 3. Resources, settings and the engine.
-    if (!options.assetDir.empty() && !Resources::SetRoot(options.assetDir)) {
-        error = "The game's assets were not found in " + options.assetDir + " (build the project first).";
-        return false;
-    }
-    if (!options.dataDir.empty()) DataFolder::SetPathForTests(options.dataDir);
-    SettingsStore::SetDefaultPath(DataFolder::Path() + "settings.json");
-    Input::Reset();
-    Input::SetDevice(options.handheld ? DeviceKind::Handheld : DeviceKind::Desktop);
-    // 4. Sound: a missing device is logged and the game goes on silently.
+    // 3. Sound: a missing device is logged and the game goes on silently.
     AudioDevice::Open();
-    engine_ = std::make_unique<Engine>();
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }

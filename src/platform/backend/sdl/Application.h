@@ -44,6 +44,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // Sets the assets and data folders and makes the engine, without SDL: the first scene may be
+    // asked for (LoadScene) before Start, so its load listeners put its work on the worker while
+    // SDL and the window start. Once only; Start calls it when it was not called.
+    bool Prepare(const Options& options, std::string& error);
     // Starts SDL, the window and the engine. On failure returns false with a one-line reason.
     bool Start(const Options& options, std::string& error);
     Engine& GetEngine() { return *engine_; }
