@@ -36,6 +36,29 @@ if ! grep -q "the game was started again: a new process from here" "$rss" 2>/dev
 else
   echo "ok: restarts in the memory figures"
 fi
+# --stay keeps one process: the back key is held back in the menu, where it opens the gate that ends
+# the game, and still reaches the games. The same seed without --stay does leave, so the fake's flow
+# meets the gate; a leave under --stay is a failure of its own.
+gate() {  # extra option, expected exit status, words the report must contain, game Escapes at least
+  local log="$keep/gate.log" out rc
+  out=$(FAKE_FAULT=gate "$monkey" --game "$fake" --level Fake --events 30000 --seed 1 --log "$log" \
+        --keep "$keep" $1 2>&1)
+  rc=$?
+  if [ "$rc" != "$2" ] || ! grep -q -- "$3" <<<"$out" || [ "$(grep -c 'Escape in the game' "$log")" -lt "$4" ]; then
+    echo "FAIL: the gate flow ${1:-without --stay} gave status $rc (expected $2), report:"; echo "$out" | sed 's/^/  /'
+    status=1
+  else
+    echo "ok: the gate flow ${1:-without --stay}"
+  fi
+}
+gate "" 0 "[1-9] restarts after a grown-up left" 0
+gate --stay 0 " 0 restarts after a grown-up left" 1
+out=$(FAKE_FAULT=leave FAKE_AT=150 "$monkey" --game "$fake" --level Fake --events 400 --seed 11 --stay --keep "$keep" 2>&1)
+if [ $? != 1 ] || ! grep -q "left: the game ended through the grown-ups' gate" <<<"$out"; then
+  echo "FAIL: a leave under --stay is not a failure:"; echo "$out" | sed 's/^/  /'; status=1
+else
+  echo "ok: a leave under --stay"
+fi
 run crash 1 "crash: the game ended"
 run error 1 "error line in the log: \[error\] Could not find bone"
 run sanitizer 1 "sanitizer: ==1==ERROR: AddressSanitizer"

@@ -1,4 +1,5 @@
-"""What every player reads and does: the frame's state and the gestures of a finger."""
+"""What every player reads and does: the frame's state and the gestures of a finger; and the menu's
+panel, which the automation scrolls to open a game's card."""
 import json
 
 
@@ -64,3 +65,42 @@ class Drag:
     def describe(self):
         return "drag %s from (%.0f, %.0f) to (%.0f, %.0f)%s" % (
             self.what, self.start[0], self.start[1], self.end[0], self.end[1], " (wrong)" if self.wrong else "")
+
+
+def components(state, type_name):
+    """(object, component state) of every active component of that type."""
+    return [(obj, comp.get("state", {})) for obj in state.get("objects", []) for comp in obj.get("components", [])
+            if comp.get("type") == type_name]
+
+
+def bring_card_into_view(send, state, level):
+    """Drags the menu's panel slowly (no fling) until the level's card is near the middle. `send`
+    takes one channel command and returns its answer. Returns the card's object, or None when it
+    is not in the menu or the menu went away."""
+    last_x = None
+    for _ in range(8):
+        cards = [o for o, s in components(state, "MainMenu_LevelButton") if s.get("level") == level]
+        if not cards:
+            return None
+        x = cards[0]["position"][0]
+        if abs(x) < 300:
+            return cards[0]
+        # The first and the last cards never reach the middle: the panel stops at its ends. Once a
+        # drag no longer moves it, a card on the screen is as near as it comes.
+        camera, screen = state.get("camera"), state.get("screen")
+        if last_x is not None and abs(x - last_x) < 1.0 and camera and screen:
+            if abs(x) < screen[0] * camera["unitsPerPixel"] / 2 - 100:
+                return cards[0]
+            return None
+        last_x = x
+        step = max(-560.0, min(560.0, -x))
+        send({"cmd": "press", "x": -step / 2, "y": 0, "space": "world"})
+        for i in range(1, 21):
+            send({"cmd": "move", "x": -step / 2 + step * i / 20, "y": 0, "space": "world"})
+        send({"cmd": "frames", "n": 18})
+        send({"cmd": "release", "x": step / 2, "y": 0, "space": "world"})
+        send({"cmd": "frames", "n": 30})
+        state = send({"cmd": "state"})
+        if state.get("scene") != "Menu":
+            return None
+    return None
