@@ -67,15 +67,18 @@ float HillsKing_MicrobeController::GetEndPositionX(const BezierCurve* path, floa
     for (int draw = 0; draw < kDraws; ++draw) {
         x = Random::Range(toothX - width, toothX + width);
         bool crowded = false;
-        for (const HillsKing_Microbe* m : List_Microbe()) {
-            if (m->SelfPathCurve() == path && std::fabs(m->StopPositionX() - x) < 50.0f) {
+        // The list itself, not a copy of its live members: a crowded hill takes thousands of draws.
+        for (const Ref<HillsKing_Microbe>& ref : list_Microbe) {
+            const HillsKing_Microbe* m = ref.Get();
+            if (m && m->SelfPathCurve() == path && std::fabs(m->StopPositionX() - x) < 50.0f) {
                 crowded = true;
                 break;
             }
         }
         if (!crowded) return x;
     }
-    Log::Info("!!! watchdog_counter !!! = " + std::to_string(List_Microbe().size()));
+    const auto live = std::count_if(list_Microbe.begin(), list_Microbe.end(), [](const Ref<HillsKing_Microbe>& m) { return m.Get(); });
+    Log::Info("!!! watchdog_counter !!! = " + std::to_string(live));
     return x;
 }
 
