@@ -15,10 +15,13 @@ namespace engine {
 //     fade->FadeOut(engine::Guarded(this, [this] { OnShown(); }));
 //
 // Only for callbacks without a result: a skipped call has no value to give back.
+//
+// The wrapper holds the guard's id and the call, nothing more: a call capturing `this` alone
+// still fits a std::function without a heap block.
 template <class F>
 auto Guarded(Component* guard, F call) {
-    return [guard = Ref<Component>(guard), guarded = guard != nullptr, call = std::move(call)](auto&&... args) mutable {
-        if (guarded && !guard) return;
+    return [guard = Ref<Component>(guard), call = std::move(call)](auto&&... args) mutable {
+        if (!guard.Id().IsNull() && !guard) return;  // a null guard ties it to nothing
         call(std::forward<decltype(args)>(args)...);
     };
 }
@@ -27,8 +30,8 @@ auto Guarded(Component* guard, F call) {
 template <class... Args>
 std::function<void(Args...)> Guarded(Component* guard, std::function<void(Args...)> call) {
     if (!call) return {};
-    return [guard = Ref<Component>(guard), guarded = guard != nullptr, call = std::move(call)](Args... args) {
-        if (guarded && !guard) return;
+    return [guard = Ref<Component>(guard), call = std::move(call)](Args... args) {
+        if (!guard.Id().IsNull() && !guard) return;
         call(std::forward<Args>(args)...);
     };
 }

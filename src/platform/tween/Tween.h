@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Guarded.h"
@@ -12,13 +14,15 @@
 
 namespace engine {
 
+class TweenSystem;
+
 // One running tween. Tweens belong to a scene object: they die with it, and a
 // tween whose object was destroyed never calls back. Create them with the
 // static operations and configure them right away through the returned
 // reference (it stays valid until the tween ends; keep the Id for later).
-// The tween system holds every tween by value in slots that never move, and a
-// finished tween's slot serves the next one, so a tween restarted from its own
-// completion allocates nothing for itself.
+// The tween system keeps each tween's configuration in a slot that never moves and what an
+// update reads in a packed array of its own (see TweenSystem.h); a finished tween's room serves
+// the next one, so a tween restarted from its own completion allocates nothing for itself.
 //
 // A callback that reaches into a component names that component first: it is skipped once
 // the component is gone, even when the tween's object lives on (a component removed on its
@@ -26,7 +30,7 @@ namespace engine {
 // through a Ref, may go without.
 //
 //     Tween::Move(obj, target, 1.0f).SetEase(Ease::EaseOutBack).SetDelay(0.5f).OnComplete(this, [this] { ... });
-class alignas(64) Tween {
+class Tween {
 public:
     using Id = std::uint64_t;
     enum class Kind : std::uint8_t { Move, MoveLocal, Scale, Rotate, Value, ValueVec3, Color, Volume };
@@ -55,22 +59,34 @@ public:
 
     // --- Configuration ---
     // The curve is bound here, once: an update calls its entry of kEaseCurves without a switch.
-    Tween& SetEase(Ease ease) {
-        const int i = static_cast<int>(ease);
-        curve_ = static_cast<std::uint8_t>(i >= 0 && i < kEaseCount ? i : 0);
-        return *this;
-    }
+    Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
     // Units per second (degrees per second for rotations); the time becomes distance / speed.
     Tween& SetSpeed(float speed) { speed_ = speed; return *this; }
     // Runs there and back `cycles` times (-1: for ever); the ease applies to each leg.
-    Tween& SetLoopPingPong(int cycles = -1) { pingPong_ = true; cycles_ = cycles; return *this; }
+    Tween& SetLoopPingPong(int cycles = -1);
     // Runs in real time, unaffected by the time scale.
-    Tween& SetIgnoreTimeScale(bool ignore = true) { realTime_ = ignore; return *this; }
-    Tween& SetFrom(float from) { fromValue_ = from; hasFrom_ = true; return *this; }
-    Tween& SetFrom(const Vec3& from) { from_ = from; hasFrom_ = true; return *this; }
+    Tween& SetIgnoreTimeScale(bool ignore = true);
+    Tween& SetFrom(float from);
+    Tween& SetFrom(const Vec3& from);
     // The callbacks, each tied to the component `guard` (see above); a later call replaces the
-    // earlier callback of its kind.
+    // earlier callback of its kind. A lambda is wrapped as it is, so one that captures little
+    // (`this` and a word or so) is held without a heap block.
+    template <class F>
+        requires std::invocable<F&>
+    Tween& OnStart(Component* guard, F f) { return OnStart(std::function<void()>(Guarded(guard, std::move(f)))); }
+    template <class F>
+        requires std::invocable<F&, float>
+    Tween& OnUpdate(Component* guard, F f) { return OnUpdate(std::function<void(float)>(Guarded(guard, std::move(f)))); }
+    template <class F>
+        requires std::invocable<F&, const Vec3&>
+    Tween& OnUpdateVec3(Component* guard, F f) {
+        return OnUpdateVec3(std::function<void(const Vec3&)>(Guarded(guard, std::move(f))));
+    }
+    template <class F>
+        requires std::invocable<F&>
+    Tween& OnComplete(Component* guard, F f) { return OnComplete(std::function<void()>(Guarded(guard, std::move(f)))); }
+    // A callback slot already made (possibly empty: then the callback is cleared).
     Tween& OnStart(Component* guard, std::function<void()> f) { return OnStart(Guarded(guard, std::move(f))); }
     // Value tweens pass their value; the others pass the eased progress 0..1.
     Tween& OnUpdate(Component* guard, std::function<void(float)> f) { return OnUpdate(Guarded(guard, std::move(f))); }
@@ -80,58 +96,37 @@ public:
     Tween& OnComplete(Component* guard, std::function<void()> f) { return OnComplete(Guarded(guard, std::move(f))); }
     // The same without a guard: for callbacks that capture no component.
     Tween& OnStart(std::function<void()> f) { onStart_ = std::move(f); return *this; }
-    Tween& OnUpdate(std::function<void(float)> f) { onUpdate_ = std::move(f); return *this; }
-    Tween& OnUpdateVec3(std::function<void(const Vec3&)> f) { onUpdateVec3_ = std::move(f); return *this; }
+    Tween& OnUpdate(std::function<void(float)> f);
+    Tween& OnUpdateVec3(std::function<void(const Vec3&)> f);
     Tween& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
 
     Id GetId() const { return id_; }
     Kind GetKind() const { return kind_; }
     GameObject* Owner() const { return owner_.Get(); }
-    float Duration() const { return time_; }
-    bool Paused() const { return paused_; }
-
-    Tween(Kind kind, GameObject* owner, float time, Id id);
+    float Duration() const;
+    bool Paused() const;
 
 private:
     friend class TweenSystem;
 
-    // Advances by the frame's time; returns false once the tween is over.
-    bool Advance(float gameDelta, float realDelta);
-    // The first frame past the delay: reads the start and calls OnStart. False when that ended the tween.
-    bool Start(GameObject* o, float& dt);
-    void Begin(GameObject* o);
-    void Apply(GameObject* o, float eased);
-    float Distance() const;
-    bool OwnerAlive() const { return owner_.Get() != nullptr; }
+    Tween(TweenSystem& system, Kind kind, GameObject* owner, Id id)
+        : system_(&system), id_(id), owner_(owner), kind_(kind) {}
+    std::uint32_t Slot() const { return static_cast<std::uint32_t>(id_ & 0xffffffffu); }
 
-    // What a value tween's update reads fills the first 64 bytes (one cache line: the class is
-    // aligned to it), a move's points come next; a frame of many tweens walks memory, not code.
-    std::function<void(float)> onUpdate_;
-    Ref<GameObject> owner_;
-    float time_;
-    float elapsed_ = 0.0f;
-    float fromValue_ = 0.0f;
-    float toValue_ = 0.0f;
-    Kind kind_;
-    std::uint8_t curve_;  // an index into kEaseCurves
-    bool dead_ = false;
-    bool paused_ = false;
-    bool started_ = false;
-    bool realTime_ = false;
-    bool forward_ = true;
-    bool pingPong_ = false;
-    Vec3 from_;
-    Vec3 to_;
-
+    // What a frame's update reads sits in the system's packed array (the time, the ease, the end
+    // points, a value tween's callback); here is what the start, a leg's end and the completion
+    // read, and what configures them.
+    TweenSystem* system_;
     Id id_;
+    Ref<GameObject> owner_;
+    Kind kind_;
+    bool hasFrom_ = false;
     float delay_ = 0.0f;
     float speed_ = 0.0f;
     int cycles_ = 0;
     int legsDone_ = 0;
-    bool hasFrom_ = false;
-    Rgba fromColor_;
-    Rgba toColor_;
     std::function<void()> onStart_;
+    std::function<void(float)> onUpdate_;  // the eased progress, for every kind but Value
     std::function<void(const Vec3&)> onUpdateVec3_;
     std::function<void()> onComplete_;
 };

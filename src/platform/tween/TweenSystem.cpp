@@ -5,8 +5,8 @@
 #include <new>
 
 #include "platform/core/ColorTarget.h"
-
 #include "platform/core/Engine.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/VolumeTarget.h"
 
@@ -15,133 +15,206 @@ namespace {
 // Frame times summed in floats fall a hair short of round numbers (60 x 1/60 < 1);
 // a tween within this much of its end has ended.
 constexpr float kTimeEpsilon = 1e-4f;
+
+static_assert(sizeof(Tween::Kind) == 1);
+
+// Engine::System looks its systems up by type on every call; every tween made asks for this one,
+// so the answer is kept for the engine that gave it. The system forgets it when it goes, so a
+// later engine (in the same place) asks again.
+Engine* gAskedEngine = nullptr;
+TweenSystem* gSystem = nullptr;
 }  // namespace
 
-// A tween's own step is defined here, beside the pass that runs it, so the compiler can fold it
-// into the loop over thousands of tweens.
-void Tween::Begin(GameObject* o) {
-    started_ = true;
-    switch (kind_) {
-        case Kind::Move:
-            if (!hasFrom_) from_ = o->Position();
+TweenSystem& TweenSystem::Get() {
+    Engine& engine = Engine::Current();
+    if (&engine != gAskedEngine || !gSystem) {
+        gSystem = &engine.System<TweenSystem>();
+        gAskedEngine = &engine;
+    }
+    return *gSystem;
+}
+
+// --- A tween's running state ---
+
+TweenSystem::State::State(Tween::Kind k, ObjectId o, float t, std::uint32_t s)
+    : owner(o), time(t), slot(s), kind(k), curve(static_cast<std::uint8_t>(kDefaultEase)) {
+    static_assert(sizeof(State) == 64, "a tween's running state fills one cache line");
+    if (HoldsValue(k)) {
+        new (&value) ValuePart();
+    } else if (k == Tween::Kind::Color) {
+        new (&color) ColorPart();
+    } else {
+        new (&vec) VecPart();
+    }
+}
+
+void TweenSystem::State::MovePartFrom(State& other) noexcept {
+    if (HoldsValue(kind)) {
+        new (&value) ValuePart(std::move(other.value));
+    } else if (kind == Tween::Kind::Color) {
+        new (&color) ColorPart(other.color);
+    } else {
+        new (&vec) VecPart(other.vec);
+    }
+}
+
+TweenSystem::State::State(State&& other) noexcept
+    : owner(other.owner), elapsed(other.elapsed), time(other.time), slot(other.slot), kind(other.kind),
+      curve(other.curve), flags(other.flags) {
+    MovePartFrom(other);
+}
+
+TweenSystem::State& TweenSystem::State::operator=(State&& other) noexcept {
+    if (this == &other) return *this;
+    DestroyPart();
+    owner = other.owner;
+    elapsed = other.elapsed;
+    time = other.time;
+    slot = other.slot;
+    kind = other.kind;
+    curve = other.curve;
+    flags = other.flags;
+    MovePartFrom(other);
+    return *this;
+}
+
+
+
+// --- One tween's step, beside the pass that runs it, so the compiler folds it into the loop ---
+
+void TweenSystem::Begin(State& s, const Tween& t, GameObject* o) {
+    s.flags |= kStarted;
+    switch (s.kind) {
+        case Tween::Kind::Move:
+            if (!t.hasFrom_) s.vec.from = o->Position();
             break;
-        case Kind::MoveLocal:
-            if (!hasFrom_) from_ = o->LocalPosition();
+        case Tween::Kind::MoveLocal:
+            if (!t.hasFrom_) s.vec.from = o->LocalPosition();
             break;
-        case Kind::Scale:
-            if (!hasFrom_) from_ = o->LocalScale();
+        case Tween::Kind::Scale:
+            if (!t.hasFrom_) s.vec.from = o->LocalScale();
             break;
-        case Kind::Rotate:
-            if (!hasFrom_) from_ = o->LocalEulerAngles();
+        case Tween::Kind::Rotate:
+            if (!t.hasFrom_) s.vec.from = o->LocalEulerAngles();
             break;
-        case Kind::Color:
-            if (auto* target = o->GetComponent<ColorTarget>()) fromColor_ = target->TweenColor();
+        case Tween::Kind::Color:
+            if (auto* target = o->GetComponent<ColorTarget>()) s.color.from = target->TweenColor();
             break;
-        case Kind::Volume:
-            if (!hasFrom_) {
-                if (auto* target = o->GetComponent<VolumeTarget>()) fromValue_ = target->TweenVolume();
+        case Tween::Kind::Volume:
+            if (!t.hasFrom_) {
+                if (auto* target = o->GetComponent<VolumeTarget>()) s.value.from = target->TweenVolume();
             }
             break;
-        case Kind::Value:
-        case Kind::ValueVec3:
+        case Tween::Kind::Value:
+        case Tween::Kind::ValueVec3:
             break;
     }
-    if (speed_ > 0.0f) time_ = Distance() / speed_;
+    if (t.speed_ > 0.0f) s.time = Distance(s) / t.speed_;
 }
 
-float Tween::Distance() const {
-    switch (kind_) {
-        case Kind::Value:
-        case Kind::Volume: return std::fabs(toValue_ - fromValue_);
-        case Kind::Color: {
-            const float dr = toColor_.r - fromColor_.r, dg = toColor_.g - fromColor_.g;
-            const float db = toColor_.b - fromColor_.b, da = toColor_.a - fromColor_.a;
+float TweenSystem::Distance(const State& s) {
+    switch (s.kind) {
+        case Tween::Kind::Value:
+        case Tween::Kind::Volume: return std::fabs(s.value.to - s.value.from);
+        case Tween::Kind::Color: {
+            const Rgba& a = s.color.from;
+            const Rgba& b = s.color.to;
+            const float dr = b.r - a.r, dg = b.g - a.g, db = b.b - a.b, da = b.a - a.a;
             return std::sqrt(dr * dr + dg * dg + db * db + da * da);
         }
-        default: return Vec3::Distance(from_, to_);
+        default: return Vec3::Distance(s.vec.from, s.vec.to);
     }
 }
 
-void Tween::Apply(GameObject* o, float eased) {
-    switch (kind_) {
-        case Kind::Move: o->SetPosition(Vec3::Lerp(from_, to_, eased)); break;
-        case Kind::MoveLocal: o->SetLocalPosition(Vec3::Lerp(from_, to_, eased)); break;
-        case Kind::Scale: o->SetLocalScale(Vec3::Lerp(from_, to_, eased)); break;
-        case Kind::Rotate: o->SetLocalEulerAngles(Vec3::Lerp(from_, to_, eased)); break;
-        case Kind::Value:
-            if (onUpdate_) onUpdate_(fromValue_ + (toValue_ - fromValue_) * eased);
+void TweenSystem::Apply(State& s, GameObject* o, float eased) {
+    switch (s.kind) {
+        case Tween::Kind::Move: o->SetPosition(Vec3::Lerp(s.vec.from, s.vec.to, eased)); break;
+        case Tween::Kind::MoveLocal: o->SetLocalPosition(Vec3::Lerp(s.vec.from, s.vec.to, eased)); break;
+        case Tween::Kind::Scale: o->SetLocalScale(Vec3::Lerp(s.vec.from, s.vec.to, eased)); break;
+        case Tween::Kind::Rotate: o->SetLocalEulerAngles(Vec3::Lerp(s.vec.from, s.vec.to, eased)); break;
+        case Tween::Kind::Value:
+            if (s.value.update) s.value.update(s.value.from + (s.value.to - s.value.from) * eased);
             return;
-        case Kind::ValueVec3:
-            if (onUpdateVec3_) onUpdateVec3_(Vec3::Lerp(from_, to_, eased));
+        case Tween::Kind::ValueVec3:
+            if (s.flags & kHasUpdate) At(s.slot).onUpdateVec3_(Vec3::Lerp(s.vec.from, s.vec.to, eased));
             return;
-        case Kind::Color:
-            if (auto* target = o->GetComponent<ColorTarget>()) target->SetTweenColor(Rgba::Lerp(fromColor_, toColor_, eased));
+        case Tween::Kind::Color:
+            if (auto* target = o->GetComponent<ColorTarget>()) {
+                target->SetTweenColor(Rgba::Lerp(s.color.from, s.color.to, eased));
+            }
             break;
-        case Kind::Volume:
-            if (auto* target = o->GetComponent<VolumeTarget>()) target->SetTweenVolume(fromValue_ + (toValue_ - fromValue_) * eased);
+        case Tween::Kind::Volume:
+            if (auto* target = o->GetComponent<VolumeTarget>()) {
+                target->SetTweenVolume(s.value.from + (s.value.to - s.value.from) * eased);
+            }
             break;
     }
-    if (onUpdate_ && !o->IsDestroyed()) onUpdate_(eased);
+    if ((s.flags & kHasUpdate) && !o->IsDestroyed()) At(s.slot).onUpdate_(eased);
 }
 
-bool Tween::Start(GameObject* o, float& dt) {
-    dt = std::max(0.0f, dt - delay_);  // the part of the frame after the delay counts
-    delay_ = 0.0f;
-    Begin(o);
-    if (onStart_) {
-        onStart_();
-        if (dead_ || o->IsDestroyed()) return false;
+bool TweenSystem::Start(State& s, Tween& t, GameObject* o, float& dt) {
+    dt = std::max(0.0f, dt - t.delay_);  // the part of the frame after the delay counts
+    t.delay_ = 0.0f;
+    Begin(s, t, o);
+    if (t.onStart_) {
+        t.onStart_();
+        if ((s.flags & kDead) || o->IsDestroyed()) return false;
     }
     return true;
 }
 
-bool Tween::Advance(float gameDelta, float realDelta) {
-    if (dead_) return false;
+inline bool TweenSystem::Advance(State& s, float gameDelta, float realDelta) {
+    if (s.flags & kDead) return false;
     // The owner is looked up once a frame. A callback that destroys it marks it destroyed at once,
     // and its memory stays until the end of the frame (after every tween has run), so the same
-    // pointer tells whether it still lives.
-    GameObject* o = owner_.Get();
+    // pointer tells whether it still lives. An id of no live object finds nothing.
+    auto* o = static_cast<GameObject*>(ObjectRegistry::Find(s.owner));
     if (!o) return false;
-    if (paused_) return true;
-    float dt = realTime_ ? realDelta : gameDelta;
-    if (!started_) {
-        if (delay_ > dt + kTimeEpsilon) {
-            delay_ -= dt;
+    if (s.flags & kPaused) return true;
+    float dt = (s.flags & kRealTime) ? realDelta : gameDelta;
+    if (!(s.flags & kStarted)) {
+        Tween& t = At(s.slot);
+        if (t.delay_ > dt + kTimeEpsilon) {
+            t.delay_ -= dt;
             return true;
         }
-        if (!Start(o, dt)) return false;
+        if (!Start(s, t, o, dt)) return false;
     }
-    elapsed_ += dt;
+    s.elapsed += dt;
     // Runs at most a few legs per frame: a zero-time ping-pong would otherwise spin.
     for (int guard = 0; guard < 4; ++guard) {
-        const float ratio = time_ > kTimeEpsilon && elapsed_ < time_ - kTimeEpsilon ? elapsed_ / time_ : 1.0f;
-        const float eased = kEaseCurves[curve_](forward_ ? ratio : 1.0f - ratio);
-        Apply(o, eased);
-        if (dead_ || o->IsDestroyed()) return false;
+        const float ratio = s.time > kTimeEpsilon && s.elapsed < s.time - kTimeEpsilon ? s.elapsed / s.time : 1.0f;
+        const float eased = kEaseCurves[s.curve]((s.flags & kBackward) ? 1.0f - ratio : ratio);
+        Apply(s, o, eased);
+        if ((s.flags & kDead) || o->IsDestroyed()) return false;
         if (ratio < 1.0f) return true;
-        if (pingPong_) {
-            ++legsDone_;
-            const bool finished = cycles_ >= 0 && legsDone_ >= 2 * std::max(cycles_, 1);
+        Tween& t = At(s.slot);
+        if (s.flags & kPingPong) {
+            ++t.legsDone_;
+            const bool finished = t.cycles_ >= 0 && t.legsDone_ >= 2 * std::max(t.cycles_, 1);
             if (!finished) {
-                forward_ = !forward_;
-                elapsed_ = time_ > 0.0f ? elapsed_ - time_ : 0.0f;
-                if (time_ <= 0.0f) return true;
+                s.flags ^= kBackward;
+                s.elapsed = s.time > 0.0f ? s.elapsed - s.time : 0.0f;
+                if (s.time <= 0.0f) return true;
                 continue;
             }
         }
-        dead_ = true;
-        if (onComplete_) onComplete_();
+        s.flags |= kDead;
+        if (t.onComplete_) t.onComplete_();
         return false;
     }
     return true;
 }
 
-
-TweenSystem& TweenSystem::Get() { return Engine::Current().System<TweenSystem>(); }
+// --- The store ---
 
 TweenSystem::~TweenSystem() {
     for (std::uint32_t slot = 0; slot < slotIds_.size(); ++slot) {
         if (slotIds_[slot] != 0) At(slot).~Tween();
+    }
+    if (gSystem == this) {
+        gSystem = nullptr;
+        gAskedEngine = nullptr;
     }
 }
 
@@ -154,14 +227,17 @@ Tween& TweenSystem::Add(Tween::Kind kind, GameObject* owner, float time) {
         slot = static_cast<std::uint32_t>(slotIds_.size());
         if ((slot & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
         slotIds_.push_back(0);
+        place_.push_back(0);
     }
     if (++serial_ == 0) serial_ = 1;  // 0 would make id 0 possible, which reads as "no tween"
     const Tween::Id id = (static_cast<Tween::Id>(serial_) << 32) | slot;
-    Tween* t = new (&At(slot)) Tween(kind, owner, time, id);
+    Tween* t = new (&At(slot)) Tween(*this, kind, owner, id);
     slotIds_[slot] = id;
     ++made_;
-    if (!owner) t->dead_ = true;  // nothing to tween; configuring it stays harmless
-    (updating_ ? added_ : order_).push_back(slot);
+    std::vector<State>& list = updating_ ? added_ : states_;
+    place_[slot] = static_cast<std::uint32_t>(list.size()) | (updating_ ? kAddedBit : 0u);
+    State& s = list.emplace_back(kind, owner ? owner->Id() : ObjectId{}, time, slot);
+    if (!owner) s.flags |= kDead;  // nothing to tween; configuring it stays harmless
     return *t;
 }
 
@@ -174,48 +250,91 @@ void TweenSystem::Free(std::uint32_t slot) {
 Tween* TweenSystem::Find(Tween::Id id) {
     const auto slot = static_cast<std::uint32_t>(id & 0xffffffffu);
     if (id == 0 || slot >= slotIds_.size() || slotIds_[slot] != id) return nullptr;
-    Tween& t = At(slot);
-    return !t.dead_ && t.OwnerAlive() ? &t : nullptr;
+    const State& s = StateOf(slot);
+    return !(s.flags & kDead) && ObjectRegistry::Find(s.owner) ? &At(slot) : nullptr;
 }
 
 std::size_t TweenSystem::LiveCount() const {
     std::size_t n = 0;
-    for (const auto* list : {&order_, &added_}) {
-        for (const std::uint32_t slot : *list) {
-            const Tween& t = At(slot);
-            n += (!t.dead_ && t.OwnerAlive()) ? 1 : 0;
-        }
+    for (const auto* list : {&states_, &added_}) {
+        for (const State& s : *list) n += (!(s.flags & kDead) && ObjectRegistry::Find(s.owner)) ? 1 : 0;
     }
     return n;
+}
+
+void TweenSystem::Compact() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        State& s = states_[i];
+        if (s.flags & kGone) continue;
+        if (kept != i) states_[kept] = std::move(s);
+        place_[states_[kept].slot] = static_cast<std::uint32_t>(kept);
+        ++kept;
+    }
+    states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(kept), states_.end());
+    holes_ = 0;
 }
 
 void TweenSystem::AfterUpdate() {
     const float gameDelta = Time::DeltaTime();
     const float realDelta = Time::UnscaledDeltaTime();
-    // 1. Every tween made before the pass, in the order made; the ones still running are listed
-    //    for the next frame as they go, so no second walk over the tweens is needed. A callback may
-    //    make tweens (they wait in added_, in free slots or a new chunk: nothing here moves), stop
-    //    any tween (one already passed ends next frame) or destroy any object; order_ itself does
-    //    not change during the pass, and no slot is freed before its end.
+    // 1. Every tween made before the pass, in the order made. A callback may make tweens (they
+    //    wait in added_, in free slots or a new chunk: nothing here moves), stop any tween (one
+    //    already passed ends next frame) or destroy any object; no slot is freed and no state
+    //    moves before the end of the pass.
     updating_ = true;
-    running_.clear();
     ending_.clear();
-    for (const std::uint32_t slot : order_) {
-        Tween& t = At(slot);
-        if (t.Advance(gameDelta, realDelta)) {
-            running_.push_back(slot);
-        } else {
-            t.dead_ = true;
-            ending_.push_back(slot);
+    const std::size_t count = states_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        State& s = states_[i];
+        const std::uint8_t flags = s.flags;
+        if (flags & kGone) continue;
+        // Most tweens are in mid flight: started, not paused, not at a leg's end. Their step is
+        // Advance's first leg written out here, with no call but the curve and the callbacks; the
+        // rest (a delay, a start, a leg's end, an end) goes through Advance, which is the rule.
+        if ((flags & (kDead | kPaused | kStarted)) == kStarted) {
+            auto* o = static_cast<GameObject*>(ObjectRegistry::Find(s.owner));
+            if (o && s.time > kTimeEpsilon) {
+                const float elapsed = s.elapsed + ((flags & kRealTime) ? realDelta : gameDelta);
+                const float ratio = elapsed / s.time;
+                if (elapsed < s.time - kTimeEpsilon && ratio < 1.0f) {
+                    s.elapsed = elapsed;
+                    const float eased = kEaseCurves[s.curve]((flags & kBackward) ? 1.0f - ratio : ratio);
+                    if (s.kind == Tween::Kind::Value) {
+                        if (s.value.update) s.value.update(s.value.from + (s.value.to - s.value.from) * eased);
+                    } else {
+                        Apply(s, o, eased);
+                    }
+                    if (!(s.flags & kDead) && !o->IsDestroyed()) continue;
+                    s.flags |= kDead;
+                    ending_.push_back(static_cast<std::uint32_t>(i));
+                    continue;
+                }
+            }
+        }
+        if (!Advance(s, gameDelta, realDelta)) {
+            s.flags |= kDead;
+            ending_.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    updating_ = false;
-    // 2. Ended tweens leave their slots; the new ones follow the running ones.
-    for (const std::uint32_t slot : ending_) Free(slot);
+    // 2. Ended tweens leave their slots and their states become holes (what their callbacks
+    //    captured goes now, and whatever that does, a tween made meanwhile still waits in added_);
+    //    the new ones follow the others.
+    for (const std::uint32_t i : ending_) {
+        State& s = states_[i];
+        Free(s.slot);
+        if (State::HoldsValue(s.kind)) s.value.update = nullptr;
+        s.flags = kDead | kGone;
+    }
     ended_ += ending_.size();
-    order_.swap(running_);
-    order_.insert(order_.end(), added_.begin(), added_.end());
+    holes_ += ending_.size();
+    if (holes_ > 0 && holes_ * 4 >= states_.size()) Compact();
+    for (State& s : added_) {
+        place_[s.slot] = static_cast<std::uint32_t>(states_.size());
+        states_.push_back(std::move(s));
+    }
     added_.clear();
+    updating_ = false;
 }
 
 }  // namespace engine

@@ -223,6 +223,46 @@ TEST_F(TweenTest, ReusedSlotsKeepOldIdsDeadAndTheLaterTweenWins) {
     EXPECT_TRUE(Tween::IsRunning(slow));
 }
 
+// Tweens that end leave holes in the store's running order, closed in one sweep once there are
+// enough of them. The sweep must keep the order (the later tween still wins), and every id, held
+// reference, stop and pause must still reach the tween it named, not the one that slid into place.
+TEST_F(TweenTest, ClosingTheHolesOfEndedTweensKeepsOrderIdsAndReferences) {
+    std::vector<GameObject*> short_;
+    for (int i = 0; i < 6; ++i) {
+        short_.push_back(GameObject::Create("short"));
+        Tween::MoveLocal(short_.back(), {1, 0, 0}, 0.05f);
+    }
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    const Tween::Id slowA = Tween::MoveLocal(a, {-100, 0, 0}, 10.0f).SetEase(Ease::Linear).GetId();
+    Tween& heldB = Tween::MoveLocal(b, {100, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    const Tween::Id idC = Tween::MoveLocal(c, {100, 0, 0}, 1.0f).SetEase(Ease::Linear).GetId();
+    const Tween::Id lateA = Tween::MoveLocal(a, {100, 0, 0}, 1.0f).SetEase(Ease::Linear).GetId();
+    StepFrames(6);  // the six short ones have ended: more than a quarter of the store was holes
+    for (GameObject* o : short_) EXPECT_EQ(o->LocalPosition().x, 1.0f);
+
+    EXPECT_TRUE(Tween::IsRunning(slowA));
+    EXPECT_TRUE(Tween::IsRunning(heldB.GetId()));
+    EXPECT_EQ(heldB.Duration(), 1.0f);
+    Tween::Stop(idC);
+    Tween::Pause(b);
+    EXPECT_TRUE(heldB.Paused());
+    const float cAt = c->LocalPosition().x;
+    const float bAt = b->LocalPosition().x;
+    StepFrames(24);  // half a second in all
+    EXPECT_EQ(c->LocalPosition().x, cAt) << "the stopped tween is the one that was named";
+    EXPECT_FALSE(Tween::IsRunning(idC));
+    EXPECT_EQ(b->LocalPosition().x, bAt) << "the paused tween is the one that was named";
+    EXPECT_NEAR(a->LocalPosition().x, 50.0f, 0.5f) << "the later tween on a still has the last word";
+    Tween::Resume(b);
+    StepFrames(30);
+    EXPECT_TRUE(Tween::IsRunning(slowA));
+    EXPECT_TRUE(Tween::IsRunning(heldB.GetId()));
+    EXPECT_FALSE(Tween::IsRunning(lateA));
+    EXPECT_EQ(a->LocalPosition().x, 100.0f);
+}
+
 // A reference handed back stays valid while many more tweens are made (the store grows in chunks
 // and never moves a tween), and a tween restarted from its own completion allocates nothing once
 // the store has its room.
@@ -246,13 +286,30 @@ TEST_F(TweenTest, ReferencesHoldWhileTheStoreGrowsAndRestartsAllocateNothing) {
                 .OnComplete([this] { ++restarts, Start(); });
         }
     };
+    // The same from a component, its callbacks guarded by it, as a game sets them.
+    struct GuardedLoop : Component {
+        int restarts = 0;
+        float last = 0.0f;
+        void Begin() {
+            Tween::Value(Owner(), 0.0f, 1.0f, 0.1f)
+                .SetEase(Ease::EaseOutBack)
+                .OnUpdate(this, [this](float v) { last = v; })
+                .OnComplete(this, [this] { ++restarts, Begin(); });
+        }
+    };
     std::vector<Loop> loops(200, Loop{obj});
     for (Loop& l : loops) l.Start();
+    std::vector<GuardedLoop*> guarded;
+    for (int i = 0; i < 50; ++i) guarded.push_back(obj->AddComponent<GuardedLoop>());
+    for (GuardedLoop* g : guarded) g->Begin();
     StepSeconds(0.5f);  // every loop restarted a few times: the store and its lists have their room
     const long long before = AllocationCount();
     const int restartsBefore = loops.front().restarts;
+    const int guardedBefore = guarded.front()->restarts;
     StepSeconds(1.0f);
     EXPECT_GE(loops.front().restarts - restartsBefore, 9);
+    EXPECT_GE(guarded.front()->restarts - guardedBefore, 9);
+    EXPECT_GT(guarded.front()->last, 0.0f);
     if (AllocationsCounted()) {
         EXPECT_EQ(AllocationCount() - before, 0);
     }
