@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameLevels.h"
+#include "audio/AudioController.h"
 #include "audio/SoundDefines.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
@@ -71,5 +73,58 @@ void BM_EffectFirstPlayPreloaded(benchmark::State& state) {
     CloseDevice();
 }
 BENCHMARK(BM_EffectFirstPlayPreloaded)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A scene switch's sound work on the main thread, for the game with the most effects (Clean):
+// every variant of its effects decoded for the mixer as the scene is built.
+void BM_SceneEffectsDecodedInTheSwitch(benchmark::State& state) {
+    if (OpenDeviceAndLoadEffects(state).empty()) return;
+    const auto effects = app::FindGameLevel(GAMES_LEVEL::Clean)->soundEffects;
+    const std::uint64_t decodes = AudioClip::Decodes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        AudioController::PreloadSoundEffects({});  // the loading scene lets the last scene's go
+        state.ResumeTiming();
+        AudioController::PreloadSoundEffects(effects);
+    }
+    state.counters["decodes"] =
+        static_cast<double>(AudioClip::Decodes() - decodes) / static_cast<double>(state.iterations());
+    AudioController::PreloadSoundEffects({});
+    CloseDevice();
+}
+BENCHMARK(BM_SceneEffectsDecodedInTheSwitch)->Unit(benchmark::kMillisecond);
+
+// The same switch after the loading scene's worker decoded them: the main thread only hands the
+// samples to the mixer.
+void BM_SceneEffectsHandedOverInTheSwitch(benchmark::State& state) {
+    if (OpenDeviceAndLoadEffects(state).empty()) return;
+    const auto effects = app::FindGameLevel(GAMES_LEVEL::Clean)->soundEffects;
+    const std::uint64_t decodes = AudioClip::Decodes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        AudioController::PreloadSoundEffects({});
+        AudioController::PrefetchSoundEffects("Clean", effects)();  // the worker's part, untimed here
+        state.ResumeTiming();
+        AudioController::PreloadSoundEffects(effects, "Clean");
+    }
+    state.counters["decodes"] =
+        static_cast<double>(AudioClip::Decodes() - decodes) / static_cast<double>(state.iterations());
+    AudioController::PreloadSoundEffects({});
+    CloseDevice();
+}
+BENCHMARK(BM_SceneEffectsHandedOverInTheSwitch)->Unit(benchmark::kMillisecond);
+
+// The worker's part: reading nothing (the clips are cached) and decoding the scene's effects.
+void BM_SceneEffectsDecodedOnTheWorker(benchmark::State& state) {
+    if (OpenDeviceAndLoadEffects(state).empty()) return;
+    const auto effects = app::FindGameLevel(GAMES_LEVEL::Clean)->soundEffects;
+    AudioController::PreloadSoundEffects({});
+    for (auto _ : state) AudioController::PrefetchSoundEffects("Clean", effects)();
+    CloseDevice();
+}
+BENCHMARK(BM_SceneEffectsDecodedOnTheWorker)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,9 +17,10 @@ namespace {
 // any scene a run starts in); in every later scene the run's registry stands and none is made.
 // Each also decodes the effects it plays (and lets the last scene's others go) before its objects
 // exist, in the frame of the switch, where a child is not waiting on a tap.
-engine::SceneManager::Builder WithRunObjects(SceneBuilder build, std::span<const SOUND_TYPE> soundEffects = {}) {
-    return [build, soundEffects] {
-        AudioController::PreloadSoundEffects(soundEffects);
+engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder build,
+                                            std::span<const SOUND_TYPE> soundEffects = {}) {
+    return [scene, build, soundEffects] {
+        AudioController::PreloadSoundEffects(soundEffects, scene);
         EnsureSkinRegistry();
         build();
     };
@@ -30,12 +31,15 @@ constexpr SOUND_TYPE kIntroEffects[] = {SOUND_TYPE::AHH, SOUND_TYPE::LAUGH};
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.Register(FirstLoad_General::kSceneName, WithRunObjects(FirstLoad_General::BuildScene, kIntroEffects));
-    scenes.Register(Loading_General::kSceneName, WithRunObjects(Loading_General::BuildScene));
+    scenes.Register(FirstLoad_General::kSceneName,
+                    WithRunObjects(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene, kIntroEffects));
+    scenes.Register(Loading_General::kSceneName, WithRunObjects(Loading_General::kSceneName, Loading_General::BuildScene));
     for (const GameLevel& row : GameLevels()) {
-        if (row.builder) scenes.Register(row.sceneName, WithRunObjects(row.builder, row.soundEffects));
+        if (row.builder) scenes.Register(row.sceneName, WithRunObjects(row.sceneName, row.builder, row.soundEffects));
     }
-    for (const GameScene& row : SceneOnlyGames()) scenes.Register(row.sceneName, WithRunObjects(row.builder, row.soundEffects));
+    for (const GameScene& row : SceneOnlyGames()) {
+        scenes.Register(row.sceneName, WithRunObjects(row.sceneName, row.builder, row.soundEffects));
+    }
 }
 
 void PrepareRun() {

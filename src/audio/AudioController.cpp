@@ -8,6 +8,8 @@
 #include "audio/MusicDefine.h"
 #include "audio/SoundDefines.h"
 #include "audio/VoiceDefines.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundPrefetch.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -55,14 +57,58 @@ float AudioController::DefaultFadeTime() const {
 
 // --- Preloading ---
 
-void AudioController::PreloadSoundEffects(std::span<const SOUND_TYPE> types) {
-    // 1. The paths the scene wants: its own effects and the common ones.
+namespace {
+
+// The scene's own effects and the common ones, every variant.
+std::set<std::string> WantedEffects(std::span<const SOUND_TYPE> types) {
     std::set<std::string> wanted;
     auto want = [&](SOUND_TYPE type) {
         for (const std::string& name : SoundDefines::GetAllSoundStrByType(type)) wanted.insert(kEffectsFolder + name);
     };
     for (SOUND_TYPE type : kCommonEffects) want(type);
     for (SOUND_TYPE type : types) want(type);
+    return wanted;
+}
+
+// Prefetches waiting for their scene's build, newest last. Two at most: a load that never
+// activates must not keep its decoded samples for the rest of the run. Never destroyed, like the
+// effects above.
+std::vector<std::pair<std::string, std::shared_ptr<SoundPrefetch>>>& Prefetches() {
+    static auto* prefetches = new std::vector<std::pair<std::string, std::shared_ptr<SoundPrefetch>>>();
+    return *prefetches;
+}
+constexpr std::size_t kMaxPrefetches = 2;
+
+std::shared_ptr<SoundPrefetch> TakePrefetch(const std::string& scene) {
+    auto& prefetches = Prefetches();
+    for (auto it = prefetches.begin(); it != prefetches.end(); ++it) {
+        if (it->first != scene) continue;
+        std::shared_ptr<SoundPrefetch> prefetch = std::move(it->second);
+        prefetches.erase(it);
+        return prefetch;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::function<void()> AudioController::PrefetchSoundEffects(const std::string& scene, std::span<const SOUND_TYPE> types) {
+    TakePrefetch(scene);  // an older one for the scene is dropped
+    const std::set<std::string> wanted = WantedEffects(types);
+    // Before the device is open (the first scene loads while SDL starts) the format it asks for;
+    // should it get another, the decodes are dropped at the handover and the preload decodes.
+    const SoundFormat format = AudioDevice::MixFormat().value_or(AudioDevice::kRequestedFormat);
+    auto prefetch = std::make_shared<SoundPrefetch>(std::vector<std::string>(wanted.begin(), wanted.end()), format);
+    if (prefetch->Pending() == 0) return {};
+    auto& prefetches = Prefetches();
+    if (prefetches.size() >= kMaxPrefetches) prefetches.erase(prefetches.begin());
+    prefetches.emplace_back(scene, prefetch);
+    return [prefetch] { prefetch->Run(); };
+}
+
+void AudioController::PreloadSoundEffects(std::span<const SOUND_TYPE> types, const std::string& scene) {
+    // 1. The paths the scene wants: its own effects and the common ones.
+    const std::set<std::string> wanted = WantedEffects(types);
     // 2. Let go of the others, unless a record still plays them (they go at the next switch).
     auto& decoded = DecodedEffects();
     for (auto it = decoded.begin(); it != decoded.end();) {
@@ -80,10 +126,13 @@ void AudioController::PreloadSoundEffects(std::span<const SOUND_TYPE> types) {
             it = decoded.erase(it);
         }
     }
-    // 3. Decode the wanted ones now; a missing or damaged clip is logged by its first play as before.
+    // 3. The wanted ones: handed over from the scene's prefetch when it decoded them, else loaded
+    //    and decoded now. A missing or damaged clip is logged by its first play as before.
+    const std::shared_ptr<SoundPrefetch> prefetch = scene.empty() ? nullptr : TakePrefetch(scene);
     for (const std::string& path : wanted) {
+        std::shared_ptr<const AudioClip> clip = prefetch ? prefetch->Take(path) : nullptr;
         std::string fault;
-        std::shared_ptr<const AudioClip> clip = AudioClip::Load(path, fault);
+        if (!clip) clip = AudioClip::Load(path, fault);
         if (!clip) continue;
         clip->Decode();  // nothing to do when it is decoded already
         decoded[path] = std::move(clip);

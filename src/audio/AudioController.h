@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -52,7 +53,14 @@ public:
     // those decoded on a play, are freed unless `types` names them or a record still plays them.
     // Called as a scene is built; without a sound device it loads the clips only. Effects only:
     // music streams for its whole length and stays out of this.
-    static void PreloadSoundEffects(std::span<const SOUND_TYPE> types);
+    // `scene` names the scene being built: the effects a prefetch for it has decoded already are
+    // handed to the mixer as they are, the others decoded here as before.
+    static void PreloadSoundEffects(std::span<const SOUND_TYPE> types, const std::string& scene = {});
+    // The job that reads and decodes, on a worker thread, what PreloadSoundEffects(types, scene)
+    // will want, while the scene loads; empty when there is nothing to decode. The job touches
+    // only its own buffers, so it may run late or never: the preload then decodes as before. A
+    // newer prefetch for the same scene replaces an older one.
+    static std::function<void()> PrefetchSoundEffects(const std::string& scene, std::span<const SOUND_TYPE> types);
     // The effect files whose mixer copies this controller keeps now (resource paths).
     static std::vector<std::string> PreloadedSoundEffects();
 

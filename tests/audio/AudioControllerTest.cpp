@@ -1,8 +1,10 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CameraFadeController.h"
@@ -239,6 +241,92 @@ TEST_F(AudioPreloadTest, ASceneEffectsPlayWithoutADecodeAndGoWhenTheNextSceneDoe
     AC::PreloadSoundEffects(first);
     AC::PreloadSoundEffects(first);
     EXPECT_EQ(AudioClip::Decodes(), decodes + 1);
+}
+
+// The prefetch's clips at the mixer's rate, so the worker decodes them (8 kHz clips are left to
+// the mixer); each test starts with nothing decoded.
+class AudioPrefetchTest : public AudioPreloadTest {
+protected:
+    AudioPrefetchTest() {
+        for (int i = 1; i <= 5; ++i) AddClip("Sounds/Effects/bell_" + std::to_string(i), 0.5f, 44100);
+        AddClip("Sounds/Effects/tooth_clean", 1.0f, 44100);
+        AddClip("Sounds/Effects/bucket", 0.25f, 44100);
+        AC::PreloadSoundEffects({});
+        AudioClip::ReleaseAllChunks();
+    }
+    // The prefetch job run on a thread of its own, as the engine's worker runs it.
+    static void RunOnAWorker(std::function<void()> job) {
+        ASSERT_TRUE(job);
+        std::thread(std::move(job)).join();
+    }
+    static int MixerChannelsPlaying() { return Mix_Playing(-1); }
+};
+
+TEST_F(AudioPrefetchTest, APrefetchedSceneIsBuiltWithoutAMainThreadDecodeAndItsFirstPlaySounds) {
+    if (!open_) GTEST_SKIP() << "no dummy sound driver";
+    const SOUND_TYPE effects[] = {SOUND_TYPE::BUCKET};
+    RunOnAWorker(AC::PrefetchSoundEffects("Game", effects));
+    EXPECT_FALSE(Decoded("bucket")) << "nothing reaches the mixer before the scene is built";
+
+    const std::uint64_t decodes = AudioClip::Decodes();
+    const std::uint64_t handovers = AudioClip::Handovers();
+    AC::PreloadSoundEffects(effects, "Game");
+    EXPECT_EQ(AudioClip::Decodes(), decodes) << "the build decoded nothing";
+    EXPECT_EQ(AudioClip::Handovers(), handovers + 6) << "the bucket and the bell's five variants";
+    EXPECT_TRUE(Decoded("bucket"));
+    EXPECT_TRUE(Kept("bucket"));
+
+    controller->PlaySoundEffect(SOUND_TYPE::BUCKET);
+    StepFrames(2);
+    ASSERT_NE(Record(PlaySoundClass::AUDIO_TYPE::sound), nullptr);
+    EXPECT_TRUE(Record(PlaySoundClass::AUDIO_TYPE::sound)->audioSource->IsPlaying());
+    EXPECT_EQ(MixerChannelsPlaying(), 1) << "the mixer plays the handed-over copy";
+    EXPECT_EQ(AudioClip::Decodes(), decodes);
+
+    // The next switch frees it as before, and a build without a prefetch decodes as before.
+    StepSeconds(0.5f);
+    AC::PreloadSoundEffects({}, "Loading");
+    EXPECT_FALSE(Decoded("bucket"));
+    AC::PreloadSoundEffects(effects, "Game");
+    EXPECT_TRUE(Decoded("bucket"));
+    EXPECT_EQ(AudioClip::Decodes(), decodes + 1) << "the prefetch was taken once";
+}
+
+TEST_F(AudioPrefetchTest, ADecodeHandedOverWhileTheSameSoundPlaysLeavesThePlayingCopyAlone) {
+    if (!open_) GTEST_SKIP() << "no dummy sound driver";
+    const SOUND_TYPE effects[] = {SOUND_TYPE::TOOTH_CLEAN};
+    RunOnAWorker(AC::PrefetchSoundEffects("Game", effects));
+    // A play during the load decodes it in the mixer, and it is still sounding at the switch.
+    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN);
+    StepFrames(2);
+    const auto clip = AudioClip::Load("Sounds/Effects/tooth_clean");
+    Mix_Chunk* playing = clip->DecodedChunk();
+    ASSERT_NE(playing, nullptr);
+    ASSERT_EQ(MixerChannelsPlaying(), 1);
+
+    AC::PreloadSoundEffects(effects, "Game");
+    EXPECT_EQ(clip->DecodedChunk(), playing) << "never swapped under its channel";
+    EXPECT_EQ(MixerChannelsPlaying(), 1);
+    EXPECT_TRUE(Record(PlaySoundClass::AUDIO_TYPE::sound)->audioSource->IsPlaying());
+    StepSeconds(1.2f);
+    AC::PreloadSoundEffects({}, "Loading");
+    EXPECT_FALSE(Decoded("tooth_clean"));
+}
+
+TEST_F(AudioPrefetchTest, APrefetchThatNeverRanOrIsForAnotherSceneLeavesTheBuildToDecode) {
+    if (!open_) GTEST_SKIP() << "no dummy sound driver";
+    const SOUND_TYPE effects[] = {SOUND_TYPE::BUCKET};
+    std::function<void()> neverRun = AC::PrefetchSoundEffects("Game", effects);
+    ASSERT_TRUE(neverRun);
+    RunOnAWorker(AC::PrefetchSoundEffects("Other", effects));
+    const std::uint64_t decodes = AudioClip::Decodes();
+    AC::PreloadSoundEffects(effects, "Game");
+    EXPECT_TRUE(Decoded("bucket"));
+    EXPECT_EQ(AudioClip::Decodes(), decodes + 6) << "decoded in the build, as without a prefetch";
+    // The job may still run after its scene was built: it fills only its own buffers.
+    neverRun();
+    EXPECT_TRUE(Decoded("bucket"));
+    EXPECT_FALSE(AC::PrefetchSoundEffects("Game", effects)) << "nothing left to decode for the scene";
 }
 
 TEST_F(AudioControllerTest, PreloadingWithoutADeviceLoadsTheClipsOnly) {

@@ -39,10 +39,10 @@ protected:
     }
 
     // Writes a silent clip of `seconds` at resource `path` (without extension) and re-indexes.
-    void AddClip(const std::string& path, float seconds) {
+    void AddClip(const std::string& path, float seconds, std::uint32_t sampleRate = 8000) {
         const std::filesystem::path file = root_ / "assets" / (path + ".wav");
         std::filesystem::create_directories(file.parent_path());
-        const std::vector<std::uint8_t> b = engine::WavEncoder::Silence(seconds);
+        const std::vector<std::uint8_t> b = engine::WavEncoder::Silence(seconds, sampleRate);
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
         engine::Resources::SetRoot((root_ / "assets").string());
     }

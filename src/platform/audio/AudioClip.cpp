@@ -13,14 +13,17 @@
 #include <set>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/OggMemoryReader.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
 
 namespace engine {
 namespace {
 
-// Mixer decodes made, for the tests and benchmarks that show a play found its copy ready.
+// Mixer decodes made, for the tests and benchmarks that show a play found its copy ready, and
+// copies made from decodes handed over. Main thread only, like every mixer copy.
 std::uint64_t gDecodes = 0;
+std::uint64_t gHandovers = 0;
 
 std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> cache;
@@ -195,31 +198,6 @@ bool OggPagesSound(const std::vector<std::uint8_t>& b, std::string& fault) {
     return true;
 }
 
-// Hands the decoder the file's bytes from memory.
-struct MemoryReader {
-    const std::vector<std::uint8_t>* bytes;
-    std::size_t at = 0;
-
-    static std::size_t Read(void* out, std::size_t size, std::size_t count, void* self) {
-        auto* r = static_cast<MemoryReader*>(self);
-        if (size == 0) return 0;
-        const std::size_t left = r->bytes->size() - r->at;
-        const std::size_t items = std::min(count, left / size);
-        std::memcpy(out, r->bytes->data() + r->at, items * size);
-        r->at += items * size;
-        return items;
-    }
-    static int Seek(void* self, ogg_int64_t offset, int whence) {
-        auto* r = static_cast<MemoryReader*>(self);
-        const auto size = static_cast<ogg_int64_t>(r->bytes->size());
-        const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->at) : size;
-        if (offset > size || offset < -size || base + offset < 0 || base + offset > size) return -1;
-        r->at = static_cast<std::size_t>(base + offset);
-        return 0;
-    }
-    static long Tell(void* self) { return static_cast<long>(static_cast<MemoryReader*>(self)->at); }
-};
-
 float VorbisLength(const std::vector<std::uint8_t>& b, std::string& fault) {
     if (b.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         fault = "it is too large";
@@ -228,10 +206,9 @@ float VorbisLength(const std::vector<std::uint8_t>& b, std::string& fault) {
     if (!OggPagesSound(b, fault)) return -1;
     // The headers through the decoder the mixer itself plays with, so that what passes
     // here is what it can play.
-    MemoryReader reader{&b};
-    const ov_callbacks callbacks{&MemoryReader::Read, &MemoryReader::Seek, nullptr, &MemoryReader::Tell};
+    OggMemoryReader reader{b};
     OggVorbis_File file;
-    if (const int error = ov_open_callbacks(&reader, &file, nullptr, 0, callbacks); error != 0) {
+    if (const int error = ov_open_callbacks(&reader, &file, nullptr, 0, OggMemoryReader::kCallbacks); error != 0) {
         fault = "its Vorbis headers cannot be read (decoder error " + std::to_string(error) + ")";
         return -1;
     }
@@ -270,8 +247,10 @@ AudioClip::~AudioClip() { ReleaseChunk(); }
 void AudioClip::ReleaseChunk() const {
     if (!chunk_) return;
     // Only the mixer that made it can take it back; without one it is forgotten.
+    // Freeing it first halts any channel that plays it, so the samples can go after it.
     if (AudioDevice::IsOpen()) Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
+    samples_ = {};
     Holders().erase(this);
 }
 
@@ -284,6 +263,8 @@ void AudioClip::ReleaseAllChunks() {
 std::size_t AudioClip::ChunksHeld() { return Holders().size(); }
 
 std::uint64_t AudioClip::Decodes() { return gDecodes; }
+
+std::uint64_t AudioClip::Handovers() { return gHandovers; }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     std::string fault;
@@ -327,11 +308,22 @@ std::shared_ptr<const AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> 
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->length_ = length;
-    clip->bytes_ = std::move(bytes);
+    clip->bytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     return clip;
 }
 
 void AudioClip::ClearCache() { Cache().clear(); }
+
+std::shared_ptr<const AudioClip> AudioClip::Cached(const std::string& path) {
+    const auto& cache = Cache();
+    const auto it = cache.find(path);
+    return it != cache.end() ? it->second : nullptr;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::AddToCache(const std::string& path, std::shared_ptr<const AudioClip> clip) {
+    if (!clip) return Cached(path);
+    return Cache().try_emplace(path, std::move(clip)).first->second;
+}
 
 Mix_Chunk* AudioClip::Chunk() const {
     if (!AudioDevice::IsOpen()) return nullptr;
@@ -339,7 +331,7 @@ Mix_Chunk* AudioClip::Chunk() const {
     if (chunk_) return chunk_;
     if (chunkFailed_ == AudioDevice::Generation()) return nullptr;
     // Decoded for the mixer on first play, once per device.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
     chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     ++gDecodes;
     if (chunk_) {
@@ -350,6 +342,25 @@ Mix_Chunk* AudioClip::Chunk() const {
         Log::Error("Sound " + name_ + " cannot be decoded by the mixer: " + Mix_GetError());
     }
     return chunk_;
+}
+
+bool AudioClip::TakeDecoded(DecodedSound sound) const {
+    if (chunk_ || !AudioDevice::IsOpen() || sound.samples.empty()) return false;
+    const std::optional<SoundFormat> mixing = AudioDevice::MixFormat();
+    if (!mixing || sound.format != *mixing) return false;
+    const std::size_t frame = sizeof(std::int16_t) * static_cast<std::size_t>(mixing->channels);
+    if (sound.samples.size() % frame != 0 || sound.samples.size() > std::numeric_limits<Uint32>::max()) return false;
+    // The chunk only points at the samples (it does not own them): they stay in samples_ until
+    // ReleaseChunk has freed the chunk, which halts the channels playing it first.
+    samples_ = std::move(sound.samples);
+    chunk_ = Mix_QuickLoad_RAW(samples_.data(), static_cast<Uint32>(samples_.size()));
+    if (!chunk_) {
+        samples_ = {};
+        return false;
+    }
+    ++gHandovers;
+    Holders().insert(this);
+    return true;
 }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ bool AudioDevice::Open() {
     // A small buffer keeps the time from a tap to its sound short: a sound starts with the
     // buffer after the one playing, so it waits one to two buffers (5.8-11.6 ms at 256 frames;
     // 512 made it 11.6-23.2 ms).
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    if (Mix_OpenAudio(kRequestedFormat.rate, AUDIO_S16SYS, kRequestedFormat.channels, kBufferFrames) != 0) {
         Log::Error(std::string("No sound device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -69,6 +69,13 @@ void AudioDevice::Close() {
 }
 
 bool AudioDevice::IsOpen() { return gOpen; }
+
+std::optional<SoundFormat> AudioDevice::MixFormat() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!gOpen || Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return std::nullopt;
+    return SoundFormat{rate, channels};
+}
 
 void AudioDevice::SetPaused(bool paused) {
     gPaused = paused;

@@ -33,9 +33,11 @@ void AudioSource::Start(bool loop) {
 }
 
 void AudioSource::Stop() {
-    if (channel_ >= 0 && AudioDevice::IsOpen() && clip_ && Mix_GetChunk(channel_) == clip_->Chunk()) {
-        Mix_HaltChannel(channel_);
-    }
+    // Only while the channel still plays our copy (it may have ended and been taken by another
+    // sound). A copy freed since has halted its channels already, and asking the clip for one
+    // here must not decode it again.
+    Mix_Chunk* mine = clip_ ? clip_->DecodedChunk() : nullptr;
+    if (channel_ >= 0 && AudioDevice::IsOpen() && mine && Mix_GetChunk(channel_) == mine) Mix_HaltChannel(channel_);
     channel_ = -1;
     playing_ = false;
 }
