@@ -10,6 +10,8 @@
 #include "app/CameraFadeController.h"
 #include "audio/AudioController.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/BackgroundWorker.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -327,6 +329,30 @@ TEST_F(AudioPrefetchTest, APrefetchThatNeverRanOrIsForAnotherSceneLeavesTheBuild
     neverRun();
     EXPECT_TRUE(Decoded("bucket"));
     EXPECT_FALSE(AC::PrefetchSoundEffects("Game", effects)) << "nothing left to decode for the scene";
+}
+
+TEST_F(AudioPrefetchTest, TheEngineEndingWithPrefetchesInFlightLeavesNothingBehind) {
+    if (!open_) GTEST_SKIP() << "no dummy sound driver";
+    // Two jobs on the engine's worker threads, and a third queued behind them, as the engine ends:
+    // it joins its threads and drops what has not started. Whatever ran or not, the clips, the
+    // mixer and the next build are untouched (the sanitizer build checks the memory).
+    const SOUND_TYPE effects[] = {SOUND_TYPE::BUCKET, SOUND_TYPE::TOOTH_CLEAN};
+    std::vector<std::shared_ptr<WorkTicket>> tickets;
+    for (const char* scene : {"A", "B", "C"}) {
+        tickets.push_back(Eng().Worker().Submit(AC::PrefetchSoundEffects(scene, effects)));
+    }
+    const std::uint64_t decodes = AudioClip::Decodes();
+    engine_.reset();
+    for (const auto& ticket : tickets) EXPECT_TRUE(ticket->IsDone());
+    EXPECT_EQ(AudioClip::Decodes(), decodes);
+
+    engine_ = std::make_unique<Engine>();
+    AC::PreloadSoundEffects(effects, "A");  // ran or dropped, the build has its effects
+    EXPECT_TRUE(Decoded("bucket"));
+    EXPECT_TRUE(Decoded("tooth_clean"));
+    AudioDevice::Close();
+    open_ = false;
+    EXPECT_EQ(AudioClip::ChunksHeld(), 0u);
 }
 
 TEST_F(AudioControllerTest, PreloadingWithoutADeviceLoadsTheClipsOnly) {
