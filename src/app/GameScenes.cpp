@@ -11,6 +11,8 @@
 #include "app/Loading_General.h"
 #include "app/SkinRegistry.h"
 #include "audio/AudioController.h"
+#include "games/Games_General.h"
+#include "menu/MainMenu_General.h"
 #include "localization/Localization.h"
 #include "platform/core/BackgroundWorker.h"
 #include "platform/core/Engine.h"
@@ -25,10 +27,10 @@ namespace {
 // Each also readies the effects it plays for the mixer (and lets the last scene's others go) before
 // its objects exist, so a child's first tap does not wait on a decode: handed over from the worker
 // that decoded them while the scene loaded, or, without that, decoded in the frame of the switch.
-engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder build,
-                                            std::span<const SOUND_TYPE> soundEffects = {}) {
-    return [scene, build, soundEffects] {
-        AudioController::PreloadSoundEffects(soundEffects, scene);
+engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder build, std::span<const SOUND_TYPE> soundEffects,
+                                            MUSIC_TYPE music) {
+    return [scene, build, soundEffects, music] {
+        AudioController::PreloadSoundEffects(soundEffects, scene, music);
         EnsureSkinRegistry();
         build();
     };
@@ -36,28 +38,38 @@ engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder bui
 
 constexpr SOUND_TYPE kIntroEffects[] = {SOUND_TYPE::AHH, SOUND_TYPE::LAUGH};
 
+// The music a level's scene starts as it begins: the menu's, or the mini-game's (Games_General).
+MUSIC_TYPE LevelSceneMusic(GAMES_LEVEL level) {
+    return level == GAMES_LEVEL::Menu ? MainMenu_General::kMusic : static_cast<MUSIC_TYPE>(Games_General::LevelMusic(level));
+}
+
+struct SceneSounds {
+    std::span<const SOUND_TYPE> effects;
+    MUSIC_TYPE music = MUSIC_TYPE::NONE;
+};
+
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    auto effects = std::make_shared<std::map<std::string, std::span<const SOUND_TYPE>>>();
-    auto add = [&scenes, &effects](const char* scene, SceneBuilder build, std::span<const SOUND_TYPE> soundEffects) {
-        scenes.Register(scene, WithRunObjects(scene, build, soundEffects));
-        (*effects)[scene] = soundEffects;
+    auto sounds = std::make_shared<std::map<std::string, SceneSounds>>();
+    auto add = [&scenes, &sounds](const char* scene, SceneBuilder build, SceneSounds played) {
+        scenes.Register(scene, WithRunObjects(scene, build, played.effects, played.music));
+        (*sounds)[scene] = played;
     };
-    add(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene, kIntroEffects);
+    add(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene, {kIntroEffects});
     add(Loading_General::kSceneName, Loading_General::BuildScene, {});
     for (const GameLevel& row : GameLevels()) {
-        if (row.builder) add(row.sceneName, row.builder, row.soundEffects);
+        if (row.builder) add(row.sceneName, row.builder, {row.soundEffects, LevelSceneMusic(row.level)});
     }
-    for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, row.soundEffects);
+    for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, {row.soundEffects});
 
-    // As one of these scenes starts to load, its effects are read and decoded on the worker and
-    // the load holds until they are; its builder then only hands them to the mixer. The first
-    // scene's load starts before SDL does, so the intro's are decoded while the window opens.
-    scenes.AddLoadListener([effects](engine::AsyncOperation& load) {
-        const auto it = effects->find(load.SceneName());
-        if (it == effects->end()) return;
-        if (std::function<void()> job = AudioController::PrefetchSoundEffects(it->first, it->second)) {
+    // As one of these scenes starts to load, its effects and music are read and decoded on the
+    // worker and the load holds until they are; its builder then only hands them to the mixer. The
+    // first scene's load starts before SDL does, so the intro's are decoded while the window opens.
+    scenes.AddLoadListener([sounds](engine::AsyncOperation& load) {
+        const auto it = sounds->find(load.SceneName());
+        if (it == sounds->end()) return;
+        if (std::function<void()> job = AudioController::PrefetchSoundEffects(it->first, it->second.effects, it->second.music)) {
             load.HoldFor(engine::Engine::Current().Worker().Submit(std::move(job)));
         }
     });

@@ -22,11 +22,12 @@ bool AudioController::isCanPlayVoice = true;
 
 namespace {
 constexpr const char* kEffectsFolder = "Sounds/Effects/";
+constexpr const char* kMusicFolder = "Sounds/Music/";
 // Played in every scene (the buttons' and the games' bell), so never let go.
 constexpr SOUND_TYPE kCommonEffects[] = {SOUND_TYPE::BELL};
 
-// The effect clips whose mixer copies we keep, by path: the current scene's and those played
-// since. Never destroyed, like the clip cache's holder set: the clips may outlive the device.
+// The effect and music clips whose mixer copies we keep, by path: the current scene's and those
+// played since. Never destroyed, like the clip cache's holder set: the clips may outlive the device.
 std::map<std::string, std::shared_ptr<const AudioClip>>& DecodedEffects() {
     static auto* effects = new std::map<std::string, std::shared_ptr<const AudioClip>>();
     return *effects;
@@ -70,6 +71,13 @@ std::set<std::string> WantedEffects(std::span<const SOUND_TYPE> types) {
     return wanted;
 }
 
+// The path of the scene's music; empty for none, or while music is switched off (a child who
+// switches it on in the menu has it decoded by that play, as before).
+std::string WantedMusic(MUSIC_TYPE music) {
+    if (music == MUSIC_TYPE::NONE || music == MUSIC_TYPE::ALL || !ConfigMain::IsPlayMusic()) return {};
+    return kMusicFolder + MusicDefine::GetMusicStrByType(music);
+}
+
 // Prefetches waiting for their scene's build, newest last. Two at most: a load that never
 // activates must not keep its decoded samples for the rest of the run. Never destroyed, like the
 // effects above.
@@ -92,9 +100,11 @@ std::shared_ptr<SoundPrefetch> TakePrefetch(const std::string& scene) {
 
 }  // namespace
 
-std::function<void()> AudioController::PrefetchSoundEffects(const std::string& scene, std::span<const SOUND_TYPE> types) {
+std::function<void()> AudioController::PrefetchSoundEffects(const std::string& scene, std::span<const SOUND_TYPE> types,
+                                                             MUSIC_TYPE music) {
     TakePrefetch(scene);  // an older one for the scene is dropped
-    const std::set<std::string> wanted = WantedEffects(types);
+    std::set<std::string> wanted = WantedEffects(types);
+    if (std::string path = WantedMusic(music); !path.empty()) wanted.insert(std::move(path));
     // Before the device is open (the first scene loads while SDL starts) the format it asks for;
     // should it get another, the decodes are dropped at the handover and the preload decodes.
     const SoundFormat format = AudioDevice::MixFormat().value_or(AudioDevice::kRequestedFormat);
@@ -106,9 +116,11 @@ std::function<void()> AudioController::PrefetchSoundEffects(const std::string& s
     return [prefetch] { prefetch->Run(); };
 }
 
-void AudioController::PreloadSoundEffects(std::span<const SOUND_TYPE> types, const std::string& scene) {
-    // 1. The paths the scene wants: its own effects and the common ones.
-    const std::set<std::string> wanted = WantedEffects(types);
+void AudioController::PreloadSoundEffects(std::span<const SOUND_TYPE> types, const std::string& scene, MUSIC_TYPE music) {
+    // 1. The paths the scene wants: its own effects and the common ones, and its music.
+    std::set<std::string> wanted = WantedEffects(types);
+    const std::string musicPath = WantedMusic(music);
+    if (!musicPath.empty()) wanted.insert(musicPath);
     // 2. Let go of the others, unless a record still plays them (they go at the next switch).
     auto& decoded = DecodedEffects();
     for (auto it = decoded.begin(); it != decoded.end();) {
@@ -127,10 +139,16 @@ void AudioController::PreloadSoundEffects(std::span<const SOUND_TYPE> types, con
         }
     }
     // 3. The wanted ones: handed over from the scene's prefetch when it decoded them, else loaded
-    //    and decoded now. A missing or damaged clip is logged by its first play as before.
+    //    and decoded now. A missing or damaged clip is logged by its first play as before. The
+    //    music (several megabytes, a long decode) is never decoded here: without a prefetch its
+    //    first play decodes it, as before.
     const std::shared_ptr<SoundPrefetch> prefetch = scene.empty() ? nullptr : TakePrefetch(scene);
     for (const std::string& path : wanted) {
         std::shared_ptr<const AudioClip> clip = prefetch ? prefetch->Take(path) : nullptr;
+        if (path == musicPath) {
+            if (clip && clip->IsDecoded()) decoded[path] = std::move(clip);
+            continue;
+        }
         std::string fault;
         if (!clip) clip = AudioClip::Load(path, fault);
         if (!clip) continue;
@@ -153,7 +171,7 @@ float AudioController::PlaySoundEffect(SOUND_TYPE type, float volume, float dela
 }
 
 float AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
-    return Play({"Sounds/Music/" + MusicDefine::GetMusicStrByType(type), volume, 0.0f, false, AUDIO_TYPE::music,
+    return Play({kMusicFolder + MusicDefine::GetMusicStrByType(type), volume, 0.0f, false, AUDIO_TYPE::music,
                  VOICE_TYPE::NONE, SOUND_TYPE::NONE, type, true});
 }
 
@@ -188,8 +206,9 @@ float AudioController::Play(const Request& r) {
         Log::Error(fault.empty() ? r.path : r.path + ": " + fault);
         return 0.0f;
     }
-    // An effect decoded by this play is kept track of, so the next scene switch can free it.
-    if (r.kind == AUDIO_TYPE::sound) DecodedEffects()[r.path] = clip;
+    // An effect or a piece of music decoded by this play is kept track of, so the next scene switch
+    // can free it (voices are short and few, and stay).
+    if (r.kind == AUDIO_TYPE::sound || r.kind == AUDIO_TYPE::music) DecodedEffects()[r.path] = clip;
     // 3. A volume of exactly 1 means the catalogue's.
     float volume = r.volume;
     if (volume == 1.0f) {

@@ -49,19 +49,22 @@ public:
     float PlaySoundEffect(float volume, SOUND_TYPE type) { return PlaySoundEffect(type, volume, 0.0f, false, false); }
 
     // Decodes every variant of `types` and of the effects every scene plays (BELL) for the mixer,
-    // so a first play in the scene costs no decode; the effects decoded for the scene before, and
-    // those decoded on a play, are freed unless `types` names them or a record still plays them.
-    // Called as a scene is built; without a sound device it loads the clips only. Effects only:
-    // music streams for its whole length and stays out of this.
-    // `scene` names the scene being built: the effects a prefetch for it has decoded already are
-    // handed to the mixer as they are, the others decoded here as before.
-    static void PreloadSoundEffects(std::span<const SOUND_TYPE> types, const std::string& scene = {});
-    // The job that reads and decodes, on a worker thread, what PreloadSoundEffects(types, scene)
-    // will want, while the scene loads; empty when there is nothing to decode. The job touches
-    // only its own buffers, so it may run late or never: the preload then decodes as before. A
-    // newer prefetch for the same scene replaces an older one.
-    static std::function<void()> PrefetchSoundEffects(const std::string& scene, std::span<const SOUND_TYPE> types);
-    // The effect files whose mixer copies this controller keeps now (resource paths).
+    // so a first play in the scene costs no decode; the effects and music decoded for the scene
+    // before, and those decoded on a play, are freed unless the scene wants them or a record still
+    // plays them. Called as a scene is built; without a sound device it loads the clips only.
+    // `scene` names the scene being built: what a prefetch for it decoded already (`music` too) is
+    // handed to the mixer as it is; the effects it has not are decoded here as before, the music
+    // by its first play.
+    static void PreloadSoundEffects(std::span<const SOUND_TYPE> types, const std::string& scene = {},
+                                    MUSIC_TYPE music = MUSIC_TYPE::NONE);
+    // The job that reads and decodes, on a worker thread, what PreloadSoundEffects(types, scene,
+    // music) will want, while the scene loads; empty when there is nothing to decode. The music
+    // only while music is switched on. The job touches only its own buffers, so it may run late
+    // or never: the preload then decodes as before. A newer prefetch for the same scene replaces
+    // an older one.
+    static std::function<void()> PrefetchSoundEffects(const std::string& scene, std::span<const SOUND_TYPE> types,
+                                                      MUSIC_TYPE music = MUSIC_TYPE::NONE);
+    // The effect and music files whose mixer copies this controller keeps now (resource paths).
     static std::vector<std::string> PreloadedSoundEffects();
 
     float PlayMusic(MUSIC_TYPE type, float volume);

@@ -65,7 +65,7 @@ void MainMenu_General::Start() {
 
     AudioController* audio = AudioController::Instance();
     audio->PlaySoundEffect(SOUND_TYPE::MOCKING, 1.0f, 0.0f, false, false);
-    audio->PlayMusic(MUSIC_TYPE::MAIN_MENU, 1.0f);
+    audio->PlayMusic(kMusic, 1.0f);
     audio->SetVolume(MUSIC_TYPE::ALL, 0.0f);
     audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 3.0f, 0.0f);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "audio/SoundTypes.h"
 #include "menu/UIScrollController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Inspectable.h"
@@ -18,6 +19,8 @@ class MainMenu_LevelPanel;
 class MainMenu_General : public engine::Component, public engine::Inspectable {
 public:
     static constexpr const char* kSceneName = "Menu";
+    // The music the menu starts (and its loading decodes beforehand).
+    static constexpr MUSIC_TYPE kMusic = MUSIC_TYPE::MAIN_MENU;
     // The name under which the panel's scroll position is kept for the run.
     static constexpr const char* kScrollName = "MainMenu_Levels";
     // How much narrower than the panel its list item is: the panel's ends reach past the screen's

@@ -253,6 +253,7 @@ protected:
         for (int i = 1; i <= 5; ++i) AddClip("Sounds/Effects/bell_" + std::to_string(i), 0.5f, 44100);
         AddClip("Sounds/Effects/tooth_clean", 1.0f, 44100);
         AddClip("Sounds/Effects/bucket", 0.25f, 44100);
+        AddClip("Sounds/Music/1", 2.0f, 44100);
         AC::PreloadSoundEffects({});
         AudioClip::ReleaseAllChunks();
     }
@@ -292,6 +293,33 @@ TEST_F(AudioPrefetchTest, APrefetchedSceneIsBuiltWithoutAMainThreadDecodeAndItsF
     AC::PreloadSoundEffects(effects, "Game");
     EXPECT_TRUE(Decoded("bucket"));
     EXPECT_EQ(AudioClip::Decodes(), decodes + 1) << "the prefetch was taken once";
+}
+
+TEST_F(AudioPrefetchTest, TheScenesMusicIsDecodedAheadAndFreedWhenTheNextSceneHasNoUseForIt) {
+    if (!open_) GTEST_SKIP() << "no dummy sound driver";
+    const auto music = [] { return AudioClip::Load("Sounds/Music/1"); };
+    ConfigMain::SetIsPlayMusic(false);
+    RunOnAWorker(AC::PrefetchSoundEffects("Menu", {}, MUSIC_TYPE::MAIN_MENU));
+    AC::PreloadSoundEffects({}, "Menu", MUSIC_TYPE::MAIN_MENU);
+    EXPECT_FALSE(music()->IsDecoded()) << "music switched off is not decoded ahead";
+    ConfigMain::SetIsPlayMusic(true);
+    AC::PreloadSoundEffects({}, "Menu", MUSIC_TYPE::MAIN_MENU);
+    EXPECT_FALSE(music()->IsDecoded()) << "without a prefetch its first play decodes it, not the build";
+
+    RunOnAWorker(AC::PrefetchSoundEffects("Menu", {}, MUSIC_TYPE::MAIN_MENU));
+    const std::uint64_t decodes = AudioClip::Decodes();
+    AC::PreloadSoundEffects({}, "Menu", MUSIC_TYPE::MAIN_MENU);
+    EXPECT_TRUE(music()->IsDecoded());
+    controller->PlayMusic(MUSIC_TYPE::MAIN_MENU);
+    StepFrames(2);
+    EXPECT_EQ(MixerChannelsPlaying(), 1);
+    EXPECT_EQ(AudioClip::Decodes(), decodes) << "neither the build nor the play decoded it";
+
+    AC::PreloadSoundEffects({}, "Loading");
+    EXPECT_TRUE(music()->IsDecoded()) << "kept while it plays";
+    controller->StopAll();
+    AC::PreloadSoundEffects({}, "Loading");
+    EXPECT_FALSE(music()->IsDecoded()) << "freed once nothing plays it";
 }
 
 TEST_F(AudioPrefetchTest, ADecodeHandedOverWhileTheSameSoundPlaysLeavesThePlayingCopyAlone) {
