@@ -264,7 +264,7 @@ std::size_t TweenSystem::LiveCount() const {
 
 void TweenSystem::Compact() {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
+    for (std::size_t i = head_; i < states_.size(); ++i) {
         State& s = states_[i];
         if (s.flags & kGone) continue;
         if (kept != i) states_[kept] = std::move(s);
@@ -272,6 +272,7 @@ void TweenSystem::Compact() {
         ++kept;
     }
     states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(kept), states_.end());
+    head_ = 0;
     holes_ = 0;
 }
 
@@ -284,37 +285,39 @@ void TweenSystem::AfterUpdate() {
     //    moves before the end of the pass.
     updating_ = true;
     ending_.clear();
-    const std::size_t count = states_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        State& s = states_[i];
+    State* const first = states_.data();
+    State* const end = first + states_.size();
+    const float deltas[2] = {gameDelta, realDelta};
+    for (State* p = first + head_; p != end; ++p) {
+        State& s = *p;
         const std::uint8_t flags = s.flags;
-        if (flags & kGone) continue;
         // Most tweens are in mid flight: started, not paused, not at a leg's end. Their step is
         // Advance's first leg written out here, with no call but the curve and the callbacks; the
         // rest (a delay, a start, a leg's end, an end) goes through Advance, which is the rule.
-        if ((flags & (kDead | kPaused | kStarted)) == kStarted) {
+        if ((flags & (kGone | kDead | kPaused | kStarted)) == kStarted) [[likely]] {
             auto* o = static_cast<GameObject*>(ObjectRegistry::Find(s.owner));
-            if (o && s.time > kTimeEpsilon) {
-                const float elapsed = s.elapsed + ((flags & kRealTime) ? realDelta : gameDelta);
-                const float ratio = elapsed / s.time;
-                if (elapsed < s.time - kTimeEpsilon && ratio < 1.0f) {
-                    s.elapsed = elapsed;
-                    const float eased = kEaseCurves[s.curve]((flags & kBackward) ? 1.0f - ratio : ratio);
-                    if (s.kind == Tween::Kind::Value) {
-                        if (s.value.update) s.value.update(s.value.from + (s.value.to - s.value.from) * eased);
-                    } else {
-                        Apply(s, o, eased);
-                    }
-                    if (!(s.flags & kDead) && !o->IsDestroyed()) continue;
-                    s.flags |= kDead;
-                    ending_.push_back(static_cast<std::uint32_t>(i));
-                    continue;
+            const float elapsed = s.elapsed + deltas[(flags & kRealTime) ? 1 : 0];
+            const float time = s.time;
+            const float ratio = time > kTimeEpsilon ? elapsed / time : 1.0f;
+            if (o && elapsed < time - kTimeEpsilon && ratio < 1.0f) [[likely]] {
+                s.elapsed = elapsed;
+                const float eased = kEaseCurves[s.curve]((flags & kBackward) ? 1.0f - ratio : ratio);
+                if (s.kind == Tween::Kind::Value) [[likely]] {
+                    if (s.value.update) s.value.update(s.value.from + (s.value.to - s.value.from) * eased);
+                } else {
+                    Apply(s, o, eased);
                 }
+                if (!(s.flags & kDead) && !o->IsDestroyed()) [[likely]] continue;
+                s.flags |= kDead;
+                ending_.push_back(static_cast<std::uint32_t>(p - first));
+                continue;
             }
+        } else if (flags & kGone) {
+            continue;
         }
         if (!Advance(s, gameDelta, realDelta)) {
             s.flags |= kDead;
-            ending_.push_back(static_cast<std::uint32_t>(i));
+            ending_.push_back(static_cast<std::uint32_t>(p - first));
         }
     }
     // 2. Ended tweens leave their slots and their states become holes (what their callbacks
@@ -328,7 +331,16 @@ void TweenSystem::AfterUpdate() {
     }
     ended_ += ending_.size();
     holes_ += ending_.size();
-    if (holes_ > 0 && holes_ * 4 >= states_.size()) Compact();
+    // Tweens of one length end in the order they were made, so holes gather at the front: the
+    // walk simply starts past them. Holes further in are closed once they are a quarter of the
+    // rest, and the front is given back once it is as long as the rest; either way a state moves
+    // about once for every tween that ends.
+    while (head_ < states_.size() && (states_[head_].flags & kGone)) {
+        ++head_;
+        --holes_;
+    }
+    const std::size_t span = states_.size() - head_;
+    if (holes_ * 4 > span || (head_ > 0 && head_ >= span)) Compact();
     for (State& s : added_) {
         place_[s.slot] = static_cast<std::uint32_t>(states_.size());
         states_.push_back(std::move(s));

@@ -23,8 +23,8 @@ namespace engine {
 //   owner's id, the time, the bound ease, the end points and, for a value tween, its update
 //   callback. A frame walks that array front to back and touches nothing else for a tween in mid
 //   flight, so thousands of tweens stream through the cache instead of chasing pointers.
-// A tween that ends leaves a hole in the array that the walk skips; the array closes its holes in
-// one sweep once they make a quarter of it, keeping the order. A slot freed at the end of a frame
+// A tween that ends leaves a hole in the array that the walk skips; holes at the front are walked
+// past, the others closed in one sweep once they make a quarter of the array, keeping the order. A slot freed at the end of a frame
 // serves the next tween made, so a warm game makes and restarts tweens without allocating for
 // them. Of two tweens on one property, the one made later has the last word, as before.
 class TweenSystem final : public EngineSystem {
@@ -132,10 +132,12 @@ private:
     template <class F>
     void ForEachStateOf(const GameObject* owner, F&& f) {
         const ObjectId id = owner->Id();
-        for (auto* list : {&states_, &added_}) {
-            for (State& s : *list) {
-                if (!(s.flags & kDead) && s.owner == id) f(s);
-            }
+        for (std::size_t i = head_; i < states_.size(); ++i) {
+            State& s = states_[i];
+            if (!(s.flags & kDead) && s.owner == id) f(s);
+        }
+        for (State& s : added_) {
+            if (!(s.flags & kDead) && s.owner == id) f(s);
         }
     }
 
@@ -159,7 +161,8 @@ private:
     // moves under the pass).
     std::vector<State> added_;
     std::vector<std::uint32_t> ending_;  // the pass's own list, kept for its room
-    std::size_t holes_ = 0;
+    std::size_t head_ = 0;   // states_ before it are all holes
+    std::size_t holes_ = 0;  // holes from head_ on
     bool updating_ = false;
     std::uint32_t serial_ = 0;  // the high half of ids, so an old id never finds its slot's next tween
     std::uint64_t made_ = 0;
