@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "app/FirstLoad_General.h"
+#include "app/Loading_General.h"
+#include "textures/AtlasNames.h"
+
 #include "games/Beach/Beach_General.h"
 #include "games/Clean/Clean_General.h"
 #include "games/ExtraItem/FindExtra_General.h"
@@ -39,23 +43,53 @@ constexpr SOUND_TYPE kGymEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUBBLE, SOUND_TY
 #undef GAME_EFFECTS
 #undef TEETH_EFFECTS
 
+// What each scene shows, gathered from its builders and from playing it through (a registry-wide
+// test builds every scene with these decoded ahead and fails on any picture decoded on the spot).
+// Every game shows the teeth, the shared buttons and panels, the effects of its ending and its own
+// background; the look families are the ones its teeth are dressed from.
+namespace atlas = AtlasNames;
+#define GAME_ATLASES atlas::kTeeth, atlas::kUi, atlas::kEffects
+constexpr const char* kIntroAtlases[] = {atlas::kIntro};
+constexpr const char* kLoadingAtlases[] = {atlas::kEffects, atlas::kTeeth};
+constexpr const char* kFindItemAtlases[] = {GAME_ATLASES, "bg_finditem", atlas::kGames, atlas::kFlowers, atlas::kFruits,
+                                            atlas::kVegetables};
+constexpr const char* kCleanAtlases[] = {GAME_ATLASES, "bg_clean", atlas::kClean, atlas::kDirty};
+constexpr const char* kTrashAtlases[] = {GAME_ATLASES, "bg_trash", atlas::kTrash, atlas::kDirty};
+constexpr const char* kBeachAtlases[] = {GAME_ATLASES, "bg_beach", atlas::kBeach, atlas::kBeachParts, atlas::kBeachSkin};
+constexpr const char* kSuitsAtlases[] = {GAME_ATLASES, "bg_suits", atlas::kBeach, atlas::kSuits};
+constexpr const char* kHillsKingAtlases[] = {GAME_ATLASES, "bg_hillsking", atlas::kHillsKing, atlas::kSuits};
+constexpr const char* kExtraItemAtlases[] = {GAME_ATLASES,     "bg_extraitem",  atlas::kAnimals,
+                                             atlas::kFlowers, atlas::kFruits, atlas::kVegetables};
+constexpr const char* kImageAtlases[] = {GAME_ATLASES,      "bg_image",       atlas::kImage,   atlas::kAccessory,
+                                         atlas::kAnimals,   atlas::kBeachSkin, atlas::kHairstyle, atlas::kSuits};
+constexpr const char* kPicesAtlases[] = {GAME_ATLASES, "bg_pices", atlas::kPices};
+constexpr const char* kMemoryAtlases[] = {GAME_ATLASES,    "bg_memory",  atlas::kMemory,    atlas::kAnimals,
+                                          atlas::kFlowers, atlas::kSuits, atlas::kVegetables};
+// The menu's level cards show teeth in every look.
+constexpr const char* kMenuAtlases[] = {atlas::kTeeth,     "bg_menu",        atlas::kMenu,      atlas::kUi,
+                                        atlas::kFruits,    atlas::kVegetables, atlas::kFlowers, atlas::kDirty,
+                                        atlas::kBeachSkin, atlas::kBeachParts, atlas::kSuits,   atlas::kAnimals,
+                                        atlas::kHairstyle, atlas::kAccessory};
+constexpr const char* kGymAtlases[] = {GAME_ATLASES, "bg_gym", atlas::kGym, atlas::kHillsKing};
+#undef GAME_ATLASES
+
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
 // for the convention every builder keeps); the rows stay in level order, the menu last.
 constexpr std::array<GameLevel, 11> kLevels{{
-    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, kFindItemEffects},
-    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, kCleanEffects},
-    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, kTrashEffects},
-    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, kBeachEffects},
-    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, kSuitsEffects},
-    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, kHillsKingEffects},
-    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, kExtraItemEffects},
-    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects},
-    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects},
-    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects},
-    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects},
+    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, kFindItemEffects, kFindItemAtlases},
+    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, kCleanEffects, kCleanAtlases},
+    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, kTrashEffects, kTrashAtlases},
+    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, kBeachEffects, kBeachAtlases},
+    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, kSuitsEffects, kSuitsAtlases},
+    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, kHillsKingEffects, kHillsKingAtlases},
+    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, kExtraItemEffects, kExtraItemAtlases},
+    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects, kImageAtlases},
+    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects, kPicesAtlases},
+    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects, kMemoryAtlases},
+    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases},
 }};
 
-constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects}}};
+constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects, kGymAtlases}}};
 
 constexpr std::size_t kMiniGames = static_cast<std::size_t>(GAMES_LEVEL::COUNT);
 
@@ -81,6 +115,18 @@ const GameLevel* FindGameLevel(GAMES_LEVEL level) {
         if (row.level == level) return &row;
     }
     return nullptr;
+}
+
+std::span<const char* const> SceneAtlases(std::string_view sceneName) {
+    if (sceneName == FirstLoad_General::kSceneName) return kIntroAtlases;
+    if (sceneName == Loading_General::kSceneName) return kLoadingAtlases;
+    for (const GameLevel& row : kLevels) {
+        if (sceneName == row.sceneName) return row.atlases;
+    }
+    for (const GameScene& row : kSceneOnly) {
+        if (sceneName == row.sceneName) return row.atlases;
+    }
+    return {};
 }
 
 const char* LevelSceneName(GAMES_LEVEL level) {

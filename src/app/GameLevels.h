@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "app/GAMES_LEVEL.h"
 #include "audio/SoundTypes.h"
@@ -23,6 +24,9 @@ struct GameLevel {
     // The effects the scene plays (besides the common bell): decoded as the scene is built, so a
     // child's first tap does not wait for a decode.
     std::span<const SOUND_TYPE> soundEffects = {};
+    // The atlases whose images the scene shows (AtlasNames, and its background "bg_<scene>"): decoded
+    // on the worker while the scene loads, so its first frames decode no picture.
+    std::span<const char* const> atlases = {};
 };
 
 // Every level that has a scene name: the mini-games in the order they follow one another
@@ -41,7 +45,12 @@ struct GameScene {
     const char* sceneName;
     SceneBuilder builder;
     std::span<const SOUND_TYPE> soundEffects = {};
+    std::span<const char* const> atlases = {};
 };
 std::span<const GameScene> SceneOnlyGames();
+
+// The atlases a scene of the game shows, by scene name: a level's, the gym's, the intro's and the
+// loading scene's; empty for any other scene (the developer scenes).
+std::span<const char* const> SceneAtlases(std::string_view sceneName);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ConfigMain.h"
 #include "app/FirstLoad_General.h"
@@ -14,8 +15,11 @@
 #include "games/Games_General.h"
 #include "menu/MainMenu_General.h"
 #include "localization/Localization.h"
+#include "platform/core/AsyncOperation.h"
 #include "platform/core/BackgroundWorker.h"
 #include "platform/core/Engine.h"
+#include "platform/render/PictureStore.h"
+#include "textures/SpriteTexturesController.h"
 
 namespace app {
 
@@ -27,13 +31,27 @@ namespace {
 // Each also readies the effects it plays for the mixer (and lets the last scene's others go) before
 // its objects exist, so a child's first tap does not wait on a decode: handed over from the worker
 // that decoded them while the scene loaded, or, without that, decoded in the frame of the switch.
+//
+// The pictures: the last scene's are gone, so whatever only the texture cache still holds lets go of
+// its pixels, except the atlases this scene shows, which stay or were decoded ahead while it loaded.
 engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder build, std::span<const SOUND_TYPE> soundEffects,
                                             MUSIC_TYPE music) {
     return [scene, build, soundEffects, music] {
+        std::vector<std::string> shown;
+        for (const char* atlas : SceneAtlases(scene)) {
+            shown.push_back(SpriteTexturesController::ImagePathForScreen(atlas, SpriteTexturesController::kAtlasFolder));
+        }
+        SpriteTexturesController::ReleaseUnusedTextures(shown);
+        engine::Engine::Current().System<engine::PictureStore>().DropOtherScenes(scene);
         AudioController::PreloadSoundEffects(soundEffects, scene, music);
         EnsureSkinRegistry();
         build();
     };
+}
+
+// Every load of a game scene decodes its atlases on the worker while it holds below 0.9.
+void PrefetchSceneAtlases(engine::AsyncOperation& op) {
+    SpriteTexturesController::PrefetchAtlases(op, SceneAtlases(op.SceneName()));
 }
 
 constexpr SOUND_TYPE kIntroEffects[] = {SOUND_TYPE::AHH, SOUND_TYPE::LAUGH};
@@ -63,6 +81,11 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     }
     for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, {row.soundEffects});
 
+    // As one of these scenes starts to load, its atlases are decoded on the worker (first: the
+    // intro's picture is what the first frames wait for), and particles and bone animations show
+    // their atlas images from the same cache as the sprites.
+    scenes.AddLoadListener(PrefetchSceneAtlases);
+    engine::Texture::SetSharedLoader([](const std::string& path) { return SpriteTexturesController::LoadTexture(path); });
     // As one of these scenes starts to load, its effects and music are read and decoded on the
     // worker and the load holds until they are; its builder then only hands them to the mixer. The
     // first scene's load starts before SDL does, so the intro's are decoded while the window opens.

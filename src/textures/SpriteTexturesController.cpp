@@ -9,7 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/core/AsyncOperation.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PictureStore.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureAtlas.h"
 #include "platform/storage/Resources.h"
@@ -74,6 +76,15 @@ std::string LayoutMismatch(const std::string& path, const Texture& texture) {
            std::to_string(wantHeight);
 }
 
+// The shorter side on a phone: the width when held upright, the height otherwise.
+bool DenseScreen() {
+    const auto orientation = engine::Screen::GetOrientation();
+    const bool upright = orientation == engine::Screen::Orientation::Portrait ||
+                         orientation == engine::Screen::Orientation::PortraitUpsideDown;
+    const int reference = upright ? engine::Screen::Width() : engine::Screen::Height();
+    return reference > kDenseReferenceSide;
+}
+
 TexturesContainer* FindByTexture(std::vector<TexturesContainer>& cache, const Texture* texture) {
     for (auto& entry : cache) {
         if (entry.texture.get() == texture) return &entry;
@@ -102,20 +113,19 @@ void SpriteTexturesController::Start() { ChangeTextures(Owner()); }
 //   4. the texture is named after the path's last part and cached under the whole path.
 std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& path) {
     if (auto* cached = FindByPath(texturesContainer, path)) return cached->texture;
-    const auto bytes = engine::Resources::LoadBytes(path);
-    if (!bytes) {
+    const auto slash = path.rfind('/');
+    std::string fault;
+    // The pixels the worker decoded while the scene loaded, when it did; else decoded now.
+    auto texture = Texture::FromResource(path, slash == std::string::npos ? path : path.substr(slash + 1), fault);
+    if (!texture && fault == Texture::kMissingResource) {
         engine::Log::Error(path + " Load Error text");
         return nullptr;
     }
-    const auto slash = path.rfind('/');
-    std::string fault;
-    auto texture = Texture::Decode(*bytes, slash == std::string::npos ? path : path.substr(slash + 1), fault);
     if (texture) fault = LayoutMismatch(path, *texture);
     if (!fault.empty()) {
         engine::Log::Error("Create Error texture " + path + ": " + fault);
         return nullptr;
     }
-    texture->SetSource(path);
     texturesContainer.push_back({texture, nullptr, path});
     return texture;
 }
@@ -123,12 +133,7 @@ std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string
 std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& imageName, const std::string& folder) {
     if (imageName.empty()) return nullptr;
     const std::string path = folder + "/" + imageName;
-    // The shorter side on a phone: the width when held upright, the height otherwise.
-    const auto orientation = engine::Screen::GetOrientation();
-    const bool upright = orientation == engine::Screen::Orientation::Portrait ||
-                         orientation == engine::Screen::Orientation::PortraitUpsideDown;
-    const int reference = upright ? engine::Screen::Width() : engine::Screen::Height();
-    if (reference > kDenseReferenceSide) {
+    if (DenseScreen()) {
         // The "@2x" image is optional: its absence is no error worth a log line.
         const std::string dense = path + "@2x";
         if (FindByPath(texturesContainer, dense) || engine::Resources::Exists(dense)) {
@@ -257,7 +262,49 @@ void SpriteTexturesController::removeAllTextures() {
                                       [&](const std::string& fragment) { return name.find(fragment) != std::string::npos; });
         if (!kept) texturesContainer.erase(texturesContainer.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    // Nothing further to release: shared ownership frees what no renderer uses any more.
+    // The engine's release of what nothing references any more.
+    ReleaseUnusedTextures();
+}
+
+// What LoadTexture(imageName, folder) loads on this screen, told without loading: the "@2x"
+// image on a dense screen when it exists (or is cached), else the normal one.
+std::string SpriteTexturesController::ImagePathForScreen(const std::string& imageName, const std::string& folder) {
+    const std::string path = folder + "/" + imageName;
+    if (DenseScreen()) {
+        const std::string dense = path + "@2x";
+        if (FindByPath(texturesContainer, dense) || engine::Resources::Exists(dense)) return dense;
+    }
+    return path;
+}
+
+// Load ahead: each listed atlas's image for this screen whose pixels are in memory nowhere (not
+// cached yet, or let go since) is decoded on the worker, and the load holds for it. The scene's
+// sprites then take those pixels as they swap their textures.
+void SpriteTexturesController::PrefetchAtlases(engine::AsyncOperation& op, std::span<const char* const> atlasNames) {
+    if (!engine::Engine::HasCurrent()) return;
+    auto& store = engine::Engine::Current().System<engine::PictureStore>();
+    for (const char* atlas : atlasNames) {
+        const std::string path = ImagePathForScreen(atlas, kAtlasFolder);
+        const auto* cached = FindByPath(texturesContainer, path);
+        if (cached && cached->texture->HasStorage()) continue;
+        store.Request(path, op);
+    }
+}
+
+// Release: a cached texture that only the cache holds (no live renderer, material or animation
+// draws it; its cached material, if any, held by the cache alone) lets go of its pixels, CPU and
+// driver copy both. The entry, the texture and its material stay, so the cache still lives for the
+// whole run and every sprite swapped later shares them; drawing it again reads its pixels back.
+// `keepPaths` are kept whatever holds them: the scene about to be built shows them.
+void SpriteTexturesController::ReleaseUnusedTextures(std::span<const std::string> keepPaths) {
+    for (auto& entry : texturesContainer) {
+        if (!entry.texture || !entry.texture->HasStorage()) continue;
+        if (std::find(keepPaths.begin(), keepPaths.end(), entry.name) != keepPaths.end()) continue;
+        const bool materialHeld = entry.material && entry.material.use_count() > 1;
+        const long cacheRefs = 1 + (entry.material && entry.material->mainTexture == entry.texture ? 1 : 0);
+        if (materialHeld || entry.texture.use_count() > cacheRefs) continue;
+        entry.texture->ReleaseStorage();
+    }
 }
 
 void SpriteTexturesController::GetLoadTextureCount() {

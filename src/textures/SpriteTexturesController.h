@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "textures/TexturesContainer.h"
 
 namespace engine {
+class AsyncOperation;
 class GameObject;
 }
 
@@ -59,8 +61,19 @@ public:
 
     // Drops the cache entry of that texture with its material.
     static void removeTexture(const std::shared_ptr<engine::Texture>& texture);
-    // Drops every cache entry whose path contains none of ExceptionUnloadingTextures.
+    // Drops every cache entry whose path contains none of ExceptionUnloadingTextures, then lets go
+    // of the pixels of what nothing draws (ReleaseUnusedTextures).
     static void removeAllTextures();
+
+    // The image path LoadTexture(imageName, folder) takes on this screen.
+    static std::string ImagePathForScreen(const std::string& imageName, const std::string& folder);
+    // Decodes on the engine's worker the images of the named atlases that are not in memory, for
+    // the scene `op` loads, and holds `op` for them. Without it a scene still loads: each image
+    // is then decoded as its first sprite swaps it in.
+    static void PrefetchAtlases(engine::AsyncOperation& op, std::span<const char* const> atlasNames);
+    // Cached textures nothing but the cache holds let go of their pixels (CPU and driver copies),
+    // except those at `keepPaths`; the entries stay and read their pixels back when drawn again.
+    static void ReleaseUnusedTextures(std::span<const std::string> keepPaths = {});
     // Logs the cached textures and their memory.
     static void GetLoadTextureCount();
     static void LoadAllTexturesInScene();

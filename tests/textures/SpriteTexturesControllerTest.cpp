@@ -10,7 +10,10 @@
 #include "platform/core/Screen.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/MaterialSet.h"
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/BackgroundWorker.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PictureStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 #include "textures/AssetFolder.h"
@@ -459,3 +462,89 @@ TEST_F(TextureServiceTest, ReloadPutsFreshImagesOnSpritesAndKeepsSharing) {
 }
 
 }  // namespace
+
+// The first pixel of a texture's picture, as 0xRRGGBBAA.
+std::uint32_t FirstPixel(const Texture& texture) {
+    const auto px = texture.Pixels();
+    if (px.size() < 4) return 0;
+    return (std::uint32_t{px[0]} << 24) | (std::uint32_t{px[1]} << 16) | (std::uint32_t{px[2]} << 8) | px[3];
+}
+
+TEST_F(TextureServiceTest, AScenesAtlasesAreDecodedAheadForItsDensityAndTakenWithoutADecode) {
+    Eng().Worker().SetManual(true);
+    Eng().Scenes().Register("Dressed", [] {});
+    Eng().Scenes().AddLoadListener([](AsyncOperation& op) {
+        static constexpr const char* kAtlases[] = {"twin", "red", "missing"};
+        STC::PrefetchAtlases(op, kAtlases);
+    });
+    for (const bool dense : {false, true}) {
+        SCOPED_TRACE(dense ? "dense" : "normal");
+        Reset();
+        if (dense) Screen::SetSize(1536, 2048);
+        auto op = Eng().Scenes().LoadSceneAsync("Dressed");
+        auto& store = Eng().System<PictureStore>();
+        EXPECT_TRUE(store.Has(dense ? "Images/Atlas/twin@2x" : "Images/Atlas/twin"));
+        EXPECT_FALSE(store.Has(dense ? "Images/Atlas/twin" : "Images/Atlas/twin@2x"));
+        EXPECT_TRUE(store.Has("Images/Atlas/red")) << "no @2x image: the normal one";
+        Eng().Worker().RunPendingNow();
+        StepSeconds(0.5f);
+        ASSERT_TRUE(op->IsDone());
+
+        const long long before = Texture::ResourceDecodesNow();
+        SpriteRenderer* sprite = Sprite("s", "twin");
+        STC::ChangeTextures(sprite->Owner());
+        const auto& shown = *sprite->GetSharedMaterial()->mainTexture;
+        EXPECT_EQ(shown.Width(), dense ? 128 : 64);
+        EXPECT_EQ(FirstPixel(shown), dense ? 0x0000FFFFu : 0x00FF00FFu);
+        EXPECT_NE(STC::LoadTexture("red", "Images/Atlas"), nullptr);
+        EXPECT_EQ(Texture::ResourceDecodesNow(), before) << "both came decoded from the worker";
+        // A missing image listed is what it always was: one error line, the placeholder stays.
+        Log::Clear();
+        EXPECT_EQ(STC::LoadTexture("missing", "Images/Atlas"), nullptr);
+        ASSERT_FALSE(Log::Lines().empty());
+        EXPECT_EQ(Log::Lines().back().text, "Images/Atlas/missing Load Error text");
+        EXPECT_EQ(store.Count(), 0u);
+        // In memory already: nothing more to decode ahead.
+        auto again = Eng().Scenes().LoadSceneAsync("Dressed");
+        EXPECT_FALSE(store.Has(dense ? "Images/Atlas/twin@2x" : "Images/Atlas/twin"));
+        Eng().Worker().RunPendingNow();
+        StepSeconds(0.5f);
+        GameObject::Destroy(sprite->Owner());
+        StepFrames(1);
+    }
+}
+
+TEST_F(TextureServiceTest, APictureNothingDrawsLetsGoOfItsPixelsAndKeepsItsCacheEntry) {
+    SpriteRenderer* shown = Sprite("shown", "red");
+    SpriteRenderer* gone = Sprite("gone", "twin");
+    STC::ChangeTextures(shown->Owner());
+    STC::ChangeTextures(gone->Owner());
+    // Plain pointers: the test must not hold the pictures itself. The cache keeps them alive.
+    const Texture* twin = gone->GetSharedMaterial()->mainTexture.get();
+    const Material* twinMaterial = gone->GetSharedMaterial().get();
+    const Texture* red = shown->GetSharedMaterial()->mainTexture.get();
+    STC::LoadTexture("Images/Atlas/twin@2x");  // cached, never drawn
+    GameObject::Destroy(gone->Owner());
+    StepFrames(1);
+
+    const std::string keep[] = {"Images/Atlas/twin@2x"};
+    STC::ReleaseUnusedTextures(keep);
+    ASSERT_EQ(STC::TexturesContainer().size(), 3u) << "the cache lives for the whole run";
+    EXPECT_FALSE(twin->HasStorage()) << "only the cache held it";
+    EXPECT_TRUE(red->HasStorage()) << "a live sprite draws it";
+    EXPECT_TRUE(STC::TexturesContainer()[2].texture->HasStorage()) << "kept for the scene to come";
+    STC::removeAllTextures();  // the release after a game: the same rule, nothing kept now
+    EXPECT_FALSE(STC::TexturesContainer()[2].texture->HasStorage());
+    EXPECT_TRUE(red->HasStorage());
+
+    // A later sprite of that image shares the same texture and material, and its pixels come back.
+    SpriteRenderer* later = Sprite("later", "twin");
+    STC::ChangeTextures(later->Owner());
+    EXPECT_EQ(later->GetSharedMaterial().get(), twinMaterial);
+    EXPECT_EQ(later->GetSharedMaterial()->mainTexture.get(), twin);
+    EXPECT_EQ(FirstPixel(*twin), 0x00FF00FFu);
+    // Made in memory: nothing to read it back from, so it is never let go.
+    auto solid = Texture::Solid(8, 8, 0x11223344u, "solid");
+    solid->ReleaseStorage();
+    EXPECT_EQ(FirstPixel(*solid), 0x11223344u);
+}

@@ -36,11 +36,9 @@ std::shared_ptr<Material> AtlasImageMaterial(const TextureAtlas& atlas) {
     paths.push_back(atlas.ImagePath());
     std::shared_ptr<Texture> texture;
     for (const std::string& path : paths) {
-        if (auto bytes = Resources::LoadBytes(path)) texture = Texture::Decode(*bytes, atlas.Name());
-        if (texture) {
-            texture->SetSource(path);
-            break;
-        }
+        std::string error;
+        texture = Texture::LoadShared(path, atlas.Name(), error);
+        if (texture) break;
     }
     if (!texture) {
         if (reported.insert(key).second) Log::Error(atlas.ImagePath() + " Load Error texture");

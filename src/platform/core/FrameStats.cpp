@@ -30,6 +30,17 @@ FrameStats::Summary FrameStats::Summarise() const {
     return s;
 }
 
+std::vector<std::pair<std::size_t, double>> FrameStats::Slowest(std::size_t count) const {
+    std::vector<std::pair<std::size_t, double>> frames;
+    frames.reserve(seconds_.size());
+    for (std::size_t i = 0; i < seconds_.size(); ++i) frames.emplace_back(i, seconds_[i]);
+    count = std::min(count, frames.size());
+    std::partial_sort(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(count), frames.end(),
+                      [](const auto& a, const auto& b) { return a.second > b.second; });
+    frames.resize(count);
+    return frames;
+}
+
 bool FrameStats::Write(const std::string& path, std::string& error, bool allocationsCounted) const {
     const Summary s = Summarise();
     char allocations[160] = "\"allocsPerFrame\": null,\n  \"allocsMax\": null,\n  \"framesWithAllocs\": null";
@@ -38,10 +49,28 @@ bool FrameStats::Write(const std::string& path, std::string& error, bool allocat
                       "\"allocsPerFrame\": %.3f,\n  \"allocsMax\": %lld,\n  \"framesWithAllocs\": %zu",
                       s.allocationsPerFrame, s.allocationsMax, s.framesAllocating);
     }
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "{\n  \"frames\": %zu,\n  \"cpuMsP50\": %.3f,\n  \"cpuMsP99\": %.3f,\n  \"cpuMsMax\": %.3f,\n  %s\n}\n",
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "{\n  \"frames\": %zu,\n  \"cpuMsP50\": %.3f,\n  \"cpuMsP99\": %.3f,\n  \"cpuMsMax\": %.3f,\n  %s,\n",
                   s.frames, s.p50 * 1000.0, s.p99 * 1000.0, s.max * 1000.0, allocations);
+    std::string text = head;
+    text += "  \"slowestFrames\": [";
+    const auto slowest = Slowest(8);
+    for (std::size_t i = 0; i < slowest.size(); ++i) {
+        char frame[64];
+        std::snprintf(frame, sizeof frame, "%s{\"frame\": %zu, \"cpuMs\": %.3f}", i ? ", " : "", slowest[i].first,
+                      slowest[i].second * 1000.0);
+        text += frame;
+    }
+    text += "],\n  \"firstPictureEpochMs\": ";
+    if (firstPicture_ < 0) {
+        text += "null";
+    } else {
+        char when[64];
+        std::snprintf(when, sizeof when, "%.3f", firstPicture_ * 1000.0);
+        text += when;
+    }
+    text += "\n}\n";
     std::ofstream out(path, std::ios::trunc);
     if (!(out << text) || !out.flush()) {
         error = "cannot write " + path;

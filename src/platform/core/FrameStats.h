@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,14 @@ public:
         seconds_.push_back(seconds);
         allocations_.push_back(allocations);
     }
+    // The wall-clock time (seconds since the epoch) at which the first frame showing a real
+    // picture was presented; later calls are ignored. A script that noted when it started the
+    // program reads how long the first picture took.
+    void NoteFirstPicture(double wallSeconds) {
+        if (firstPicture_ < 0) firstPicture_ = wallSeconds;
+    }
+    // The slowest frames, slowest first: their index (the first frame is 0) and CPU seconds.
+    std::vector<std::pair<std::size_t, double>> Slowest(std::size_t count) const;
     // Percentiles by the nearest rank: p99 of 100 frames is the 99th slowest of them.
     Summary Summarise() const;
     // Writes the summary as JSON (times in milliseconds) into `path`; false with `error` set if it
@@ -40,6 +49,7 @@ public:
 private:
     std::vector<double> seconds_;
     std::vector<long long> allocations_;
+    double firstPicture_ = -1;
 };
 
 }  // namespace engine

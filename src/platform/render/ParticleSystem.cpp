@@ -34,12 +34,10 @@ std::shared_ptr<Texture> AtlasImage(const TextureAtlas& atlas) {
     paths.push_back(atlas.ImagePath());
     for (const std::string& path : paths) {
         if (auto alive = loaded[path].lock()) return alive;
-        if (auto bytes = Resources::LoadBytes(path)) {
-            if (auto texture = Texture::Decode(*bytes, atlas.Name())) {
-                texture->SetSource(path);
-                loaded[path] = texture;
-                return texture;
-            }
+        std::string error;
+        if (auto texture = Texture::LoadShared(path, atlas.Name(), error)) {
+            loaded[path] = texture;
+            return texture;
         }
     }
     Log::Error(atlas.ImagePath() + " Load Error texture");

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureStore.h"
 #include "platform/storage/Resources.h"
 
 namespace engine {
@@ -93,14 +94,14 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes,
     return Decode(bytes, std::move(name), error);
 }
 
-std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes, std::string name, std::string& error) {
+Texture::Decoded Texture::DecodePixels(const std::vector<std::uint8_t>& bytes, std::string& error) {
     if (bytes.empty()) {
         error = "the file is empty";
-        return nullptr;
+        return {};
     }
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = "the file is too large to be a picture";
-        return nullptr;
+        return {};
     }
     const int length = static_cast<int>(bytes.size());
     // The system's decoder reads a JPEG's Huffman tables even to tell its size, so the faults it
@@ -109,19 +110,19 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes,
     if (fault.empty()) fault = JpegHuffmanFault(bytes);
     if (!fault.empty()) {
         error = "the picture cannot be decoded (" + fault + ")";
-        return nullptr;
+        return {};
     }
     int w = 0, h = 0, channels = 0;
     // The header first: a picture claiming a huge size is refused before any memory goes to it.
     if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
         const char* reason = stbi_failure_reason();
         error = std::string("not a picture (") + (reason ? reason : "unknown format") + ")";
-        return nullptr;
+        return {};
     }
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
         error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is beyond " +
                 std::to_string(kMaxSide) + " on a side";
-        return nullptr;
+        return {};
     }
     // No format the decoder reads packs more than about a thousand to one (zlib's limit is
     // 1032:1), so a header claiming more pixels than that is a bomb: refused before the
@@ -130,18 +131,73 @@ std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes,
     if (rawBytes > kMaxPackingRatio * bytes.size() + (1u << 20)) {
         error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels cannot come out of " +
                 std::to_string(bytes.size()) + " bytes";
-        return nullptr;
+        return {};
     }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
     if (!data) {
         const char* reason = stbi_failure_reason();
         error = std::string("the picture cannot be decoded (") + (reason ? reason : "unknown fault") + ")";
-        return nullptr;
+        return {};
     }
+    Decoded decoded;
+    decoded.width = w;
+    decoded.height = h;
+    decoded.pixels.reset(data);
+    return decoded;
+}
+
+std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes, std::string name, std::string& error) {
+    return FromDecoded(DecodePixels(bytes, error), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromDecoded(Decoded decoded, std::string name) {
+    if (!decoded.pixels) return nullptr;
     // The decoder's buffer becomes the texture's storage: a 2048 x 2048 atlas is 16 MB, never
     // worth a second copy.
-    auto texture = std::make_shared<Texture>(w, h, std::vector<std::uint8_t>{}, std::move(name));
-    texture->decoded_.reset(data);
+    auto texture = std::make_shared<Texture>(decoded.width, decoded.height, std::vector<std::uint8_t>{}, std::move(name));
+    texture->decoded_ = std::move(decoded.pixels);
+    return texture;
+}
+
+namespace {
+long long gResourceDecodesNow = 0;
+Texture::SharedLoader& SharedLoaderSlot() {
+    static Texture::SharedLoader loader;
+    return loader;
+}
+}  // namespace
+
+void Texture::SetSharedLoader(SharedLoader loader) { SharedLoaderSlot() = std::move(loader); }
+
+std::shared_ptr<Texture> Texture::LoadShared(const std::string& path, std::string name, std::string& error) {
+    const SharedLoader& loader = SharedLoaderSlot();
+    if (!loader) return FromResource(path, std::move(name), error);
+    if (!Resources::Exists(path)) {
+        error = kMissingResource;
+        return nullptr;
+    }
+    auto texture = loader(path);
+    if (!texture) error = "the picture was refused";
+    return texture;
+}
+
+long long Texture::ResourceDecodesNow() { return gResourceDecodesNow; }
+
+std::shared_ptr<Texture> Texture::FromResource(const std::string& path, std::string name, std::string& error) {
+    std::shared_ptr<Texture> texture;
+    if (auto ahead = PictureStore::TakeIfRunning(path)) {
+        error = ahead->error;
+        texture = FromDecoded(std::move(ahead->picture), std::move(name));
+    } else {
+        const auto bytes = Resources::LoadBytes(path);
+        if (!bytes) {
+            error = kMissingResource;
+            return nullptr;
+        }
+        ++gResourceDecodesNow;
+        texture = Decode(*bytes, std::move(name), error);
+    }
+    if (texture) texture->SetSource(path);
     return texture;
 }
 
@@ -150,9 +206,8 @@ void Texture::DecoderFree::operator()(std::uint8_t* data) const { stbi_image_fre
 std::span<const std::uint8_t> Texture::Pixels() const {
     const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
     if (!HoldsPixels() && !source_.empty() && size > 0) {
-        std::string error = "the resource is missing";
-        std::shared_ptr<Texture> again;
-        if (const auto bytes = Resources::LoadBytes(source_)) again = Decode(*bytes, name_, error);
+        std::string error;
+        std::shared_ptr<Texture> again = FromResource(source_, name_, error);
         if (again && again->width_ == width_ && again->height_ == height_) {
             decoded_ = std::move(again->decoded_);
         } else {
@@ -163,6 +218,13 @@ std::span<const std::uint8_t> Texture::Pixels() const {
     }
     if (decoded_) return {decoded_.get(), size};
     return pixels_;
+}
+
+void Texture::ReleaseStorage() {
+    if (source_.empty()) return;
+    decoded_.reset();
+    pixels_ = {};
+    backend.reset();  // the driver's copy goes with its backend data
 }
 
 void Texture::PixelsUploaded() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +18,20 @@ class Texture {
 public:
     enum class Filter { Point, Bilinear };
 
+private:
+    struct DecoderFree {
+        void operator()(std::uint8_t* data) const;
+    };
+
+public:
+    // Pixels straight from the decoder, not yet a texture: what a worker thread makes, as decoding
+    // touches nothing shared. Null pixels when the bytes were no picture.
+    struct Decoded {
+        int width = 0;
+        int height = 0;
+        std::unique_ptr<std::uint8_t, DecoderFree> pixels;
+    };
+
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name);
 
     // Decodes PNG (or any image stb reads) bytes; null when they are not an image, one larger
@@ -25,6 +40,26 @@ public:
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, std::string name);
     // The same, with what is wrong in words when it gives null.
     static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, std::string name, std::string& error);
+    // The same checks and decoding, on any thread; `error` says what is wrong when the pixels are null.
+    static Decoded DecodePixels(const std::vector<std::uint8_t>& bytes, std::string& error);
+    // A texture taking the decoded pixels as its storage; null for null pixels.
+    static std::shared_ptr<Texture> FromDecoded(Decoded decoded, std::string name);
+    // The picture at a resource path, named `name`, its source set: the pixels a worker decoded
+    // for it ahead (PictureStore) when there are any, else read and decoded now. Null with `error`.
+    static std::shared_ptr<Texture> FromResource(const std::string& path, std::string name, std::string& error);
+    // The game's cache of resource pictures, when it has one: the engine's own loaders of atlas
+    // images (particles, bone animations) go through it, so a picture two of them show is one
+    // texture, decoded once (or ahead, on the worker). It returns null for a picture it refused.
+    using SharedLoader = std::function<std::shared_ptr<Texture>(const std::string& path)>;
+    static void SetSharedLoader(SharedLoader loader);
+    // The picture at `path` from the shared loader when one is set, else FromResource. A path the
+    // assets do not hold gives null and kMissingResource without asking the loader.
+    static std::shared_ptr<Texture> LoadShared(const std::string& path, std::string name, std::string& error);
+    // Resource pictures decoded on the calling thread so far (not ahead by a worker): what a
+    // scene's load ahead should bring to none.
+    static long long ResourceDecodesNow();
+    // FromResource's error for a path the assets do not hold.
+    static constexpr const char* kMissingResource = "the resource is missing";
     // The largest picture side decoded: twice the largest atlas the baker makes.
     static constexpr int kMaxSide = 16384;
     static constexpr std::uint64_t kMaxPackingRatio = 1100;
@@ -54,6 +89,12 @@ public:
     void PixelsUploaded() const;
     // Whether the CPU copy is in memory now (false after an upload let it go).
     bool HoldsPixels() const { return decoded_ != nullptr || !pixels_.empty(); }
+    // Whether the picture is in memory anywhere: its CPU pixels or the graphics driver's copy.
+    bool HasStorage() const { return HoldsPixels() || backend != nullptr; }
+    // A picture read from a resource lets go of both copies while nothing draws it; the texture
+    // itself stays (materials and caches keep pointing at it), and its pixels are read again
+    // (PictureStore first) when it is drawn or read next. A picture made in memory keeps its own.
+    void ReleaseStorage();
     std::uint64_t Version() const { return version_; }
 
     // Backend state, owned here so it goes with the texture.
@@ -66,9 +107,6 @@ public:
 private:
     int width_;
     int height_;
-    struct DecoderFree {
-        void operator()(std::uint8_t* data) const;
-    };
     // Decode leaves the decoder's own buffer here rather than copying it; pictures made in
     // memory use pixels_. At most one of the two holds the picture.
     mutable std::unique_ptr<std::uint8_t, DecoderFree> decoded_;

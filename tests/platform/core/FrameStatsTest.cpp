@@ -68,3 +68,31 @@ TEST(FrameStatsTest, AllocationsAreSummedPerFrameAndWrittenOrNullWhereNotCounted
     EXPECT_NE(uncounted.find("\"allocsPerFrame\": null"), std::string::npos) << uncounted;
     EXPECT_EQ(uncounted.find("\"allocsMax\": 0"), std::string::npos) << uncounted;
 }
+
+TEST(FrameStatsTest, TheReportNamesTheSlowestFramesAndTheFirstPictureOnce) {
+    FrameStats stats;
+    for (const double ms : {3.0, 60.0, 2.0, 45.0}) stats.Add(ms / 1000.0);
+    const auto slowest = stats.Slowest(2);
+    ASSERT_EQ(slowest.size(), 2u);
+    EXPECT_EQ(slowest[0].first, 1u);
+    EXPECT_EQ(slowest[1].first, 3u);
+    EXPECT_EQ(stats.Slowest(10).size(), 4u);
+
+    const auto path = std::filesystem::temp_directory_path() / "grinwick-frame-stats-picture.json";
+    auto written = [&] {
+        std::string error;
+        EXPECT_TRUE(stats.Write(path.string(), error)) << error;
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::filesystem::remove(path);
+        return text.str();
+    };
+    EXPECT_NE(written().find("\"firstPictureEpochMs\": null"), std::string::npos);
+    stats.NoteFirstPicture(1000.25);
+    stats.NoteFirstPicture(2000.0);  // only the first counts
+    const std::string text = written();
+    EXPECT_NE(text.find("\"firstPictureEpochMs\": 1000250.000"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"slowestFrames\": [{\"frame\": 1, \"cpuMs\": 60.000}, {\"frame\": 3, \"cpuMs\": 45.000}"),
+              std::string::npos)
+        << text;
+}

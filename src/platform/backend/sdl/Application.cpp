@@ -271,6 +271,21 @@ double ThreadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double WallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Whether the frame drew a real picture, not only placeholders, flat colours and text: anything
+// textured larger than a placeholder counts.
+bool ShowsAPicture(const DrawList& list) {
+    for (const DrawList::Command& c : list.Commands()) {
+        if (c.texture && !c.texture->Source().empty() && c.texture->Width() > 32 && c.texture->Height() > 32) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Application::RunFrame() {
@@ -302,6 +317,7 @@ bool Application::RunFrame() {
         [[maybe_unused]] DriverAllocations driver;
         if (options_.headless) drawer_->WaitForFrame();  // nothing else bounds the frames in flight
         SDL_RenderPresent(renderer_);
+        if (stats_ && ShowsAPicture(drawList_)) stats_->NoteFirstPicture(WallSeconds());
     } else if (stats_) {
         stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
     }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+class AsyncOperation;
+class WorkTicket;
+
+// Pictures decoded ahead on the engine's worker while a scene loads, by resource path, until a
+// texture takes them on the main thread (Texture::FromResource, also when a texture whose storage
+// was let go is drawn again). A picture nobody asked ahead for is decoded where it is needed, as
+// always, so an incomplete list only costs time.
+//
+// One per engine (Engine::System); results live until taken or dropped at a scene switch.
+class PictureStore final : public EngineSystem {
+public:
+    struct Result {
+        Texture::Decoded picture;
+        std::string error;  // why there is no picture (the resource is missing, not a picture)
+    };
+
+    // Decodes the picture at `path` on the worker for the scene `op` loads and holds `op` until it
+    // is done. A path already asked for and not yet taken is not decoded twice: `op` holds for the
+    // same job.
+    void Request(const std::string& path, AsyncOperation& op);
+    // Whether `path` was asked for and not yet taken.
+    bool Has(const std::string& path) const { return ahead_.count(path) != 0; }
+    // The picture decoded ahead for `path`, waiting for its job if it is still running; empty when
+    // none was asked for or its job never ran. The store forgets it.
+    std::optional<Result> Take(const std::string& path);
+    // Forgets what was decoded for any other scene than `sceneName` and never taken (a list that
+    // names more than the scene shows, another density): called as `sceneName` is built.
+    void DropOtherScenes(const std::string& sceneName);
+    std::size_t Count() const { return ahead_.size(); }
+
+    // Take on the running engine's store; empty without an engine.
+    static std::optional<Result> TakeIfRunning(const std::string& path);
+
+private:
+    struct Ahead {
+        std::string sceneName;
+        std::shared_ptr<WorkTicket> ticket;
+        std::shared_ptr<Result> result;  // filled by the job
+    };
+    std::map<std::string, Ahead> ahead_;
+};
+
+}  // namespace engine
