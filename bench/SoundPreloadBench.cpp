@@ -128,3 +128,28 @@ void BM_SceneEffectsDecodedOnTheWorker(benchmark::State& state) {
 BENCHMARK(BM_SceneEffectsDecodedOnTheWorker)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A game's music on its first play without a prefetch: the mixer decodes the whole piece (48 s)
+// on the main thread, in the frame after the switch.
+void BM_MusicFirstPlayDecodes(benchmark::State& state) {
+    if (OpenDeviceAndLoadEffects(state).empty()) return;
+    const auto music = AudioClip::Load("Sounds/Music/2");
+    if (!music) {
+        state.SkipWithError("no music baked");
+        CloseDevice();
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        music->ReleaseDecoded();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(music->Chunk());
+    }
+    music->ReleaseDecoded();
+    CloseDevice();
+}
+BENCHMARK(BM_MusicFirstPlayDecodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
