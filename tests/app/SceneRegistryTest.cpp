@@ -5,7 +5,10 @@
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "audio/AudioController.h"
 #include "dev/DevScenes.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "support/Bench.h"
@@ -118,4 +121,24 @@ TEST(SceneRegistryTest, ALevelNotBuiltYetComesBackToTheMenu) {
         const enginetest::Pixel centre = enginetest::PixelAt(rgb, width, width / 2, height / 2);
         EXPECT_GT(centre.r + centre.g + centre.b, 90) << scene << ": the menu is drawn, not a black screen";
     }
+}
+
+// A game reached as a child reaches it, through the loading scene: its effects and music were
+// decoded on the worker while the loading scene held, so neither the switch nor the game's first
+// second decodes a sound on the main thread (a list missing an effect the game plays shows here).
+TEST(SceneRegistryTest, AGameReachedThroughTheLoadingSceneDecodesNoSoundOnTheMainThread) {
+    enginetest::Bench bench;
+    app::RegisterGameScenes(bench.Eng().Scenes());
+    if (!AudioDevice::IsOpen()) GTEST_SKIP() << "no dummy sound driver";
+    const GAMES_LEVEL previous = Loading_General::loadingLevel;
+    Loading_General::loadingLevel = GAMES_LEVEL::Trash;
+    bench.Load(Loading_General::kSceneName);
+    const std::uint64_t decodes = AudioClip::Decodes();
+    const std::uint64_t handovers = AudioClip::Handovers();
+    ASSERT_TRUE(bench.FramesUntil([&bench] { return bench.Eng().Scenes().ActiveSceneName() == "Trash"; }, 5.0f));
+    bench.Seconds(1.0f);
+    EXPECT_EQ(AudioClip::Decodes(), decodes);
+    EXPECT_GT(AudioClip::Handovers(), handovers);
+    EXPECT_TRUE(AudioController::Instance()->IsMusicPlayNow(MUSIC_TYPE::MUSIC_3));
+    Loading_General::loadingLevel = previous;
 }
