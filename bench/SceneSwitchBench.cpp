@@ -30,6 +30,7 @@ double ThreadCpuMs() {
 struct Switch {
     double maxMs = 0;       // the slowest frame from the request until the new scene has started
     double buildMs = 0;     // the frame that built the new scene
+    double startMs = 0;     // the slowest of the three after it (its components start, its music)
     std::uint64_t decodes = 0;  // mixer decodes on the main thread over the whole switch
     bool arrived = false;
 };
@@ -53,6 +54,7 @@ Switch SwitchTo(engine::Application& app, GAMES_LEVEL level, const std::string& 
             s.arrived = true;
             after = 3;  // its Start runs in the next frame
         } else if (after > 0) {
+            s.startMs = std::max(s.startMs, ms);
             --after;
         }
     }
@@ -63,6 +65,7 @@ Switch SwitchTo(engine::Application& app, GAMES_LEVEL level, const std::string& 
 void Report(benchmark::State& state, const Switch& s, const char* prefix) {
     state.counters[std::string(prefix) + "max_ms"] = s.maxMs;
     state.counters[std::string(prefix) + "build_ms"] = s.buildMs;
+    state.counters[std::string(prefix) + "start_ms"] = s.startMs;
     state.counters[std::string(prefix) + "decodes"] = static_cast<double>(s.decodes);
 }
 
