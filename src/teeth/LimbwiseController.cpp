@@ -27,7 +27,7 @@ bool LimbwiseController::SetBoneVisible(Animation* anim, const std::string& bone
 LimbwiseController::Atlas LimbwiseController::GetBoneAtlas(Animation* anim, const std::string& boneName) {
     const Bone* bone = GetBone(anim, boneName);
     if (!bone) return nullptr;
-    const auto materials = anim->Materials();
+    const auto& materials = anim->MaterialSlots();
     if (materials.empty()) return nullptr;
     const int index = bone->MaterialIndex();
     if (index < 0 || index >= static_cast<int>(materials.size())) return nullptr;
@@ -118,8 +118,8 @@ void LimbwiseController::ChangeByNames(Animation* anim, int clip, const Atlas& a
                                        const std::string& boneName, const std::string& strImgFrom,
                                        const std::string& strImgTo) {
     if (!atlasFrom || !atlasTo) return;
-    const std::string idFrom = atlasFrom->GetTextureId(strImgFrom);
-    const std::string idTo = atlasTo->GetTextureId(strImgTo);
+    const std::string& idFrom = atlasFrom->GetTextureId(strImgFrom);
+    const std::string& idTo = atlasTo->GetTextureId(strImgTo);
     if (idFrom.empty() || idTo.empty()) return;
     ChangeImages(anim, clip, boneName, atlasFrom, atlasTo, idFrom, idTo);
 }

@@ -129,20 +129,18 @@ void Teeth_Skin::SetCurrentBeachPart(PART_TYPE value) {
 
 void Teeth_Skin::SetEmotion(EMOTION_TYPE type, float delay) {
     const char* name = nullptr;
-    void (Teeth_Skin::*setter)() = nullptr;
     switch (type) {
-        case EMOTION_TYPE::normal: name = kSetEmotionNormal; setter = &Teeth_Skin::SetEmotionNormal; break;
-        case EMOTION_TYPE::think: name = kSetEmotionThink; setter = &Teeth_Skin::SetEmotionThink; break;
-        case EMOTION_TYPE::happy: name = kSetEmotionHappy; setter = &Teeth_Skin::SetEmotionHappy; break;
-        case EMOTION_TYPE::sad: name = kSetEmotionSad; setter = &Teeth_Skin::SetEmotionSad; break;
-        case EMOTION_TYPE::happy_without_jump:
-            name = kSetEmotionHappyWithoutJump;
-            setter = &Teeth_Skin::SetEmotionHappyWithoutJump;
-            break;
+        case EMOTION_TYPE::normal: name = kSetEmotionNormal; break;
+        case EMOTION_TYPE::think: name = kSetEmotionThink; break;
+        case EMOTION_TYPE::happy: name = kSetEmotionHappy; break;
+        case EMOTION_TYPE::sad: name = kSetEmotionSad; break;
+        case EMOTION_TYPE::happy_without_jump: name = kSetEmotionHappyWithoutJump; break;
         default: return;  // no delayed setter: only the property sets these
     }
     CancelInvoke(name);
-    Invoke(name, delay, [this, setter] { (this->*setter)(); });
+    // Each named setter only sets the property; capturing the emotion (not a member pointer)
+    // keeps the call small enough to be stored without an allocation of its own.
+    Invoke(name, delay, [this, type] { SetCurrentEmotion(type); });
 }
 
 void Teeth_Skin::SetEmotion(EMOTION_TYPE type) { SetEmotion(type, 0.0f); }

@@ -111,20 +111,28 @@ void Memory_General::SetHousePosition() {
     }
 }
 
+// The counts read the list in place: every flip and close asks, and a copy per question was
+// an allocation per house action.
 int Memory_General::GetSuccesCount() const {
-    const std::vector<Memory_House*> houses = List_House();
-    return static_cast<int>(std::count_if(houses.begin(), houses.end(), [](const Memory_House* h) { return h->IsSuccess(); }));
+    return static_cast<int>(std::count_if(list_House.begin(), list_House.end(), [](const Ref<Memory_House>& r) {
+        const Memory_House* h = r.Get();
+        return h && h->IsSuccess();
+    }));
 }
 
 int Memory_General::GetOpenHouseCount() const {
-    const std::vector<Memory_House*> houses = List_House();
-    return static_cast<int>(
-        std::count_if(houses.begin(), houses.end(), [](const Memory_House* h) { return h->IsFlip() && !h->IsSuccess(); }));
+    return static_cast<int>(std::count_if(list_House.begin(), list_House.end(), [](const Ref<Memory_House>& r) {
+        const Memory_House* h = r.Get();
+        return h && h->IsFlip() && !h->IsSuccess();
+    }));
 }
 
 void Memory_General::OnHouseAction(Memory_House* house, ACTION action) {
     TouchableObjectController* d = Dispatcher();
-    const std::vector<Memory_House*> houses = List_House();
+    // A snapshot for the actions that call into the houses while walking them; a close and a hide
+    // need none.
+    std::vector<Memory_House*> houses;
+    if (action == ACTION::show || action == ACTION::open) houses = List_House();
     switch (action) {
         case ACTION::show: {
             // The reveal, once the last house has landed: open from about 1 s to 2 s after it.

@@ -148,6 +148,8 @@ public:
 
     // --- Materials (one slot per atlas) ---
     std::vector<std::shared_ptr<Material>> Materials() const override { return materials_; }
+    // The same slots without a copy; valid until the set changes (SwapMaterial, a new atlas).
+    const std::vector<std::shared_ptr<Material>>& MaterialSlots() const { return materials_; }
     void SwapMaterial(const std::shared_ptr<Material>& old, std::shared_ptr<Material> replacement) override;
     void SetMaterial(int atlas, std::shared_ptr<Material> material);
 

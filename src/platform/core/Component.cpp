@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -37,25 +38,45 @@ void Component::RefreshEnabledState() {
     }
 }
 
-void Component::Invoke(const std::string& name, float delay, std::function<void()> call, Clock clock) {
+namespace {
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+// The names of delayed calls, one copy each for the whole run: they are the program's constants
+// ("MoveAway", "SetEmotionHappyWithoutJump"), a small set, so a call scheduled again and again
+// never builds its name again. Main thread only, as delayed calls are. Never destroyed, so a
+// component torn down at exit still finds its names.
+const std::string* InternedName(std::string_view name) {
+    static auto* names = new std::unordered_set<std::string, NameHash, std::equal_to<>>();
+    auto it = names->find(name);
+    if (it == names->end()) it = names->emplace(name).first;
+    return &*it;
+}
+
+}  // namespace
+
+void Component::Invoke(std::string_view name, float delay, std::function<void()> call, Clock clock) {
     if (IsDestroyed() || !call) return;
     const double now = clock == Clock::Game ? Time::TimeSinceStartPrecise() : Time::RealTimePrecise();
     Engine& engine = Engine::Current();
-    delayedCalls_.push_back({name, now + std::max(0.0f, delay), clock, engine.NextSequence(), std::move(call)});
+    delayedCalls_.push_back({InternedName(name), now + std::max(0.0f, delay), clock, engine.NextSequence(), std::move(call)});
     if (!inTimerList_) {
         inTimerList_ = true;
         engine.TrackTimers(this);
     }
 }
 
-void Component::CancelInvoke(const std::string& name) {
-    std::erase_if(delayedCalls_, [&](const DelayedCall& c) { return c.name == name; });
+void Component::CancelInvoke(std::string_view name) {
+    std::erase_if(delayedCalls_, [&](const DelayedCall& c) { return *c.name == name; });
 }
 
 void Component::CancelInvoke() { delayedCalls_.clear(); }
 
-bool Component::IsInvoking(const std::string& name) const {
-    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& c) { return c.name == name; });
+bool Component::IsInvoking(std::string_view name) const {
+    return std::any_of(delayedCalls_.begin(), delayedCalls_.end(), [&](const DelayedCall& c) { return *c.name == name; });
 }
 
 bool Component::IsInvoking() const { return !delayedCalls_.empty(); }

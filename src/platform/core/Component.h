@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -39,11 +40,13 @@ public:
     enum class Clock { Game, Real };
     // Calls `call` after `delay` seconds of game time (or real time). Scheduling a name that is
     // already pending adds a second call: both stay pending until they run or are cancelled.
-    void Invoke(const std::string& name, float delay, std::function<void()> call, Clock clock = Clock::Game);
+    // Names are the program's own constants: each is kept once for the run, so scheduling by a
+    // name seen before allocates nothing for it.
+    void Invoke(std::string_view name, float delay, std::function<void()> call, Clock clock = Clock::Game);
     // Cancels every pending call with that name; a call that is running now is not affected.
-    void CancelInvoke(const std::string& name);
+    void CancelInvoke(std::string_view name);
     void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
     bool IsInvoking() const;
 
     // --- Routines ---
@@ -70,7 +73,7 @@ private:
     friend class GameObject;
 
     struct DelayedCall {
-        std::string name;
+        const std::string* name = nullptr;  // the run's one copy of the name (never freed)
         double due = 0.0;
         Clock clock = Clock::Game;
         std::uint64_t sequence = 0;

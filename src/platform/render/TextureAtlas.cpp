@@ -149,9 +149,10 @@ std::shared_ptr<const TextureAtlas> TextureAtlas::Parse(const std::string& json,
     return atlas;
 }
 
-std::string TextureAtlas::GetTextureId(const std::string& name) const {
+const std::string& TextureAtlas::GetTextureId(const std::string& name) const {
+    static const std::string kNone;
     auto it = byName_.find(name);
-    return it == byName_.end() ? std::string() : textures_[it->second].id;
+    return it == byName_.end() ? kNone : textures_[it->second].id;
 }
 
 int TextureAtlas::GetTextureIndex(const std::string& id) const {

@@ -35,8 +35,8 @@ public:
     int ImageWidth() const { return imageWidth_; }
     int ImageHeight() const { return imageHeight_; }
 
-    // The texture id of a name; empty when the atlas has no such texture.
-    std::string GetTextureId(const std::string& name) const;
+    // The texture id of a name; empty when the atlas has no such texture. Lives as long as the atlas.
+    const std::string& GetTextureId(const std::string& name) const;
     // The index of an id; -1 when missing.
     int GetTextureIndex(const std::string& id) const;
     const AtlasTexture* Find(const std::string& name) const;
