@@ -165,14 +165,28 @@ std::vector<std::string> AudioController::PreloadedSoundEffects() {
 
 // --- Requests ---
 
+namespace {
+
+// An effect's resource path by its name, built once: effects are played all the time, and a
+// path is longer than a string holds without an allocation. The names are the catalogue's, a
+// small set; never destroyed, like the other run-long tables here.
+const std::string& EffectPath(const std::string& name) {
+    static auto* paths = new std::map<std::string, std::string, std::less<>>();
+    auto it = paths->find(name);
+    if (it == paths->end()) it = paths->emplace(name, kEffectsFolder + name).first;
+    return it->second;
+}
+
+}  // namespace
+
 float AudioController::PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack, bool isLoop) {
-    return Play({"Sounds/Effects/" + SoundDefines::GetSoundStrByType(type), volume, delay, isAddToStack,
-                 AUDIO_TYPE::sound, VOICE_TYPE::NONE, type, MUSIC_TYPE::NONE, isLoop});
+    return Play({EffectPath(SoundDefines::GetSoundStrByType(type)), volume, delay, isAddToStack, AUDIO_TYPE::sound,
+                 VOICE_TYPE::NONE, type, MUSIC_TYPE::NONE, isLoop});
 }
 
 float AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
-    return Play({kMusicFolder + MusicDefine::GetMusicStrByType(type), volume, 0.0f, false, AUDIO_TYPE::music,
-                 VOICE_TYPE::NONE, SOUND_TYPE::NONE, type, true});
+    const std::string path = kMusicFolder + MusicDefine::GetMusicStrByType(type);
+    return Play({path, volume, 0.0f, false, AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, type, true});
 }
 
 float AudioController::PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
@@ -219,25 +233,31 @@ float AudioController::Play(const Request& r) {
             case AUDIO_TYPE::none: break;
         }
     }
-    // 4. The record, with a source of its own.
+    // 4. The record, with a source of its own; made in a node of an ended one where there is one.
     auto* source = Owner()->AddComponent<AudioSource>();
     source->SetClip(clip);
     source->SetVolume(volume);
     source->SetLoop(r.isLoop);
-    PlaySoundClass record;
-    record.audioPath = r.path;
-    record.audioSource = source;
-    record.isAddToStack = r.isAddToStack;
-    record.selfAudioType = r.kind;
-    record.delay = r.delay;
-    record.volume = volume;
-    record.isLoop = r.isLoop;
-    record.selfVoiceType = r.voiceType;
-    record.selfSoundType = r.soundType;
-    record.selfMusicType = r.musicType;
-    record.timeAdded = Time::FixedTime();
-    listPlaySound.push_back(record);
+    if (spareRecords_.empty()) {
+        listPlaySound.emplace_back();
+    } else {
+        listPlaySound.splice(listPlaySound.end(), spareRecords_, spareRecords_.begin());
+    }
     PlaySoundClass& stored = listPlaySound.back();
+    std::string path = std::move(stored.audioPath);  // an ended record's room for the path
+    stored = PlaySoundClass{};
+    path.assign(r.path);
+    stored.audioPath = std::move(path);
+    stored.audioSource = source;
+    stored.isAddToStack = r.isAddToStack;
+    stored.selfAudioType = r.kind;
+    stored.delay = r.delay;
+    stored.volume = volume;
+    stored.isLoop = r.isLoop;
+    stored.selfVoiceType = r.voiceType;
+    stored.selfSoundType = r.soundType;
+    stored.selfMusicType = r.musicType;
+    stored.timeAdded = Time::FixedTime();
     // 5. A queued sound waits for the ones before it.
     const float wait = GetTimeToPlay(stored);
     if (wait != 0.0f) return wait + clip->Length() + r.delay;
@@ -339,14 +359,25 @@ void AudioController::DestroyRecordSource(PlaySoundClass& record) {
     record.audioSource.Reset();
 }
 
+std::list<PlaySoundClass>::iterator AudioController::Retire(std::list<PlaySoundClass>::iterator record) {
+    const auto next = std::next(record);
+    // Kept for the next play, up to a bound: the node and its path's room are reused then.
+    if (spareRecords_.size() < kSpareRecords) {
+        spareRecords_.splice(spareRecords_.end(), listPlaySound, record);
+    } else {
+        listPlaySound.erase(record);
+    }
+    return next;
+}
+
 void AudioController::OnPlayComplete(AudioSource* source) {
-    listPlaySound.remove_if([](const PlaySoundClass& r) { return !r.audioSource; });
+    for (auto it = listPlaySound.begin(); it != listPlaySound.end();) it = it->audioSource ? std::next(it) : Retire(it);
     AUDIO_TYPE kind = AUDIO_TYPE::none;
     for (auto it = listPlaySound.begin(); it != listPlaySound.end(); ++it) {
         if (source && it->audioSource.Get() == source) {
             kind = it->selfAudioType;
             DestroyRecordSource(*it);
-            listPlaySound.erase(it);
+            Retire(it);
             break;
         }
     }
@@ -400,7 +431,7 @@ void AudioController::FadeAudioByType(AUDIO_TYPE kind, VOICE_TYPE voiceType, SOU
             if (Matches(*it, kind, voiceType, soundType, musicType) && it->isAddToStack && it->audioSource &&
                 !it->HasBegun()) {
                 DestroyRecordSource(*it);
-                it = listPlaySound.erase(it);
+                it = Retire(it);
             }
         }
     }
@@ -443,7 +474,7 @@ void AudioController::FadeOutAll() {
     for (auto it = listPlaySound.begin(); it != listPlaySound.end();) {
         if (it->isAddToStack && it->audioSource && !it->HasBegun()) {
             DestroyRecordSource(*it);
-            it = listPlaySound.erase(it);
+            it = Retire(it);
         } else {
             ++it;
         }

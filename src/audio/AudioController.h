@@ -121,7 +121,7 @@ protected:
 
 private:
     struct Request {
-        std::string path;
+        const std::string& path;  // outlives the request (Play copies what it keeps)
         float volume;
         float delay;
         bool isAddToStack;
@@ -140,6 +140,8 @@ private:
     engine::Routine CompleteAfter(engine::Ref<engine::AudioSource> source, float seconds);
     void PlaySoundWithCallback(PlaySoundClass& record);
     void OnPlayComplete(engine::AudioSource* source);
+    // Takes an ended record out of the list; returns the one after it.
+    std::list<PlaySoundClass>::iterator Retire(std::list<PlaySoundClass>::iterator record);
     void PlayNext(AUDIO_TYPE kind);
     void DestroyRecordSource(PlaySoundClass& record);
     PlaySoundClass* FindRecord(const engine::AudioSource* source);
@@ -150,5 +152,9 @@ private:
 
     // std::list keeps records in place while routines and tweens refer to them by source.
     std::list<PlaySoundClass> listPlaySound;
+    // Ended records' nodes, made into new records by the next plays, so a sound played allocates
+    // no node and no path. At most kSpareRecords.
+    static constexpr std::size_t kSpareRecords = 64;
+    std::list<PlaySoundClass> spareRecords_;
     std::multimap<std::string, engine::Tween::Id> volumeTweens_;
 };

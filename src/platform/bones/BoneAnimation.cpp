@@ -391,13 +391,16 @@ void BoneAnimation::DrainEvents() {
     draining_ = true;
     const Ref<BoneAnimation> self(this);
     for (std::size_t e = 0; e < pending_.size(); ++e) {
-        const BoneEvent event = pending_[e];
+        // Taken out of the queue (a listener may add to it, which moves its entries); the slot is
+        // never read again before the queue is cleared.
+        const BoneEvent event = std::move(pending_[e]);
         for (std::size_t l = 0; l < listeners_.size(); ++l) {
             if (!listeners_[l].call) continue;
             if (listeners_[l].guarded && !listeners_[l].guard) continue;
-            // A copy: the listener may remove itself, which empties its slot.
-            const Listener call = listeners_[l].call;
-            call(event);
+            // A share of it: the listener may remove itself, which empties its slot, or add
+            // listeners, which moves the slots.
+            const std::shared_ptr<const Listener> call = listeners_[l].call;
+            (*call)(event);
             if (!self || IsDestroyed()) {
                 // The object died in the callback: the rest of the queue goes with it.
                 pending_.clear();
@@ -779,7 +782,7 @@ void BoneAnimation::Submit(DrawList& list) const {
 BoneAnimation::ListenerId BoneAnimation::AddEventListener(Listener listener, Component* guard) {
     ListenerSlot slot;
     slot.id = nextListener_++;
-    slot.call = std::move(listener);
+    if (listener) slot.call = std::make_shared<const Listener>(std::move(listener));  // an empty one stays empty
     slot.guard = guard;
     slot.guarded = guard != nullptr;
     listeners_.push_back(std::move(slot));

@@ -199,7 +199,7 @@ private:
     };
     struct ListenerSlot {
         ListenerId id = 0;
-        Listener call;
+        std::shared_ptr<const Listener> call;  // shared, so a drain calls it without a copy
         Ref<Component> guard;
         bool guarded = false;
     };
