@@ -87,7 +87,7 @@ Tween& Tween::SetLoopPingPong(int cycles) {
 }
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
-    std::uint8_t& flags = system_->StateOf(*this).flags;
+    std::uint16_t& flags = system_->StateOf(*this).flags;
     flags = ignore ? (flags | TweenSystem::kRealTime) : (flags & ~TweenSystem::kRealTime);
     return *this;
 }
@@ -126,7 +126,7 @@ Tween& Tween::OnUpdate(std::function<void(float)> f) {
 Tween& Tween::OnUpdateVec3(std::function<void(const Vec3&)> f) {
     onUpdateVec3_ = std::move(f);
     if (kind_ == Kind::ValueVec3) {
-        std::uint8_t& flags = system_->StateOf(*this).flags;
+        std::uint16_t& flags = system_->StateOf(*this).flags;
         flags = onUpdateVec3_ ? (flags | TweenSystem::kHasUpdate) : (flags & ~TweenSystem::kHasUpdate);
     }
     return *this;

@@ -15,6 +15,13 @@ namespace {
 // Frame times summed in floats fall a hair short of round numbers (60 x 1/60 < 1);
 // a tween within this much of its end has ended.
 constexpr float kTimeEpsilon = 1e-4f;
+// The longest tween the pass's short way takes. Up to about 1000 s, a time still more than
+// kTimeEpsilon short of the end gives a ratio below 1 after rounding, so that way need not ask.
+constexpr float kSteadyTime = 100.0f;
+
+std::uint16_t SteadyFlag(float time) {
+    return time > kTimeEpsilon && time <= kSteadyTime ? std::uint16_t{256} : std::uint16_t{0};
+}
 
 static_assert(sizeof(Tween::Kind) == 1);
 
@@ -37,8 +44,9 @@ TweenSystem& TweenSystem::Get() {
 // --- A tween's running state ---
 
 TweenSystem::State::State(Tween::Kind k, ObjectId o, float t, std::uint32_t s)
-    : owner(o), time(t), slot(s), kind(k), curve(static_cast<std::uint8_t>(kDefaultEase)) {
+    : owner(o), time(t), slot(s), kind(k), curve(static_cast<std::uint8_t>(kDefaultEase)), flags(SteadyFlag(t)) {
     static_assert(sizeof(State) == 64, "a tween's running state fills one cache line");
+    static_assert(kSteady == 256, "SteadyFlag sets this bit");
     if (HoldsValue(k)) {
         new (&value) ValuePart();
     } else if (k == Tween::Kind::Color) {
@@ -109,7 +117,10 @@ void TweenSystem::Begin(State& s, const Tween& t, GameObject* o) {
         case Tween::Kind::ValueVec3:
             break;
     }
-    if (t.speed_ > 0.0f) s.time = Distance(s) / t.speed_;
+    if (t.speed_ > 0.0f) {
+        s.time = Distance(s) / t.speed_;
+        s.flags = static_cast<std::uint16_t>((s.flags & ~kSteady) | SteadyFlag(s.time));
+    }
 }
 
 float TweenSystem::Distance(const State& s) {
@@ -290,16 +301,17 @@ void TweenSystem::AfterUpdate() {
     const float deltas[2] = {gameDelta, realDelta};
     for (State* p = first + head_; p != end; ++p) {
         State& s = *p;
-        const std::uint8_t flags = s.flags;
+        const std::uint16_t flags = s.flags;
         // Most tweens are in mid flight: started, not paused, not at a leg's end. Their step is
         // Advance's first leg written out here, with no call but the curve and the callbacks; the
-        // rest (a delay, a start, a leg's end, an end) goes through Advance, which is the rule.
-        if ((flags & (kGone | kDead | kPaused | kStarted)) == kStarted) [[likely]] {
+        // rest (a delay, a start, a leg's end, an end, a tween too short or too long for the
+        // shortcut on the ratio below) goes through Advance, which is the rule.
+        if ((flags & (kGone | kDead | kPaused | kStarted | kSteady)) == (kStarted | kSteady)) [[likely]] {
             auto* o = static_cast<GameObject*>(ObjectRegistry::Find(s.owner));
             const float elapsed = s.elapsed + deltas[(flags & kRealTime) ? 1 : 0];
             const float time = s.time;
-            const float ratio = time > kTimeEpsilon ? elapsed / time : 1.0f;
-            if (o && elapsed < time - kTimeEpsilon && ratio < 1.0f) [[likely]] {
+            if (o && elapsed < time - kTimeEpsilon) [[likely]] {
+                const float ratio = elapsed / time;  // below 1, as Advance would find (kSteadyTime)
                 s.elapsed = elapsed;
                 const float eased = kEaseCurves[s.curve]((flags & kBackward) ? 1.0f - ratio : ratio);
                 if (s.kind == Tween::Kind::Value) [[likely]] {

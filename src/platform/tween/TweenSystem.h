@@ -55,7 +55,7 @@ private:
     friend class Tween;
 
     // The flags of a tween's running state.
-    enum : std::uint8_t {
+    enum : std::uint16_t {
         kDead = 1,        // stopped, completed or without an owner: ends at the end of this frame
         kPaused = 2,
         kStarted = 4,     // the delay has passed and the start value was read
@@ -64,6 +64,7 @@ private:
         kPingPong = 32,
         kHasUpdate = 64,  // the Tween holds an update callback (every kind but Value: see State)
         kGone = 128,      // a hole: the tween ended and its slot is free
+        kSteady = 256,    // its time is one the pass's short way handles (see AfterUpdate)
     };
 
     struct ValuePart {
@@ -89,7 +90,7 @@ private:
         std::uint32_t slot;  // where its Tween sits
         Tween::Kind kind;
         std::uint8_t curve;  // an index into kEaseCurves
-        std::uint8_t flags = 0;
+        std::uint16_t flags = 0;
         union {
             ValuePart value;
             VecPart vec;
