@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,38 @@ TEST_F(TweenTest, SpeedTurnsDistanceIntoTime) {
     EXPECT_FALSE(done);
     StepFrames(1);
     EXPECT_TRUE(done) << "200 units at 200 units per second take 1 s";
+}
+
+// Tweens in mid flight take a short way through the pass, open to times it can trust; a time
+// outside them, or one that a speed sets only at the start, must run the same.
+TEST_F(TweenTest, EveryLengthRunsItsTimeWhetherGivenOrMadeFromASpeed) {
+    struct Case {
+        float time;   // as given when the tween is made
+        float speed;  // 0: none
+        float expected;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 1.0f},
+        {150.0f, 0.0f, 150.0f},  // longer than the short way takes
+        {0.5f, 0.05f, 200.0f},   // made short, long once its speed sets its time
+        {500.0f, 10.0f, 1.0f},   // made long, short once its speed sets its time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        GameObject* o = GameObject::Create("mover");
+        bool done = false;
+        Tween& t = Tween::MoveLocal(o, {10, 0, 0}, c.time).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+        if (c.speed > 0.0f) t.SetSpeed(c.speed);
+        const int frames = static_cast<int>(std::lround(c.expected / enginetest::kFrame));
+        StepFrames(frames / 4);
+        EXPECT_NEAR(o->LocalPosition().x, 2.5f, 0.01f);
+        EXPECT_FALSE(done);
+        // Frame times summed over minutes drift by a few milliseconds: one frame more covers it.
+        StepFrames(frames - frames / 4 + 1);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(o->LocalPosition().x, 10.0f);
+        GameObject::Destroy(o);  // its tween, if still running, never calls back into `done`
+    }
 }
 
 TEST_F(TweenTest, PingPongGoesThereAndBackAndCompletesAfterItsCycles) {
