@@ -102,9 +102,9 @@ void TouchableObjectController::Update() {
 }
 
 bool TouchableObjectController::HitTest(const Vec3& screenPoint, int fingerId, TouchStage stage) {
-    // 1. Fresh result lists.
-    list_touched_objects = {};
-    list_untouched_objects = {};
+    // 1. Fresh result lists (emptied, keeping their room: every touch comes here).
+    list_touched_objects.clear();
+    list_untouched_objects.clear();
     // 2. An end releases whatever this finger drags, even once nothing is watched any more (a game
     //    may stop watching in the middle of a drag): a dragged object follows only until released.
     if (stage == TouchStage::Ended) ReleaseFinger(fingerId);
@@ -114,8 +114,9 @@ bool TouchableObjectController::HitTest(const Vec3& screenPoint, int fingerId, T
     // 4. Every watched object in watch order.
     const Camera* camera = Camera::Main();
     const Vec3 world = camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint;
-    const std::vector<Record> watched = list_objects;
-    for (const Record& r : watched) {
+    // A copy, in a buffer kept for it: the walk must not see the list change under it.
+    watchedScratch_.assign(list_objects.begin(), list_objects.end());
+    for (const Record& r : watchedScratch_) {
         if (!TestObject(screenPoint, *r)) continue;
         r->SetPointTouchDown(screenPoint);
         if (stage == TouchStage::Began && r->SelfObj()) r->SetPointStartPosition(r->SelfObj()->Position());
@@ -123,6 +124,7 @@ bool TouchableObjectController::HitTest(const Vec3& screenPoint, int fingerId, T
         r->SetTouchFingerId(fingerId);
         list_touched_objects.push_back(r);
     }
+    watchedScratch_.clear();  // holds no record past the walk
     // 5.
     if (list_touched_objects.empty()) return false;
     // 6. One winner when asked; the earlier record wins a tie.

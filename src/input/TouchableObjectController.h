@@ -75,4 +75,5 @@ private:
     bool nothingWatched_ = false;
     std::vector<engine::Touch> touchesScratch_;
     std::vector<Record> movingScratch_;
+    std::vector<Record> watchedScratch_;
 };
