@@ -10,13 +10,21 @@ foreach(output IN LISTS GRINWICK_ASSET_OUTPUTS)
     list(APPEND grinwick_atlas_layouts ${output})
   endif()
 endforeach()
+# The checker reads rigs with the engine's own loader; linked shared, a change to that loader does not
+# link the checker again, so the rigs depend on the libraries themselves.
+set(grinwick_rig_checker_libraries "")
+if(GRINWICK_SHARED_LIBS)
+  foreach(library engine_bones engine_render engine_storage engine_core)
+    list(APPEND grinwick_rig_checker_libraries $<TARGET_FILE:${library}>)
+  endforeach()
+endif()
 foreach(rig IN LISTS grinwick_rigs)
   get_filename_component(rig_file ${rig} NAME)
   set(output ${GRINWICK_ASSET_DIR}/Rigs/${rig_file})
   add_custom_command(
     OUTPUT ${output}
     COMMAND $<TARGET_FILE:rig_checker> ${GRINWICK_ASSET_DIR} ${rig}
-    DEPENDS ${rig} rig_checker ${grinwick_atlas_layouts}
+    DEPENDS ${rig} rig_checker ${grinwick_rig_checker_libraries} ${grinwick_atlas_layouts}
     COMMENT "Checking rig ${rig_file}"
     VERBATIM)
   list(APPEND GRINWICK_ASSET_OUTPUTS ${output})

@@ -22,7 +22,46 @@ if(GRINWICK_HAVE_LLD)
   target_link_options(grinwick_options INTERFACE -fuse-ld=lld)
 endif()
 
+# Our libraries: static, or shared in a build that links them so (GRINWICK_SHARED_LIBS).
+if(GRINWICK_SHARED_LIBS)
+  set(GRINWICK_LIBRARY_KIND SHARED)
+  # A program is not linked again when only a shared library it uses changed: the loader binds the
+  # library's symbols when the program starts, so the next run sees the new code.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # Linked shared, the code costs what it costs linked static:
+  # 1. nothing replaces our functions at run time, so a call inside a library goes straight to its
+  #    target and may be inlined (-fno-semantic-interposition here, -Bsymbolic-non-weak-functions at
+  #    the link below). Inline functions and data keep the default binding: an inline variable or a
+  #    function's static that two libraries share stays one object, and an inline function has one
+  #    address (the engine skips a component's Update when its slot still holds the empty base one);
+  # 2. a call into another library goes through its address in the GOT, without a PLT stub;
+  # 3. our libraries are loaded with the program, never opened later, so a thread-local (the
+  #    allocation count touched by every operator new) is read at a fixed offset from the thread
+  #    pointer instead of through __tls_get_addr.
+  target_compile_options(grinwick_options INTERFACE -fno-semantic-interposition -fno-plt -ftls-model=initial-exec)
+  set(grinwick_linker "")
+  if(GRINWICK_HAVE_LLD)
+    set(grinwick_linker "-fuse-ld=lld;")
+  endif()
+  check_linker_flag(CXX "${grinwick_linker}-Wl,-Bsymbolic-non-weak-functions" GRINWICK_HAVE_BSYMBOLIC_NON_WEAK)
+else()
+  set(GRINWICK_LIBRARY_KIND STATIC)
+endif()
+
+# The optimised build's debug info serves backtraces, breakpoints and a look at a crash. GCC's
+# tracking of every variable's location through the optimiser takes a fifth of a file's compile time
+# for a few more values shown as "optimised out"; the debug info goes to a .dwo file beside each
+# object, so linking a library or a program does not copy it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  target_compile_options(grinwick_options INTERFACE -fno-var-tracking-assignments -gno-statement-frontiers
+    -gno-variable-location-views -gsplit-dwarf)
+endif()
+
 function(grinwick_target_defaults target)
   target_link_libraries(${target} PUBLIC grinwick_options)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" AND GRINWICK_HAVE_BSYMBOLIC_NON_WEAK)
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-non-weak-functions)
+  endif()
 endfunction()
