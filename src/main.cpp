@@ -150,6 +150,15 @@ int GameMain(int argc, char** argv) {
         return 0;
     }
 
+    // The frame report covers a scripted run too: the automation's scripts measure through it.
+    engine::FrameStats stats;
+    if (!options->stats.empty()) application.RecordStatsInto(&stats);
+    auto writeStats = [&] {
+        if (options->stats.empty() || stats.Write(options->stats, error, engine::AllocationsCounted())) return true;
+        std::fprintf(stderr, "grinwick: %s\n", error.c_str());
+        return false;
+    };
+
     if (options->control) {
         engine::AutomationChannel channel(application);
         const int status = channel.Run(STDIN_FILENO, std::cout);
@@ -157,7 +166,7 @@ int GameMain(int argc, char** argv) {
         if (recording) {
             std::fprintf(stderr, "record: state hash %016llx\n", static_cast<unsigned long long>(StateHash(application)));
         }
-        return status;
+        return writeStats() ? status : 1;
     }
 
     if (!options->contactSheet.empty()) {
@@ -175,8 +184,6 @@ int GameMain(int argc, char** argv) {
         return written ? 0 : 1;
     }
 
-    engine::FrameStats stats;
-    if (!options->stats.empty()) application.RecordStatsInto(&stats);
     bool screenshotPending = !options->screenshot.empty();
     int status = 0;
     std::size_t frames = 0;
@@ -197,10 +204,7 @@ int GameMain(int argc, char** argv) {
         engine::Log::Error("The run ended before the screenshot time");
         status = 1;
     }
-    if (!options->stats.empty() && !stats.Write(options->stats, error, engine::AllocationsCounted())) {
-        std::fprintf(stderr, "grinwick: %s\n", error.c_str());
-        status = 1;
-    }
+    if (!writeStats()) status = 1;
     if (recording) {
         std::printf("record: %zu frames, state hash %016llx\n", frames, static_cast<unsigned long long>(StateHash(application)));
     }

@@ -548,3 +548,35 @@ TEST_F(TextureServiceTest, APictureNothingDrawsLetsGoOfItsPixelsAndKeepsItsCache
     solid->ReleaseStorage();
     EXPECT_EQ(FirstPixel(*solid), 0x11223344u);
 }
+
+TEST_F(TextureServiceTest, WhereFramesAreDrawnAHeldLoadsPicturesGoToTheCacheAndTheDriverOneAFrame) {
+    Eng().Worker().SetManual(true);
+    Texture::SetSharedLoader([](const std::string& path) { return STC::LoadTexture(path); });
+    std::vector<const Texture*> uploaded;
+    Eng().System<PictureStore>().SetUploader([&](const Texture& t) { uploaded.push_back(&t); });
+    Eng().Scenes().Register("Dressed", [] {}, 10.0f);
+    Eng().Scenes().AddLoadListener([](AsyncOperation& op) {
+        static constexpr const char* kAtlases[] = {"twin", "red"};
+        STC::PrefetchAtlases(op, kAtlases);
+    });
+    auto op = Eng().Scenes().LoadSceneAsync("Dressed");
+    StepFrames(1);
+    EXPECT_TRUE(uploaded.empty()) << "nothing decoded yet";
+    Eng().Worker().RunPendingNow();
+    StepFrames(1);
+    ASSERT_EQ(uploaded.size(), 1u);
+    StepFrames(1);
+    ASSERT_EQ(uploaded.size(), 2u);
+    StepFrames(1);
+    EXPECT_EQ(uploaded.size(), 2u);
+    ASSERT_EQ(STC::TexturesContainer().size(), 2u);
+    for (const Texture* t : uploaded) {
+        EXPECT_TRUE(t == STC::TexturesContainer()[0].texture.get() || t == STC::TexturesContainer()[1].texture.get());
+    }
+    EXPECT_LT(op->Progress(), 0.9f) << "the load goes on for its time";
+    const long long before = Texture::ResourceDecodesNow();
+    SpriteRenderer* sprite = Sprite("s", "twin");
+    STC::ChangeTextures(sprite->Owner());
+    EXPECT_EQ(Texture::ResourceDecodesNow(), before);
+    Texture::SetSharedLoader(nullptr);
+}

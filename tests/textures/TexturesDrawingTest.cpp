@@ -131,3 +131,38 @@ TEST(TexturesDrawingTest, ATransparentPlaneDimsTheViewBehindIt) {
 }
 
 }  // namespace
+
+// After its upload a picture read from the assets holds no pixels of its own: a new filter is set on
+// the driver's copy without reading the file again, and a picture that let go of its storage is read
+// back and drawn the same.
+TEST(TexturesDrawingTest, AFilterChangeKeepsTheDriversCopyAndAReleasedPictureComesBackTheSame) {
+    STC::TexturesContainer().clear();
+    Bench bench(1280, 720);
+    bench.Eng().Scenes().Register("Panel", [] {
+        MakeCamera({0, 0, 0, 1});
+        GameObject::Create("panel")->AddComponent<AtlasSprite>()->Set(TextureAtlas::Load("ui"), "panel_bg");
+    });
+    bench.Load("Panel");
+    STC::ChangeAllTexturesInScene();
+    auto* sprite = bench.Eng().ActiveScene().FindRoot("panel")->GetComponent<AtlasSprite>();
+    Texture& texture = *sprite->GetSharedMaterial()->mainTexture;
+    const Picture first = Capture(bench);
+    ASSERT_FALSE(texture.HoldsPixels());
+    const auto centre = PixelAt(first.rgb, first.width, 640, 360);
+
+    const long long decodes = Texture::ResourceDecodesNow();
+    texture.SetFilter(texture.GetFilter() == Texture::Filter::Point ? Texture::Filter::Bilinear : Texture::Filter::Point);
+    const Picture filtered = Capture(bench);
+    EXPECT_EQ(Texture::ResourceDecodesNow(), decodes) << "the driver keeps the pixels";
+    EXPECT_NEAR(PixelAt(filtered.rgb, filtered.width, 640, 360).g, centre.g, 8);
+
+    texture.ReleaseStorage();
+    EXPECT_FALSE(texture.HasStorage());
+    const Picture again = Capture(bench);
+    EXPECT_EQ(Texture::ResourceDecodesNow(), decodes + 1) << "read back once, for the upload";
+    const auto back = PixelAt(again.rgb, again.width, 640, 360);
+    EXPECT_NEAR(back.r, centre.r, 8);
+    EXPECT_NEAR(back.g, centre.g, 8);
+    EXPECT_NEAR(back.b, centre.b, 8);
+    STC::TexturesContainer().clear();
+}

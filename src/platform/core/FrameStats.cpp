@@ -55,7 +55,7 @@ bool FrameStats::Write(const std::string& path, std::string& error, bool allocat
                   s.frames, s.p50 * 1000.0, s.p99 * 1000.0, s.max * 1000.0, allocations);
     std::string text = head;
     text += "  \"slowestFrames\": [";
-    const auto slowest = Slowest(8);
+    const auto slowest = Slowest(16);
     for (std::size_t i = 0; i < slowest.size(); ++i) {
         char frame[64];
         std::snprintf(frame, sizeof frame, "%s{\"frame\": %zu, \"cpuMs\": %.3f}", i ? ", " : "", slowest[i].first,

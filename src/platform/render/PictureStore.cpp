@@ -44,6 +44,19 @@ void PictureStore::DropOtherScenes(const std::string& sceneName) {
     std::erase_if(ahead_, [&](const auto& entry) { return entry.second.sceneName != sceneName; });
 }
 
+void PictureStore::EndOfFrame() {
+    if (!upload_ || !Texture::HasSharedLoader()) return;
+    for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
+        if (!it->second.ticket->IsDone()) continue;
+        const std::string path = it->first;
+        std::string error;
+        // The loader takes the picture from this store as it makes (or refills) its texture.
+        if (auto texture = Texture::LoadShared(path, path.substr(path.rfind('/') + 1), error)) upload_(*texture);
+        ahead_.erase(path);  // whatever became of it, it was handed over once
+        return;
+    }
+}
+
 std::optional<PictureStore::Result> PictureStore::TakeIfRunning(const std::string& path) {
     if (!Engine::HasCurrent()) return std::nullopt;
     return Engine::Current().System<PictureStore>().Take(path);

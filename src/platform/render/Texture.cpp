@@ -168,6 +168,7 @@ Texture::SharedLoader& SharedLoaderSlot() {
 }  // namespace
 
 void Texture::SetSharedLoader(SharedLoader loader) { SharedLoaderSlot() = std::move(loader); }
+bool Texture::HasSharedLoader() { return static_cast<bool>(SharedLoaderSlot()); }
 
 std::shared_ptr<Texture> Texture::LoadShared(const std::string& path, std::string name, std::string& error) {
     const SharedLoader& loader = SharedLoaderSlot();
@@ -255,6 +256,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     source_.clear();  // made in memory now: nothing to read them back from
     pixels_ = std::move(rgba);
     ++version_;
+    ++pixelsVersion_;
 }
 
 }  // namespace engine

@@ -52,6 +52,7 @@ public:
     // texture, decoded once (or ahead, on the worker). It returns null for a picture it refused.
     using SharedLoader = std::function<std::shared_ptr<Texture>(const std::string& path)>;
     static void SetSharedLoader(SharedLoader loader);
+    static bool HasSharedLoader();
     // The picture at `path` from the shared loader when one is set, else FromResource. A path the
     // assets do not hold gives null and kMissingResource without asking the loader.
     static std::shared_ptr<Texture> LoadShared(const std::string& path, std::string name, std::string& error);
@@ -76,6 +77,7 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Filter GetFilter() const { return filter_; }
+    // A new filter changes the version, not the pixels: the backend sets it without uploading again.
     void SetFilter(Filter filter) { filter_ = filter; ++version_; }
     // Width x Height x 4 bytes; decoded again from the source when they were let go. Empty only
     // when that fails (logged).
@@ -96,11 +98,14 @@ public:
     // (PictureStore first) when it is drawn or read next. A picture made in memory keeps its own.
     void ReleaseStorage();
     std::uint64_t Version() const { return version_; }
+    // Changes only when the pixels do (SetPixels): what makes an upload necessary again.
+    std::uint64_t PixelsVersion() const { return pixelsVersion_; }
 
     // Backend state, owned here so it goes with the texture.
     struct BackendData {
         virtual ~BackendData() = default;
         std::uint64_t version = 0;
+        std::uint64_t pixelsVersion = 0;
     };
     mutable std::unique_ptr<BackendData> backend;
 
@@ -115,6 +120,7 @@ private:
     std::string name_;
     Filter filter_ = Filter::Bilinear;
     std::uint64_t version_ = 1;
+    std::uint64_t pixelsVersion_ = 1;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PictureStore.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
@@ -143,6 +144,11 @@ bool Application::Start(const Options& options, std::string& error) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    if (!options.headless || options.drawEveryFrame) {
+        // A held load's pictures go up to the driver one a frame while it holds, not all in the
+        // new scene's first frame. Runs that draw only captured frames upload them when drawn.
+        engine_->System<PictureStore>().SetUploader([this](const Texture& texture) { drawer_->Prepare(texture); });
+    }
     SdlOffscreenRenderer::Install(renderer_, drawer_.get());
     UpdateScreenSize();
 

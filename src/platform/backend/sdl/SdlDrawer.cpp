@@ -27,6 +27,14 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture) {
     if (data && data->rendererGeneration == gRendererGeneration && data->version == texture.Version()) {
         return data->texture;
     }
+    const auto scaleMode = texture.GetFilter() == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (data && data->rendererGeneration == gRendererGeneration && data->texture &&
+        data->pixelsVersion == texture.PixelsVersion()) {
+        // Only the filter changed: the driver keeps the pixels (which the texture may have let go).
+        SDL_SetTextureScaleMode(data->texture, scaleMode);
+        data->version = texture.Version();
+        return data->texture;
+    }
     if (!data || data->rendererGeneration != gRendererGeneration) {
         if (data) data->texture = nullptr;  // belonged to a renderer that is gone
         texture.backend = std::make_unique<SdlTextureData>();
@@ -54,15 +62,20 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture) {
     const auto pixels = texture.Pixels();
     if (!pixels.empty()) SDL_UpdateTexture(data->texture, nullptr, pixels.data(), texture.Width() * 4);
     texture.PixelsUploaded();
-    SDL_SetTextureScaleMode(data->texture,
-                            texture.GetFilter() == Texture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(data->texture, scaleMode);
     data->version = texture.Version();
+    data->pixelsVersion = texture.PixelsVersion();
     return data->texture;
 }
 
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) { ++gRendererGeneration; }
+
+void SdlDrawer::Prepare(const Texture& texture) {
+    [[maybe_unused]] DriverAllocations driver;
+    Upload(renderer_, texture);
+}
 
 SdlDrawer::~SdlDrawer() { ++gRendererGeneration; }
 

@@ -22,6 +22,8 @@ public:
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     void Draw(const DrawList& list, const Camera* camera, int width, int height);
+    // Uploads the texture now, as its first draw would (nothing when it is up to date).
+    void Prepare(const Texture& texture);
     // The last drawn frame as RGB rows top to bottom.
     bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgb);
     // Returns once the frame drawn so far has been rasterised. Without a
