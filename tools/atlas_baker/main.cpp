@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "AtlasBaker.h"
 #include "BakeError.h"
 #include "ContactSheet.h"
+#include "ParallelFor.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ int main(int argc, char** argv) {
         } else {
             positional.emplace_back(args[i]);
         }
+    }
+
+    // librsvg renders blurs on a thread pool of its own (Rust's rayon), one thread per usable CPU
+    // whatever --jobs says; the same cap keeps a bake within its job limit. A value the caller put
+    // in the environment stays.
+    if (jobs > 0) {
+        const unsigned threads = baker::ThreadCount(jobs, std::numeric_limits<std::size_t>::max(), baker::UsableCpus());
+        setenv("RAYON_NUM_THREADS", std::to_string(threads).c_str(), 0);
     }
 
     try {
