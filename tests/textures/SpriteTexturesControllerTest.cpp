@@ -508,9 +508,8 @@ TEST_F(TextureServiceTest, AScenesAtlasesAreDecodedAheadForItsDensityAndTakenWit
         auto again = Eng().Scenes().LoadSceneAsync("Dressed");
         EXPECT_FALSE(store.Has(dense ? "Images/Atlas/twin@2x" : "Images/Atlas/twin"));
         Eng().Worker().RunPendingNow();
-        StepSeconds(0.5f);
-        GameObject::Destroy(sprite->Owner());
-        StepFrames(1);
+        StepSeconds(0.5f);  // the new scene replaces the sprite's
+        EXPECT_TRUE(again->IsDone());
     }
 }
 
