@@ -316,6 +316,8 @@ void TweenSystem::AfterUpdate() {
                 const float eased = kEaseCurves[s.curve]((flags & kBackward) ? 1.0f - ratio : ratio);
                 if (s.kind == Tween::Kind::Value) [[likely]] {
                     if (s.value.update) s.value.update(s.value.from + (s.value.to - s.value.from) * eased);
+                } else if (s.kind == Tween::Kind::Move && !(flags & kHasUpdate)) {
+                    o->SetPosition(Vec3::Lerp(s.vec.from, s.vec.to, eased));  // Apply's first case
                 } else {
                     Apply(s, o, eased);
                 }
