@@ -33,7 +33,8 @@ if(GRINWICK_SHARED_LIBS)
   #    target and may be inlined (-fno-semantic-interposition here, -Bsymbolic-non-weak-functions at
   #    the link below). Inline functions and data keep the default binding: an inline variable or a
   #    function's static that two libraries share stays one object, and an inline function has one
-  #    address (the engine skips a component's Update when its slot still holds the empty base one);
+  #    address (the compiled update loop skips a component whose Update is still the empty base
+  #    one by comparing addresses; with a copy per library that test would always fail);
   # 2. a call into another library goes through its address in the GOT, without a PLT stub;
   # 3. our libraries are loaded with the program, never opened later, so a thread-local (the
   #    allocation count touched by every operator new) is read at a fixed offset from the thread
