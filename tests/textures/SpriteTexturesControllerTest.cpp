@@ -552,7 +552,10 @@ TEST_F(TextureServiceTest, WhereFramesAreDrawnAHeldLoadsPicturesGoToTheCacheAndT
     Eng().Worker().SetManual(true);
     Texture::SetSharedLoader([](const std::string& path) { return STC::LoadTexture(path); });
     std::vector<const Texture*> uploaded;
-    Eng().System<PictureStore>().SetUploader([&](const Texture& t) { uploaded.push_back(&t); });
+    Eng().System<PictureStore>().SetUploader([&](const Texture& t) {
+        uploaded.push_back(&t);
+        return true;
+    });
     Eng().Scenes().Register("Dressed", [] {}, 10.0f);
     Eng().Scenes().AddLoadListener([](AsyncOperation& op) {
         static constexpr const char* kAtlases[] = {"twin", "red"};

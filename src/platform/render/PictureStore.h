@@ -41,12 +41,14 @@ public:
     void DropOtherScenes(const std::string& sceneName);
     std::size_t Count() const { return ahead_.size(); }
 
-    // Where frames are drawn, the backend's upload of a texture to the graphics driver (main thread).
-    // With it, and a shared loader of pictures (Texture::SetSharedLoader), each frame of a held load
-    // hands one finished picture to that loader and uploads it, so the new scene's first frame does
-    // not upload them all at once.
-    void SetUploader(std::function<void(const Texture&)> upload) { upload_ = std::move(upload); }
-    // One finished picture to the shared loader and the driver, if any: called at the end of a frame.
+    // Where frames are drawn, the backend's upload of a texture to the graphics driver (main thread),
+    // true once the driver's copy is complete; it may send a large picture in bands over several
+    // calls. With it, and a shared loader of pictures (Texture::SetSharedLoader), each frame of a
+    // held load hands one finished picture to that loader and uploads it (or the next band of the
+    // one under way), so the new scene's first frame does not upload them all at once.
+    void SetUploader(std::function<bool(const Texture&)> upload) { upload_ = std::move(upload); }
+    // One finished picture (or band) to the shared loader and the driver, if any: called at the end
+    // of a frame.
     void EndOfFrame() override;
 
     // Take on the running engine's store; empty without an engine.
@@ -59,7 +61,9 @@ private:
         std::shared_ptr<Result> result;  // filled by the job
     };
     std::map<std::string, Ahead> ahead_;
-    std::function<void(const Texture&)> upload_;
+    std::function<bool(const Texture&)> upload_;
+    // The picture whose bands are going up, until the driver has all of it.
+    std::shared_ptr<Texture> uploading_;
 };
 
 }  // namespace engine

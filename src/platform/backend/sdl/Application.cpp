@@ -147,7 +147,11 @@ bool Application::Start(const Options& options, std::string& error) {
     if (!options.headless || options.drawEveryFrame) {
         // A held load's pictures go up to the driver one a frame while it holds, not all in the
         // new scene's first frame. Runs that draw only captured frames upload them when drawn.
-        engine_->System<PictureStore>().SetUploader([this](const Texture& texture) { drawer_->Prepare(texture); });
+        // A dense screen's 4096-pixel atlas is 64 MB, about 70 ms for Mesa's software renderer to
+        // take in one go; 16 MB a frame (a whole 2048-pixel atlas) keeps each frame near 17 ms.
+        constexpr std::size_t kUploadBytesPerFrame = 16u << 20;
+        engine_->System<PictureStore>().SetUploader(
+            [this](const Texture& texture) { return drawer_->Prepare(texture, kUploadBytesPerFrame); });
     }
     SdlOffscreenRenderer::Install(renderer_, drawer_.get());
     UpdateScreenSize();

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/backend/sdl/DriverAllocations.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -17,12 +20,19 @@ std::uint64_t gRendererGeneration = 0;
 struct SdlTextureData final : Texture::BackendData {
     SDL_Texture* texture = nullptr;
     std::uint64_t rendererGeneration = 0;
+    // An upload spread over frames: the rows already sent of the pixels of that version.
+    int rowsSent = 0;
+    std::uint64_t rowsPixelsVersion = 0;
     ~SdlTextureData() override {
         if (texture && rendererGeneration == gRendererGeneration) SDL_DestroyTexture(texture);
     }
 };
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture) {
+// Brings the driver's copy of the texture up to date, sending at most `maxRows` rows of pixels
+// this call; `complete` tells whether it is up to date now. A texture drawn while part of it is
+// still to come sends the rest at once (maxRows without a limit).
+SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture, int maxRows, bool& complete) {
+    complete = true;
     auto* data = dynamic_cast<SdlTextureData*>(texture.backend.get());
     if (data && data->rendererGeneration == gRendererGeneration && data->version == texture.Version()) {
         return data->texture;
@@ -59,8 +69,25 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture) {
         }
         SDL_SetTextureBlendMode(data->texture, SDL_BLENDMODE_BLEND);
     }
+    if (data->rowsPixelsVersion != texture.PixelsVersion()) {
+        data->rowsSent = 0;  // new pixels (or a texture new to this renderer): from the top
+        data->rowsPixelsVersion = texture.PixelsVersion();
+    }
     const auto pixels = texture.Pixels();
-    if (!pixels.empty()) SDL_UpdateTexture(data->texture, nullptr, pixels.data(), texture.Width() * 4);
+    if (!pixels.empty()) {
+        const int pitch = texture.Width() * 4;
+        const int first = data->rowsSent;
+        const int last = maxRows >= texture.Height() - first ? texture.Height() : first + maxRows;
+        const SDL_Rect band{0, first, texture.Width(), last - first};
+        SDL_UpdateTexture(data->texture, &band, pixels.data() + static_cast<std::size_t>(first) * pitch, pitch);
+        data->rowsSent = last;
+        if (last < texture.Height()) {
+            complete = false;  // the versions stay behind, so a draw sends the rest
+            return data->texture;
+        }
+    }
+    data->rowsSent = 0;
+    data->rowsPixelsVersion = 0;
     texture.PixelsUploaded();
     SDL_SetTextureScaleMode(data->texture, scaleMode);
     data->version = texture.Version();
@@ -72,9 +99,13 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture) {
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) { ++gRendererGeneration; }
 
-void SdlDrawer::Prepare(const Texture& texture) {
+bool SdlDrawer::Prepare(const Texture& texture, std::size_t byteBudget) {
     [[maybe_unused]] DriverAllocations driver;
-    Upload(renderer_, texture);
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(texture.Width(), 1)) * 4;
+    const int maxRows = static_cast<int>(std::clamp<std::size_t>(byteBudget / rowBytes, 1, INT_MAX));
+    bool complete = true;
+    Upload(renderer_, texture, maxRows, complete);
+    return complete;
 }
 
 SdlDrawer::~SdlDrawer() { ++gRendererGeneration; }
@@ -111,7 +142,8 @@ void SdlDrawer::Draw(const DrawList& list, const Camera* camera, int width, int 
     auto flush = [&] {
         if (batch.empty()) return;
         [[maybe_unused]] DriverAllocations driver;
-        SDL_Texture* t = batchTexture ? Upload(renderer_, *batchTexture) : nullptr;
+        bool complete = true;
+        SDL_Texture* t = batchTexture ? Upload(renderer_, *batchTexture, INT_MAX, complete) : nullptr;
         if (!batchTexture || t) {
             SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), batch.data(),
                                static_cast<int>(batch.size()));

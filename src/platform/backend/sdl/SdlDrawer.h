@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,8 +23,11 @@ public:
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     void Draw(const DrawList& list, const Camera* camera, int width, int height);
-    // Uploads the texture now, as its first draw would (nothing when it is up to date).
-    void Prepare(const Texture& texture);
+    // Uploads the texture ahead of its first draw, at most about `byteBudget` bytes of its pixels
+    // this call (whole rows, at least one): a large picture goes up in bands over several calls, so
+    // no single frame stalls on it. True once the driver's copy is up to date; a draw before that
+    // sends the rest.
+    bool Prepare(const Texture& texture, std::size_t byteBudget = SIZE_MAX);
     // The last drawn frame as RGB rows top to bottom.
     bool ReadPixels(int width, int height, std::vector<std::uint8_t>& rgb);
     // Returns once the frame drawn so far has been rasterised. Without a
