@@ -1,0 +1,10 @@
+// The fuzz targets decode pictures with no engine running: nothing is ever decoded ahead, as
+// PictureStore::TakeIfRunning answers without an engine. Stands in for PictureStore.cpp, which
+// would bring the whole engine core with it.
+#include "platform/render/PictureStore.h"
+
+namespace engine {
+
+std::optional<PictureStore::Result> PictureStore::TakeIfRunning(const std::string&) { return std::nullopt; }
+
+}  // namespace engine
