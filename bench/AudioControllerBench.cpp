@@ -3,12 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
+#include "SilentWav.h"
 #include "app/ConfigMain.h"
 #include "audio/AudioController.h"
-#include "platform/audio/WavEncoder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
@@ -17,12 +16,6 @@
 using namespace engine;
 
 namespace {
-
-void WriteSilentWav(const std::filesystem::path& file, float seconds) {
-    const std::vector<std::uint8_t> b = WavEncoder::Silence(seconds);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
 
 void BM_AudioControllerFrameWith32Sounds(benchmark::State& state) {
     Log::SetEcho(false);

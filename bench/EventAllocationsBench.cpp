@@ -4,16 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 #include "BenchAllocations.h"
 #include "BenchScene.h"
+#include "SilentWav.h"
 #include "app/ConfigMain.h"
 #include "audio/AudioController.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Games_General.h"
-#include "platform/audio/WavEncoder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
@@ -24,12 +23,6 @@
 using namespace engine;
 
 namespace {
-
-void WriteSilentWav(const std::filesystem::path& file, float seconds) {
-    const std::vector<std::uint8_t> b = WavEncoder::Silence(seconds);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
 
 // One effect at a time, from the request to the frame after it ended and its source went: the
 // request, the delayed start, the wait for its end and the clean-up. The mixer is not open, so
