@@ -166,9 +166,26 @@ protected:
         ASSERT_TRUE(Tube()->IsSetPaste());
         last = to + Vec2{1.0f, 0.0f};
     }
+    // From the start to the brush lying over the teeth, ready to be taken.
+    void ToBrushing() {
+        ToTools();
+        ToSqueeze();
+        bench.MouseUp(last);
+        ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Phase() == PHASE::brushing && !Game()->script_TouchableObjectController->IsWait(); }, 5.0f));
+    }
+    // Presses on the brush; HeadTo then steers its head with that finger.
+    void GrabBrush() {
+        brushFinger = Px(Centre(Brush()));
+        bench.MouseDown(brushFinger);
+    }
+    void HeadTo(const Vec3& world) {
+        brushFinger = brushFinger + (Px(world) - Px(Brush()->HeadPosition()));
+        bench.MouseMove(brushFinger);
+    }
 
     Bench bench;
     Vec2 last;
+    Vec2 brushFinger;
 };
 
 TEST_F(CleanTest, SixMolarsStandOnTheirMarkersFourOrFiveDirtyAndFoodSitsOnDistinctMarkers) {
@@ -450,26 +467,17 @@ TEST_F(CleanTest, ATubeLetGoDuringTheSqueezeFallsAsSoonAsItEnds) {
 }
 
 TEST_F(CleanTest, StrokesDuringTheScrubbingSoundsFadeOutBringItBackUp) {
-    ToTools();
-    ToSqueeze();
-    bench.MouseUp(last);
-    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Phase() == PHASE::brushing && !Game()->script_TouchableObjectController->IsWait(); }, 5.0f));
+    ToBrushing();
     const std::vector<Teeth_General*> teeth = Game()->List_Teeths();
-    Vec2 finger = Px(Centre(Brush()));
-    bench.MouseDown(finger);
-    auto headTo = [&](const Vec3& world) {
-        const Vec2 to = finger + (Px(world) - Px(Brush()->HeadPosition()));
-        bench.MouseMove(to);
-        finger = to;
-    };
+    GrabBrush();
     auto volume = [] {
         for (const PlaySoundClass& r : AudioController::Instance()->ListPlaySound()) {
             if (r.selfSoundType == SOUND_TYPE::TOOTH_CLEAN && r.audioSource) return r.audioSource->Volume();
         }
         return -1.0f;  // not sounding
     };
-    headTo(Centre(teeth[2]));
-    headTo(Centre(teeth[2]) + Vec3{8.0f, 0.0f, 0.0f});
+    HeadTo(Centre(teeth[2]));
+    HeadTo(Centre(teeth[2]) + Vec3{8.0f, 0.0f, 0.0f});
     const float full = volume();
     ASSERT_GT(full, 0.0f);
     // Still for a moment: the sound starts to fade.
@@ -479,30 +487,21 @@ TEST_F(CleanTest, StrokesDuringTheScrubbingSoundsFadeOutBringItBackUp) {
     ASSERT_LT(fading, full);
     // Brushing on, a stroke every frame for two seconds: the sound never dies and is back at full.
     for (int frame = 0; frame < 120; ++frame) {
-        headTo(Centre(teeth[2]) + Vec3{frame % 2 ? 8.0f : -8.0f, 0.0f, 0.0f});
+        HeadTo(Centre(teeth[2]) + Vec3{frame % 2 ? 8.0f : -8.0f, 0.0f, 0.0f});
         ASSERT_GT(volume(), 0.0f) << "frame " << frame;
     }
     EXPECT_FLOAT_EQ(volume(), full);
 }
 
 TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGame) {
-    ToTools();
-    ToSqueeze();
-    bench.MouseUp(last);
-    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->Phase() == PHASE::brushing && !Game()->script_TouchableObjectController->IsWait(); }, 5.0f));
+    ToBrushing();
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     const std::vector<Teeth_General*> teeth = Game()->List_Teeths();
-    Vec2 finger = Px(Centre(Brush()));
-    bench.MouseDown(finger);
-    auto headTo = [&](const Vec3& world) {
-        const Vec2 to = finger + (Px(world) - Px(Brush()->HeadPosition()));
-        bench.MouseMove(to);
-        finger = to;
-    };
+    GrabBrush();
     // Over the gap between two teeth: no foam, nothing cleaner.
     const Vec3 gap = (Centre(teeth[0]) + Centre(teeth[1])) * 0.5f;
-    headTo(gap + Vec3{0.0f, 90.0f, 0.0f});
-    headTo(gap + Vec3{0.0f, 95.0f, 0.0f});
+    HeadTo(gap + Vec3{0.0f, 90.0f, 0.0f});
+    HeadTo(gap + Vec3{0.0f, 95.0f, 0.0f});
     EXPECT_EQ(Brush()->particleSystem->RateOverDistanceMultiplier(), 0.0f);
     // Over a clean tooth: foam and the scrubbing sound, no change; the foam stops 0.1 s later.
     Teeth_General* clean = nullptr;
@@ -510,25 +509,24 @@ TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGa
         if (Dirt(t) == 0) clean = t;
     }
     ASSERT_TRUE(clean);
-    headTo(Centre(clean));
-    headTo(Centre(clean) + Vec3{8.0f, 0.0f, 0.0f});
+    HeadTo(Centre(clean));
+    HeadTo(Centre(clean) + Vec3{8.0f, 0.0f, 0.0f});
     EXPECT_EQ(Brush()->particleSystem->RateOverDistanceMultiplier(), Clean_ToothBrush::kFoamMultiplier);
     EXPECT_TRUE(AudioController::Instance()->IsSoundPlayNow(SOUND_TYPE::TOOTH_CLEAN));
     EXPECT_EQ(Dirt(clean), 0);
     bench.Frames(7);
     EXPECT_EQ(Brush()->particleSystem->RateOverDistanceMultiplier(), 0.0f);
     // Let go while some are dirty: nothing.
-    bench.MouseUp(finger);
+    bench.MouseUp(brushFinger);
     EXPECT_EQ(Game()->Phase(), PHASE::brushing);
     // Scrub every dirty tooth until it is clean.
-    finger = Px(Centre(Brush()));
-    bench.MouseDown(finger);
+    GrabBrush();
     for (Teeth_General* t : teeth) {
-        for (int stroke = 0; Dirt(t) > 0 && stroke < 1200; ++stroke) headTo(Centre(t) + Vec3{stroke % 2 ? 25.0f : -25.0f, 0.0f, 0.0f});
+        for (int stroke = 0; Dirt(t) > 0 && stroke < 1200; ++stroke) HeadTo(Centre(t) + Vec3{stroke % 2 ? 25.0f : -25.0f, 0.0f, 0.0f});
         ASSERT_EQ(Dirt(t), 0);
     }
     // The last level went during the strokes; the release ends the round.
-    bench.MouseUp(finger);
+    bench.MouseUp(brushFinger);
     EXPECT_EQ(Game()->Phase(), PHASE::clean);
     EXPECT_TRUE(Microbes()->IsGenerationPause());
     EXPECT_TRUE(Game()->script_TouchableObjectController->List_objects().empty());
