@@ -93,7 +93,10 @@ void Games_General::Start() {
         // the dispatcher copies its callback at every step of a drag.
         Ref<Games_General> self = this;
         d->OnTouchDown = [self] {
-            if (Games_General* g = self.Get()) g->OnTouchDown();
+            if (Games_General* g = self.Get()) {
+                g->TakeArrivingItems();
+                g->OnTouchDown();
+            }
         };
         d->OnTouchUp = [self] {
             if (Games_General* g = self.Get()) g->OnTouchUp();
@@ -286,7 +289,7 @@ void Games_General::ShowItems() {
     const Vec2 screen = UsefulFeatures::CameraSize();
     const Vec3 cam = CameraPosition();
     float sum = 0.0f;
-    for (const Games_GeneralItem* item : items) sum += item->Size().x;
+    for (const Games_GeneralItem* item : items) sum += item->LayoutSize().x;
     const float n = static_cast<float>(items.size());
     const float gap = (screen.x - sum) / (n + 1.0f);
     float x = cam.x - (sum + gap * (n - 1.0f)) / 2.0f;
@@ -298,10 +301,11 @@ void Games_General::ShowItems() {
         const std::size_t pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(left.size())));
         Games_GeneralItem* item = left[pick];
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
-        const Vec2 size = item->Size();
+        const Vec2 size = item->LayoutSize();
+        const Vec2 offset = item->LayoutOffset();
         x += size.x / 2.0f;
-        item->SetShowPos({x, y, -1.0f});
-        item->SetHidePosAndMove({x, cam.y - screen.y / 2.0f - size.y / 2.0f, 0.0f});
+        item->SetShowPos({x - offset.x, y - offset.y, -1.0f});
+        item->SetHidePosAndMove({x - offset.x, cam.y - screen.y / 2.0f - size.y / 2.0f - offset.y, 0.0f});
         item->Show(0.75f, static_cast<float>(e) * 0.15f, true);
         x += size.x / 2.0f + gap;
     }
@@ -434,9 +438,36 @@ void Games_General::OnTouchDown() {
     if (GameObject* o = d->List_moving_objects().front()->SelfObj()) Tween::Stop(o);
 }
 
+void Games_General::TakeArrivingItems() {
+    // Before the game's own handler, so no game can forget it: an eager child grabs an item while it
+    // still rises into its place, and the rise must not pull it away from under the finger.
+    TouchableObjectController* d = Dispatcher();
+    if (!d) return;
+    for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
+        auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
+        if (!item || !r->IsMoving()) continue;
+        const Vec3 p = item->Owner()->Position();
+        if (p.x != item->ShowPos().x || p.y != item->ShowPos().y) Tween::Stop(item->Owner());
+    }
+}
+
 void Games_General::OnTouchUp() {}
 
-void Games_General::OnTouchUpOutside() {}
+void Games_General::OnTouchUpOutside() {
+    // The finger went away without letting go over anything (the system took it, or it left what it
+    // dragged behind): a dragged item goes back to its place, where a finger can take it again, and
+    // no mouth waits for it any more.
+    TouchableObjectController* d = Dispatcher();
+    if (!d) return;
+    bool returned = false;
+    for (const TouchableObjectController::Record& r : d->List_untouched_objects()) {
+        auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
+        if (!item || !r->IsMoving()) continue;
+        item->ReturnToShowPos();
+        returned = true;
+    }
+    if (returned) MouthOpenClose(nullptr);
+}
 
 void Games_General::OnMoveObject() {}
 

@@ -144,6 +144,8 @@ protected:
     static engine::Vec2 TeethSize(const Teeth_General* tooth);
     // The dispatcher; may be null in a scene without one.
     TouchableObjectController* Dispatcher() const;
+    // Every item a press just took stops sliding, wherever it was on its way; runs before OnTouchDown.
+    void TakeArrivingItems();
 
 private:
     void PlaySound();

@@ -59,6 +59,23 @@ void TouchableObjectController::Fire(const actionOnTouchAction& action) const {
     }
 }
 
+void TouchableObjectController::FireRelease(const actionOnTouchAction& action) {
+    // One press can pick up several things that lie on top of each other. Handlers read the first released
+    // record, so each released thing gets a call of its own with itself alone in the list: none is left held
+    // where the finger let go of it. A release that let go of nothing is told once, as before.
+    if (list_untouched_objects.size() <= 1) {
+        Fire(action);
+        return;
+    }
+    releasedScratch_.assign(list_untouched_objects.begin(), list_untouched_objects.end());
+    for (const Record& r : releasedScratch_) {
+        list_untouched_objects.clear();
+        list_untouched_objects.push_back(r);
+        Fire(action);
+    }
+    releasedScratch_.clear();  // holds no record past the release
+}
+
 void TouchableObjectController::Update() {
     if (isWait) return;
     if (Input::Device() == DeviceKind::Desktop) {
@@ -68,11 +85,8 @@ void TouchableObjectController::Update() {
         MoveObjects(point, 0);
         if (Input::GetMouseButtonDown(0) && HitTest(point, 0, TouchStage::Began)) Fire(OnTouchDown);
         if (Input::GetMouseButtonUp(0)) {
-            if (HitTest(point, 0, TouchStage::Ended)) {
-                Fire(OnTouchUp);
-            } else if (!nothingWatched_) {
-                Fire(OnTouchUpOutside);
-            }
+            const bool hit = HitTest(point, 0, TouchStage::Ended);
+            if (hit || !nothingWatched_) FireRelease(hit ? OnTouchUp : OnTouchUpOutside);
         }
         return;
     }
@@ -83,19 +97,16 @@ void TouchableObjectController::Update() {
         MoveObjects(point, t.fingerId);
         if (t.stage == TouchStage::Began && HitTest(point, t.fingerId, TouchStage::Began)) Fire(OnTouchDown);
         if (t.stage == TouchStage::Ended) {
-            if (HitTest(point, t.fingerId, TouchStage::Ended)) {
-                Fire(OnTouchUp);
-            } else if (!nothingWatched_) {
-                Fire(OnTouchUpOutside);
-            }
+            const bool hit = HitTest(point, t.fingerId, TouchStage::Ended);
+            if (hit || !nothingWatched_) FireRelease(hit ? OnTouchUp : OnTouchUpOutside);
         }
         // A cancelled touch (the system took the finger) hits nothing, but lets go of what it drags,
         // or the next finger given the same id would drag it from afar. A game that was dragging
         // hears of it as a release outside, so it can put the object back.
         if (t.stage == TouchStage::Canceled) {
-            list_touched_objects = {};
-            list_untouched_objects = {};
-            if (ReleaseFinger(t.fingerId)) Fire(OnTouchUpOutside);
+            list_touched_objects.clear();
+            list_untouched_objects.clear();
+            if (ReleaseFinger(t.fingerId)) FireRelease(OnTouchUpOutside);
         }
         if (!isUseMultyTouch) break;
     }

@@ -66,6 +66,8 @@ private:
     // Moves this finger's dragged records, last to first, to the untouched list; true when any.
     bool ReleaseFinger(int fingerId);
     void Fire(const actionOnTouchAction& action) const;
+    // Tells of a release once for each record it let go of (see the definition).
+    void FireRelease(const actionOnTouchAction& action);
 
     std::vector<Record> list_objects;
     std::vector<Record> list_touched_objects;
@@ -76,4 +78,5 @@ private:
     std::vector<engine::Touch> touchesScratch_;
     std::vector<Record> movingScratch_;
     std::vector<Record> watchedScratch_;
+    std::vector<Record> releasedScratch_;
 };

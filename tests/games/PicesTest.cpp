@@ -12,6 +12,7 @@
 #include "games/Pices/Pices_TeethSkinMaker.h"
 #include "input/TouchableObjectController.h"
 #include "platform/render/TextureAtlas.h"
+#include "games/ItemsAtShowPlaces.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -189,5 +190,8 @@ TEST(PicesStones, StartPointsLieJustBeyondTheEdgesAndFarApart) {
     }
     UsefulFeatures::ResetForTests();
 }
+
+// A piece grabbed while it still rises into its row is taken: it follows the finger at once.
+TEST_F(PicesTest, APieceGrabbedWhileItRisesFollowsTheFinger) { EXPECT_TRUE(gamestest::ARisingItemFollowsTheFinger(bench)); }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,4 +235,36 @@ TEST_F(TouchableObjectControllerTouchTest, ACancelledTouchLetsGoOfWhatItDrags) {
     bench.FingerDown(3, At(400, -200));
     bench.FingerCancel(3);
     EXPECT_TRUE(scene.events.empty());
+}
+
+// One press on the overlap picks up both squares. A handler reads the first released record, so the release
+// is told once per released square with that square alone in the list: neither stays held where the finger
+// let go of it unjudged.
+TEST_F(TouchableObjectControllerTest, AReleaseOfTwoThingsPickedUpTogetherIsToldOnceForEach) {
+    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.b, true);
+    std::vector<std::string> released;
+    scene.touch->OnTouchUp = [this, &released] {
+        released.push_back(DispatchScene::Names(scene.touch->List_untouched_objects()));
+    };
+    bench.Drag(At(0, 0), At(100, 50), 4);
+    EXPECT_NEAR(scene.a->Position().x, 60.0f, 0.01f);
+    EXPECT_NEAR(scene.b->Position().x, 140.0f, 0.01f);
+    std::sort(released.begin(), released.end());
+    EXPECT_EQ(released, (std::vector<std::string>{"a", "b"}));
+}
+
+// A mouse held past the window's edge: the square stops with its grab point at the edge, where a finger can
+// take it again, and the release is heard over it.
+TEST_F(TouchableObjectControllerTest, AThingDraggedPastTheWindowsEdgeStaysWhereAFingerCanTakeIt) {
+    scene.touch->AddWatchObject(scene.a, true);
+    bench.Drag(At(-40, 0), At(-3000, 2000), 6);
+    const Vec3 leftAt = scene.a->Position();
+    const Vec2 onScreen = bench.ToScreen(leftAt);
+    EXPECT_GE(onScreen.x, 0.0f);
+    EXPECT_GE(onScreen.y, 0.0f);
+    EXPECT_LE(onScreen.y, 720.0f);
+    EXPECT_EQ(scene.events.back(), "up:a") << "let go over the square, at the edge";
+    bench.Drag(onScreen, At(-40, 0), 3);
+    EXPECT_NEAR(scene.a->Position().x, -40.0f, 1.0f) << "taken again at the edge and brought back";
 }

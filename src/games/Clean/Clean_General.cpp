@@ -205,12 +205,12 @@ void Clean_General::OnTouchDown() {
     CheckTeathTouchDown();
     TouchableObjectController* d = Dispatcher();
     if (!d || d->List_moving_objects().empty()) return;
-    Component* held = d->List_moving_objects().front()->SelfComponent();
-    if (auto* food = dynamic_cast<Clean_Food*>(held)) {
-        food->SetIsTouch(true);
-    } else if (auto* brush = dynamic_cast<Clean_ToothBrush*>(held)) {
-        brush->OnTouchDown();
+    // One press may take two scraps lying over each other (one falling past another): each is held.
+    for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
+        if (!r->IsMoving()) continue;
+        if (auto* food = dynamic_cast<Clean_Food*>(r->SelfComponent())) food->SetIsTouch(true);
     }
+    if (auto* brush = dynamic_cast<Clean_ToothBrush*>(d->List_moving_objects().front()->SelfComponent())) brush->OnTouchDown();
 }
 
 Vec3 Clean_General::OnMoveObjectToPosition(Vec3 pos) {

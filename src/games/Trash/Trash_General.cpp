@@ -98,9 +98,10 @@ void Trash_General::OnProductHide(Trash_Product* product) {
         if (at != list_products.end()) list_products.erase(at);
         // Back in the pool it waits unseen: nothing may catch it there.
         if (TouchableObjectController* d = Dispatcher()) d->RemoveWatchObject(product->Owner());
-    } else {
-        std::erase_if(list_products, [](const Ref<Trash_Product>& r) { return !r.Get(); });
     }
+    // Eaten pieces are destroyed in the mouth. Two eaten close together end in one report of the
+    // eating, so every hide sweeps them all, or a piece already gone would keep the game waiting.
+    std::erase_if(list_products, [](const Ref<Trash_Product>& r) { return !r.Get(); });
     if (productCount >= MAX_PRODUCT_COUNT && list_products.empty()) Invoke("GameComplete", 1.0f, [this] { GameComplete(); });
 }
 
