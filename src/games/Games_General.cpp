@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/SkinTypeStruct.h"
@@ -150,6 +151,8 @@ void Games_General::GenerateButtons() {
     if (!button) return;
     btnMainMenu = button;
     button->OnButtonClick = Guarded(this, [this](ButtonsMain* b) { OnBtnMainMenuUp(b); });
+    // The home button answers its own touches; the game's touch areas keep clear of it.
+    if (TouchableObjectController* d = Dispatcher()) d->keepClear = button->Owner()->GetComponent<Renderer>();
 }
 
 void Games_General::OnBtnMainMenuUp(ButtonsMain* button) {

@@ -268,3 +268,43 @@ TEST_F(TouchableObjectControllerTest, AThingDraggedPastTheWindowsEdgeStaysWhereA
     bench.Drag(onScreen, At(-40, 0), 3);
     EXPECT_NEAR(scene.a->Position().x, -40.0f, 1.0f) << "taken again at the edge and brought back";
 }
+
+// A small picture is taken within a grown touch area: its margin all round, and at least the minimum size
+// across. A drawn picture under the finger always wins over a grown area; where grown areas meet, the
+// nearer picture's middle wins; nothing is taken through the home button, and no grown area reaches near it.
+TEST_F(TouchableObjectControllerTest, SmallPicturesAreTakenWithinAGrownTouchAreaThatKeepsClearOfTheHomeButton) {
+    scene.touch->minTouchSize = 140.0f;
+    scene.touch->touchMargin = 60.0f;
+    GameObject* c = MakeSquare("c", {300, 200, 0}, 20);
+    GameObject* d = MakeSquare("d", {420, 200, 0}, 20);
+    GameObject* home = MakeSquare("home", {-560, 300, 0}, 80);
+    scene.touch->AddWatchObject(scene.a);
+    scene.touch->AddWatchObject(c);
+    scene.touch->AddWatchObject(d);
+    GameObject* e = MakeSquare("e", {-560, 190, 0}, 20);  // its margin would reach the home button's
+    scene.touch->AddWatchObject(e);
+    scene.touch->AddWatchObject(MakeSquare("f", {-560, 300, 0}, 30));  // drawn under the home button
+    scene.touch->keepClear = home->GetComponent<Renderer>();
+    struct Case {
+        Vec2 at;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {{300 - 10 - 59, 200}, "c"},  // 59 beside its left edge
+        {{300 - 10 - 62, 200}, ""},   // beyond its margin
+        {{300, 200 + 10 + 59}, "c"},  // above
+        {{355, 200}, "c"},            // grown areas meet: the nearer middle
+        {{365, 200}, "d"},
+        {{40, 0}, "a"},               // drawn, not grown
+        {{-560, 300}, ""},            // the home button: nothing of the game's under it
+        {{-560, 245}, ""},            // e's margin, but too near the home button
+        {{-560, 190 - 10 - 50}, "e"}, // e's margin away from it
+    };
+    for (const Case& k : cases) {
+        scene.events.clear();
+        bench.Click(At(k.at.x, k.at.y));
+        // Nothing taken: the release is heard as one outside.
+        const std::string expected = *k.taken ? std::string("down:") + k.taken : "outside";
+        EXPECT_EQ(scene.events.empty() ? "" : scene.events.front(), expected) << "at (" << k.at.x << ", " << k.at.y << ")";
+    }
+}
