@@ -161,7 +161,7 @@ TEST_F(FindItemTest, AChildWhoWaitsIsShownTheWayAndTheFirstTouchEndsTheHint) {
     ASSERT_TRUE(game->script_Tutorial);
     GameObject* hand = game->script_Tutorial->Owner();
     EXPECT_FALSE(hand->ActiveSelf());
-    ASSERT_TRUE(bench.FramesUntil([hand] { return hand->ActiveSelf(); }, game->hintDelay + 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([hand] { return hand->ActiveSelf(); }, Games_General::kFirstHintSeconds + 1.0f));
     // The hand starts at a picture and glides up towards a tooth.
     const float start = hand->Position().y;
     EXPECT_NEAR(start, Game()->List_Items().front()->ShowPos().y, 0.5f);
