@@ -24,10 +24,11 @@ namespace app {
 namespace {
 
 // What each scene plays, gathered from its controllers. The teeth walk, eat and pull faces in the
-// menu and in every mini-game; the games' shared ending claps and laughs.
+// menu and in every mini-game; the games' shared ending claps and laughs, and a taken thing or a
+// tap on nothing pops softly.
 #define TEETH_EFFECTS SOUND_TYPE::EAT, SOUND_TYPE::EMOTION_NO, SOUND_TYPE::EMOTION_YES, SOUND_TYPE::STEP
-#define GAME_EFFECTS TEETH_EFFECTS, SOUND_TYPE::CLAPPING, SOUND_TYPE::LAUGH
-constexpr SOUND_TYPE kFindItemEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUBBLE};
+#define GAME_EFFECTS TEETH_EFFECTS, SOUND_TYPE::CLAPPING, SOUND_TYPE::LAUGH, SOUND_TYPE::BUBBLE
+constexpr SOUND_TYPE kFindItemEffects[] = {GAME_EFFECTS};
 constexpr SOUND_TYPE kCleanEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET, SOUND_TYPE::MICROB, SOUND_TYPE::TOOTH_CLEAN};
 constexpr SOUND_TYPE kTrashEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET};
 constexpr SOUND_TYPE kBeachEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET};
@@ -36,9 +37,9 @@ constexpr SOUND_TYPE kHillsKingEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET, SO
 constexpr SOUND_TYPE kExtraItemEffects[] = {GAME_EFFECTS};
 constexpr SOUND_TYPE kImageEffects[] = {GAME_EFFECTS, SOUND_TYPE::CLOTH, SOUND_TYPE::SHUTTER};
 constexpr SOUND_TYPE kPicesEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET, SOUND_TYPE::STONE};
-constexpr SOUND_TYPE kMemoryEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUBBLE, SOUND_TYPE::EMOTION_NEUTRAL};
+constexpr SOUND_TYPE kMemoryEffects[] = {GAME_EFFECTS, SOUND_TYPE::EMOTION_NEUTRAL};
 constexpr SOUND_TYPE kMenuEffects[] = {TEETH_EFFECTS, SOUND_TYPE::BUBBLE, SOUND_TYPE::MOCKING};
-constexpr SOUND_TYPE kGymEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUBBLE, SOUND_TYPE::BUCKET, SOUND_TYPE::CLOTH,
+constexpr SOUND_TYPE kGymEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUCKET, SOUND_TYPE::CLOTH,
                                       SOUND_TYPE::MICROB, SOUND_TYPE::STONE};
 #undef GAME_EFFECTS
 #undef TEETH_EFFECTS

@@ -20,6 +20,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticlePresets.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
@@ -106,10 +108,19 @@ void Games_General::Start() {
             }
         };
         d->OnTouchUp = [self] {
-            if (Games_General* g = self.Get()) g->OnTouchUp();
+            if (Games_General* g = self.Get()) {
+                g->SettleReleasedItems();
+                g->OnTouchUp();
+            }
         };
         d->OnTouchUpOutside = [self] {
-            if (Games_General* g = self.Get()) g->OnTouchUpOutside();
+            if (Games_General* g = self.Get()) {
+                g->SettleReleasedItems();
+                g->OnTouchUpOutside();
+            }
+        };
+        d->OnTouchNothing = [self](Vec3 w) {
+            if (Games_General* g = self.Get()) g->OnTouchNothing(w);
         };
         d->OnMoveObject = [self] {
             if (Games_General* g = self.Get()) g->OnMoveObject();
@@ -119,8 +130,9 @@ void Games_General::Start() {
             return g ? g->OnMoveObjectToPosition(p) : p;
         };
     }
-    // 6. The ghost hand of the hints.
+    // 6. The ghost hand of the hints, and the sparkle of a tap on nothing.
     if (!script_Tutorial) MakeHintHand();
+    MakeTapSparkle();
     // 7. The first round.
     StartGame();
 }
@@ -456,6 +468,16 @@ Vec3 Games_General::TeethCentre(const Teeth_General* tooth) {
     return tooth ? tooth->Owner()->Position() : Vec3{};
 }
 
+float Games_General::DistanceToPicture(const Teeth_General* tooth, const Vec3& pos) {
+    const Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
+    const BoneAnimation* anim = skin ? skin->selfAnim.Get() : nullptr;
+    if (!anim) return 1e30f;
+    const Bounds b = anim->WorldBounds();
+    const float dx = std::max(0.0f, std::fabs(pos.x - b.center.x) - b.extents.x);
+    const float dy = std::max(0.0f, std::fabs(pos.y - b.center.y) - b.extents.y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 bool Games_General::AtShowPlace(const Games_GeneralItem* item) {
     if (!item || !item->Owner()->ActiveInHierarchy()) return false;
     const Vec3 p = item->Owner()->Position();
@@ -568,12 +590,48 @@ void Games_General::TakeArrivingItems() {
     if (!d) return;
     // Taking something up is no answer yet, but the child is at work: no idle hint now.
     if (!d->List_moving_objects().empty()) sinceUsefulMove_ = 0.0f;
+    bool lifted = false;
     for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
         auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
         if (!item || !r->IsMoving()) continue;
         const Vec3 p = item->Owner()->Position();
         if (p.x != item->ShowPos().x || p.y != item->ShowPos().y) Tween::Stop(item->Owner());
+        lifted |= item->Lift();
     }
+    // A soft pop: the child hears that the thing is held.
+    if (lifted) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, kPopVolume);
+}
+
+void Games_General::SettleReleasedItems() {
+    TouchableObjectController* d = Dispatcher();
+    if (!d) return;
+    for (const TouchableObjectController::Record& r : d->List_untouched_objects()) {
+        if (auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent())) item->Settle();
+    }
+}
+
+void Games_General::MakeTapSparkle() {
+    GameObject* o = GameObject::Create("TapSparkle", Owner());
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ParticlePresets::Pop(*ps, {1.0f, 0.92f, 0.55f, 1.0f});
+    // Smaller and fewer than a microbe's pop: an answer to a touch, not an event.
+    ps->ClearBursts();
+    ps->AddBurst(0.0f, 9);
+    ps->SetStartSize({12.0f, 26.0f});
+    ps->SetStartSpeed({110.0f, 240.0f});
+    o->SetActive(false);
+    tapSparkle_ = ps;
+}
+
+void Games_General::OnTouchNothing(const Vec3& world) {
+    if (isGameComplete_) return;
+    if (ParticleSystem* ps = tapSparkle_.Get()) {
+        ps->Owner()->SetPosition({world.x, world.y, kHintZ + 1.0f});
+        ps->Owner()->SetActive(true);
+        ps->Stop(true);
+        ps->Play();
+    }
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, kTapVolume);
 }
 
 void Games_General::OnTouchUp() {}

@@ -13,6 +13,9 @@
 #include "platform/core/Vec3.h"
 #include "platform/input/TouchStage.h"
 
+namespace engine {
+class ParticleSystem;
+}
 class Games_CompleteEffect;
 class Games_GeneralItem;
 class PopUp_Buttons;
@@ -122,10 +125,34 @@ public:
     static constexpr float kHintDrift = 60.0f;
     static constexpr float kHintZ = -30.0f;
     static constexpr float kTapHintReach = 110.0f;
+    // How loud the pop of a thing taken up and the answer to a tap on nothing are.
+    static constexpr float kPopVolume = 0.6f;
+    static constexpr float kTapVolume = 0.35f;
     bool IsHintShown() const { return hintShown_; }
     const Games_Hint& ShownHint() const { return shownHint_; }
 
     // --- Offered to the games ---
+    // A drop this near a place where it fits goes there: a small hand lets go a little beside.
+    static constexpr float kSnapDistance = 100.0f;
+    // The tooth of the round whose drawn picture lies within kSnapDistance of `pos` and that
+    // `fits(tooth)` accepts, the nearest first; null when none.
+    template <class Fits>
+    Teeth_General* FittingToothNear(const engine::Vec3& pos, Fits fits) const {
+        Teeth_General* best = nullptr;
+        float bestDistance = kSnapDistance;
+        for (const engine::Ref<Teeth_General>& ref : list_Teeths) {
+            Teeth_General* t = ref.Get();
+            if (!t || !fits(t)) continue;
+            const float d = DistanceToPicture(t, pos);
+            if (d <= bestDistance) {
+                best = t;
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+    // How far `pos` lies outside a tooth's drawn picture (0 inside it).
+    static float DistanceToPicture(const Teeth_General* tooth, const engine::Vec3& pos);
     // The first tooth (of the round, or of `list`) whose drawn bounds contain the point's x and y;
     // null when none does.
     Teeth_General* CheckTeethPosition(const engine::Vec3& pos) const;
@@ -177,8 +204,14 @@ protected:
     static bool Standing(const Teeth_General* tooth);
     // The dispatcher; may be null in a scene without one.
     TouchableObjectController* Dispatcher() const;
-    // Every item a press just took stops sliding, wherever it was on its way; runs before OnTouchDown.
+    // Every item a press just took stops sliding, wherever it was on its way, and lifts towards the
+    // finger; runs before OnTouchDown.
     void TakeArrivingItems();
+    // Every item a release let go of settles back to its size; runs before OnTouchUp and
+    // OnTouchUpOutside, so the game judges the item as it lies.
+    void SettleReleasedItems();
+    // A press on nothing: a small sparkle and a soft sound there, so a child knows the screen heard.
+    void OnTouchNothing(const engine::Vec3& world);
 
 private:
     void PlaySound();
@@ -192,6 +225,7 @@ private:
     void ShowHint(const Games_Hint& hint);
     void HideHint();
     void MakeHintHand();
+    void MakeTapSparkle();
 
     bool isGameComplete_ = false;
     // The hint's clocks, in game seconds: since the last useful move, since the last press, and
@@ -204,4 +238,5 @@ private:
     bool hintShown_ = false;
     Games_Hint shownHint_;
     engine::Ref<engine::GameObject> hintTarget_;
+    engine::Ref<engine::ParticleSystem> tapSparkle_;
 };

@@ -28,6 +28,10 @@ public:
     void Hide(float time, float delay);
     // Straight back to the show position, stopping any slide.
     void ReturnToShowPos();
+    // Back to the show position in a short glide with a soft sound: a drop that fit nowhere, which
+    // is no wrong answer.
+    void GlideBack();
+    static constexpr float kGlideBackTime = 0.3f;
 
     // Width and height of the sprite as drawn; (0, 0) without one.
     engine::Vec2 Size() const;
@@ -37,7 +41,23 @@ public:
     virtual engine::Vec2 LayoutSize() const { return Size(); }
     virtual engine::Vec2 LayoutOffset() const { return {}; }
 
+    // Taken up, the item grows a little towards the finger with a soft shadow under it; let go, it
+    // settles back at once, before the game judges where it lies. False when it does not lift
+    // (an item that follows rules of its own while held) or is lifted already.
+    bool Lift();
+    void Settle();
+    virtual bool LiftsWhenTaken() const { return true; }
+    static constexpr float kLiftScale = 1.15f;
+    static constexpr float kLiftTime = 0.1f;
+    // Where the lifted item's shadow falls, in its own units.
+    static constexpr engine::Vec2 kShadowOffset{10.0f, -14.0f};
+
 protected:
     engine::Vec3 showPos;
     engine::Vec3 hidePos;
+
+private:
+    bool lifted_ = false;
+    engine::Vec3 restScale_;
+    engine::Ref<engine::GameObject> shadow_;
 };

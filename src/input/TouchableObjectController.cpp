@@ -78,6 +78,17 @@ void TouchableObjectController::FireRelease(const actionOnTouchAction& action) {
     releasedScratch_.clear();  // holds no record past the release
 }
 
+void TouchableObjectController::FireNothing(const Vec3& screenPoint) const {
+    const Camera* camera = Camera::Main();
+    if (!OnTouchNothing || !camera) return;
+    const Vec3 w = camera->ScreenToWorldPoint(screenPoint);
+    if (const Renderer* keep = keepClear.Get(); keep && keep->Owner()->ActiveInHierarchy()) {
+        if (MeshContains(keep->WorldBounds(), w)) return;
+    }
+    const actionOnTouchNothing copy = OnTouchNothing;  // the callback may replace itself
+    copy(w);
+}
+
 void TouchableObjectController::Update() {
     if (isWait) return;
     if (Input::Device() == DeviceKind::Desktop) {
@@ -85,7 +96,13 @@ void TouchableObjectController::Update() {
         const Vec2 m = Input::MousePosition();
         const Vec3 point{m.x, m.y, 0.0f};
         MoveObjects(point, 0);
-        if (Input::GetMouseButtonDown(0) && HitTest(point, 0, TouchStage::Began)) Fire(OnTouchDown);
+        if (Input::GetMouseButtonDown(0)) {
+            if (HitTest(point, 0, TouchStage::Began)) {
+                Fire(OnTouchDown);
+            } else {
+                FireNothing(point);
+            }
+        }
         if (Input::GetMouseButtonUp(0)) {
             const bool hit = HitTest(point, 0, TouchStage::Ended);
             if (hit || !nothingWatched_) FireRelease(hit ? OnTouchUp : OnTouchUpOutside);
@@ -97,7 +114,13 @@ void TouchableObjectController::Update() {
     for (const Touch& t : touchesScratch_) {
         const Vec3 point{t.position.x, t.position.y, 0.0f};
         MoveObjects(point, t.fingerId);
-        if (t.stage == TouchStage::Began && HitTest(point, t.fingerId, TouchStage::Began)) Fire(OnTouchDown);
+        if (t.stage == TouchStage::Began) {
+            if (HitTest(point, t.fingerId, TouchStage::Began)) {
+                Fire(OnTouchDown);
+            } else {
+                FireNothing(point);
+            }
+        }
         if (t.stage == TouchStage::Ended) {
             const bool hit = HitTest(point, t.fingerId, TouchStage::Ended);
             if (hit || !nothingWatched_) FireRelease(hit ? OnTouchUp : OnTouchUpOutside);

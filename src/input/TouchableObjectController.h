@@ -21,6 +21,8 @@ public:
     enum class TOUCH_OBJECT_RETURN : int { all = 0, z_order_front = 1, distance_min = 2 };
     using actionOnTouchAction = std::function<void()>;
     using actionOnMoveObjectPosition = std::function<engine::Vec3(engine::Vec3)>;
+    // A press that took nothing: the world point it landed on.
+    using actionOnTouchNothing = std::function<void(engine::Vec3)>;
     using Record = std::shared_ptr<WatchTouchableObjects>;
 
     actionOnTouchAction OnTouchDown;
@@ -28,6 +30,9 @@ public:
     actionOnTouchAction OnTouchUpOutside;
     actionOnTouchAction OnMoveObject;
     actionOnMoveObjectPosition OnMoveObjectToPosition;
+    // Told of a press that took nothing watched, away from the home button, so the game can show
+    // that it heard it.
+    actionOnTouchNothing OnTouchNothing;
 
     touchType useTouchBy = touchType::touchTestBy_none;
     TOUCH_OBJECT_RETURN touchObjectReturn = TOUCH_OBJECT_RETURN::all;
@@ -93,6 +98,8 @@ private:
     void Fire(const actionOnTouchAction& action) const;
     // Tells of a release once for each record it let go of (see the definition).
     void FireRelease(const actionOnTouchAction& action);
+    // Tells OnTouchNothing of a press at `screenPoint` that took nothing.
+    void FireNothing(const engine::Vec3& screenPoint) const;
 
     std::vector<Record> list_objects;
     std::vector<Record> list_touched_objects;

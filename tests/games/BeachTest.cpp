@@ -78,14 +78,14 @@ TEST_F(BeachTest, WrongDropsCountAndGrimaceAndFlashThePlaceAndARightDropSnapsIn)
     for (int i = 0; i < 3; ++i) DropAt(piece, target + Vec3{45.0f, 0.0f, 0.0f});
     EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 4);
     EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::agly) << "from the fourth wrong drop in a row";
-    // Pressed now, its place flashes red until it is let go.
+    // Pressed now, its place glows until it is let go: golden, never the red of "wrong".
     const Vec2 at = Screen(piece->Owner()->Position());
     bench.MouseMove(at);
     bench.MouseDown(at);
     bench.Seconds(0.3f);
     EXPECT_TRUE(piece->IsHelpStart());
     EXPECT_GT(BoneOf(piece)->Color().a, 0.0f);
-    EXPECT_EQ(BoneOf(piece)->Color().g, 0.0f) << "red";
+    EXPECT_GT(BoneOf(piece)->Color().g, 0.5f) << "not red";
     // Within 40 units: it snaps in (the piece is gone), and the tooth shows the piece.
     Bone* bone = BoneOf(piece);
     bench.MouseMove(Screen(target + Vec3{30.0f, 20.0f, 0.0f}));

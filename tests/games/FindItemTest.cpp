@@ -92,9 +92,10 @@ TEST_F(FindItemTest, TheToothUnderADraggedItemOpensItsMouthAndTheRightOneEatsIt)
     EXPECT_EQ(wrong->script_Teeth_Skin->CurrentEmotion(), EMOTION::sad);
     EXPECT_EQ(item->Owner()->Position(), item->ShowPos());
 
-    // Dropped on the grass it goes back without counting.
+    // Dropped on the grass it glides back without counting.
     bench.Drag(from, {640, 40}, 6);
     EXPECT_EQ(Game()->wrongAnswerTotalCount, 1);
+    bench.Seconds(Games_GeneralItem::kGlideBackTime + 0.1f);
     EXPECT_EQ(item->Owner()->Position(), item->ShowPos());
 
     // The right tooth eats it.
@@ -122,6 +123,7 @@ TEST_F(FindItemTest, APictureCaughtOnItsWayUpStopsThereAndGoesToItsPlaceWhenLetG
     bench.Frames(30);
     EXPECT_NEAR(item->Owner()->Position().y, caught, 0.01f) << "held where the finger caught it";
     bench.MouseUp(at);
+    bench.Seconds(Games_GeneralItem::kGlideBackTime + 0.1f);
     EXPECT_EQ(item->Owner()->Position(), item->ShowPos());
     EXPECT_EQ(Game()->wrongAnswerTotalCount, 0);
 }
@@ -224,6 +226,34 @@ TEST_F(FindItemHandheldTest, APictureWhoseTouchIsCancelledGoesBackToItsPlace) {
     EXPECT_NEAR(item->Owner()->Position().y, item->ShowPos().y, 0.5f);
     EXPECT_NE(owner->script_Teeth_Action->CurrentAction(), Teeth_Action::ACTION_TYPE::mouth_open);
     EXPECT_EQ(Game()->List_Items().size(), Game()->List_Teeths().size()) << "no answer was given";
+}
+
+
+// A small hand lets go a little beside the tooth: within the snap distance of the tooth it fits, the
+// picture goes there and is eaten; let go far from every tooth it glides back, and that is no wrong answer.
+TEST_F(FindItemTest, APictureLetGoBesideItsToothSnapsThereAndOneFarFromAllGlidesBack) {
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
+    Games_GeneralItem* item = Game()->List_Items().front();
+    Teeth_General* owner = Owner(item);
+    ASSERT_TRUE(owner);
+    const Bounds tooth = owner->script_Teeth_Skin->selfAnim->WorldBounds();
+    // In the lower right corner, far from every tooth: back to its place.
+    const Vec3 corner{UsefulFeatures::CameraSize().x / 2.0f - 30.0f, -370.0f, 0.0f};
+    for (Teeth_General* t : Game()->List_Teeths()) ASSERT_GT(Games_General::DistanceToPicture(t, corner), Games_General::kSnapDistance);
+    const int wrong = Game()->wrongAnswerTotalCount;
+    bench.Drag(Screen(item->Owner()->Position()), Screen(corner), 8);
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, wrong) << "a drop that fits nowhere is no answer";
+    bench.Seconds(0.5f);
+    EXPECT_NEAR(item->Owner()->Position().x, item->ShowPos().x, 0.5f);
+    EXPECT_NEAR(item->Owner()->Position().y, item->ShowPos().y, 0.5f);
+    // 80 units to the side of its tooth's picture, on the side away from its neighbours.
+    const float side = tooth.center.x <= 0.0f ? -1.0f : 1.0f;
+    const Vec3 beside{tooth.center.x + side * (tooth.extents.x + 80.0f), tooth.center.y, 0.0f};
+    ASSERT_EQ(Game()->CheckTeethPosition(beside), nullptr) << "over no tooth";
+    const std::size_t before = Game()->List_Items().size();
+    bench.Drag(Screen(item->Owner()->Position()), Screen(beside), 8);
+    EXPECT_EQ(Game()->List_Items().size(), before - 1) << "snapped into the mouth";
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, wrong);
 }
 
 }  // namespace

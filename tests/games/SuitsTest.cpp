@@ -84,6 +84,7 @@ TEST_F(SuitsTest, BesideEveryToothNothingCountsOnAWrongToothItIsSadAndOnItsOwnIt
     ASSERT_TRUE(other);
     DropOn(item, {0.0f, 330.0f, 0.0f});
     EXPECT_EQ(Game()->wrongAnswerTotalCount, 0);
+    bench.Seconds(Games_GeneralItem::kGlideBackTime + 0.1f);
     EXPECT_EQ(item->Owner()->Position(), item->ShowPos());
     for (int i = 1; i <= 4; ++i) {
         DropOn(item, Centre(other));

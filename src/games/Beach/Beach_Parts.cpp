@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 constexpr float kFlashAlpha = 0.5f;
+// The glow over the piece's place: warm gold, never the red of "wrong".
+constexpr engine::Rgba kGlow{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kFlashTime = 0.5f;
 }  // namespace
 
@@ -50,7 +52,7 @@ void Beach_Parts::StartHelp() {
         .SetEase(Ease::Linear)
         .SetLoopPingPong()
         .OnUpdate(this, [this](float alpha) {
-            if (engine::Bone* bone = Bone()) bone->SetColor({1.0f, 0.0f, 0.0f, alpha});
+            if (engine::Bone* bone = Bone()) bone->SetColor({kGlow.r, kGlow.g, kGlow.b, alpha});
         });
 }
 
@@ -58,7 +60,7 @@ void Beach_Parts::StopHelp() {
     if (!isHelpStart) return;
     isHelpStart = false;
     Tween::Stop(Owner());
-    if (engine::Bone* bone = Bone()) bone->SetColor({1.0f, 0.0f, 0.0f, 0.0f});
+    if (engine::Bone* bone = Bone()) bone->SetColor({kGlow.r, kGlow.g, kGlow.b, 0.0f});
 }
 
 void Beach_Parts::DescribeState(State& out) const {

@@ -19,6 +19,8 @@ public:
     // Set in the template.
     engine::Ref<FallDownObject> script_FallDownObject;
 
+    // A scrap is pulled out along its own line, not picked up.
+    bool LiftsWhenTaken() const override { return false; }
     bool IsExtract() const { return isExtract; }
     void SetIsExtract(bool value) { isExtract = value; }
     bool IsTouch() const { return isTouch; }

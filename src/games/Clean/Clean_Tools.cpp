@@ -66,7 +66,8 @@ void Clean_Tools::HelpStart() {
 }
 
 void Clean_Tools::OnHelpUpdate(float v) {
-    if (AtlasSprite* sprite = selfSprite.Get()) sprite->SetColor({1.0f, v, v, 1.0f});
+    // A warm golden glow: red would read as "wrong" to a child.
+    if (AtlasSprite* sprite = selfSprite.Get()) sprite->SetColor({1.0f, 0.8f + 0.2f * v, 0.35f + 0.65f * v, 1.0f});
 }
 
 void Clean_Tools::HelpStop() {

@@ -91,9 +91,6 @@ Games_Hint FindItem_General::NextUsefulMove() const {
 
 void FindItem_General::OnTouchDown() {
     CheckTeathTouchDown();
-    TouchableObjectController* d = Dispatcher();
-    // A picture taken up pops softly, so the child hears that it is held.
-    if (d && !d->List_moving_objects().empty()) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE);
     Games_General::OnTouchDown();
 }
 
@@ -119,8 +116,11 @@ void FindItem_General::OnTouchUp() {
     if (!item) return;
     Teeth_General* tooth = CheckTeethPosition(item->Owner()->Position());
     if (!tooth) {
+        tooth = FittingToothNear(item->Owner()->Position(), [item](const Teeth_General* t) { return item->CheckItem(t->script_Teeth_Skin.Get()); });
+    }
+    if (!tooth) {
         CloseMouthsBut(nullptr);
-        item->ReturnToShowPos();
+        item->GlideBack();
         return;
     }
     if (!item->CheckItem(tooth->script_Teeth_Skin.Get())) {

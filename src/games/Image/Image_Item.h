@@ -20,6 +20,8 @@ class Teeth_Skin;
 // the same type, group, entry, list index, sex and composite template.
 class Image_Item : public Games_GeneralItem, public engine::Inspectable {
 public:
+    // Its size is measured in the wardrobe list and on the tooth: it keeps it while dragged.
+    bool LiftsWhenTaken() const override { return false; }
     // Set in the template (list items only).
     engine::Ref<objectSizeGetter> script_objectSizeGetter;
     Image_CompositeItems::PrefabRef compositeItem;

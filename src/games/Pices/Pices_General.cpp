@@ -213,6 +213,12 @@ void Pices_General::OnTouchUp() {
     auto* piece = dynamic_cast<Pices_Part*>(d->List_untouched_objects().front()->SelfComponent());
     if (!piece) return;
     Teeth_General* tooth = CheckTeethPosition(piece->Owner()->Position());
+    if (!tooth) {
+        tooth = FittingToothNear(piece->Owner()->Position(), [piece](const Teeth_General* t) {
+            const auto* maker = t->Owner()->GetComponent<Pices_TeethSkinMaker>();
+            return maker && piece->ChechTeeth(maker) && !maker->IsPicesAdd();
+        });
+    }
     // The mouth a drag held open closes before the tooth shows what it thinks of the drop.
     MouthOpenClose(nullptr);
     Pices_TeethSkinMaker* maker = tooth ? tooth->Owner()->GetComponent<Pices_TeethSkinMaker>() : nullptr;
@@ -224,10 +230,12 @@ void Pices_General::OnTouchUp() {
         const auto at = std::find_if(list_Items.begin(), list_Items.end(), [piece](const Ref<Games_GeneralItem>& r) { return r.Get() == piece; });
         if (at != list_Items.end()) list_Items.erase(at);
         d->RemoveWatchObject(piece->Owner());
-    } else {
+    } else if (tooth) {
         piece->ReturnToShowPos();
+        OnWrongAnswer(tooth);
+    } else {
         // A drop beside every tooth is no answer at all.
-        if (tooth) OnWrongAnswer(tooth);
+        piece->GlideBack();
     }
     AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL, 1.0f, 0.0f, false, false);
     if (List_Items().empty()) Invoke("HideTeeth", 2.0f, [this] { HideTeeth(); });

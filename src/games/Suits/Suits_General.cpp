@@ -128,10 +128,15 @@ void Suits_General::OnTouchUp() {
     auto* item = dynamic_cast<Suits_Item*>(d->List_untouched_objects().front()->SelfComponent());
     if (!item) return;
     Teeth_General* tooth = CheckTeethPosition(item->Owner()->Position());
+    if (!tooth) {
+        tooth = FittingToothNear(item->Owner()->Position(), [item](const Teeth_General* t) {
+            return t->script_Teeth_Skin && t->script_Teeth_Skin->CurrentSuit() == item->currentType;
+        });
+    }
     MouthOpenClose(nullptr);
     Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
     if (!skin) {
-        item->ReturnToShowPos();
+        item->GlideBack();
         return;
     }
     if (skin->CurrentSuit() != item->currentType) {

@@ -1,6 +1,7 @@
 #include "games/Trash/Trash_General.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ObjectPoolController.h"
 #include "app/UsefulFeatures.h"
@@ -196,7 +197,17 @@ void Trash_General::OnTouchUp() {
     if (!product) return;
     Tween::Stop(product->Owner());
     const Vec3 p = product->Owner()->Position();
-    if (OverTooth(p)) {
+    // A little beside where it belongs counts: good food near the tooth, junk near the bin.
+    const Teeth_General* eater = script_Teeth_General.Get();
+    const bool nearTooth = product->isProductUseful && eater && DistanceToPicture(eater, p) <= kSnapDistance;
+    const Trash_Trash* nearBin = !product->isProductUseful ? script_Trash_Trash.Get() : nullptr;
+    const bool binNear = nearBin && nearBin->boxCollider && [&] {
+        const Bounds b = nearBin->boxCollider->WorldBounds();
+        const float dx = std::max(0.0f, std::fabs(p.x - b.center.x) - b.extents.x);
+        const float dy = std::max(0.0f, std::fabs(p.y - b.center.y) - b.extents.y);
+        return std::sqrt(dx * dx + dy * dy) <= kSnapDistance;
+    }();
+    if (OverTooth(p) || nearTooth) {
         product->isCatchable = false;
         d->RemoveWatchObject(product->Owner());
         if (Trash_Trash* bin = script_Trash_Trash.Get()) bin->Close();
@@ -208,7 +219,7 @@ void Trash_General::OnTouchUp() {
     Teeth_General* tooth = script_Teeth_General.Get();
     Teeth_Action* action = tooth ? tooth->script_Teeth_Action.Get() : nullptr;
     if (action && action->CurrentAction() == Teeth_Action::ACTION_TYPE::mouth_open) action->MouthClose();
-    if (Trash_Trash* bin = script_Trash_Trash.Get(); bin && CheckTrash(p)) {
+    if (Trash_Trash* bin = script_Trash_Trash.Get(); bin && (CheckTrash(p) || binNear)) {
         product->isCatchable = false;
         d->RemoveWatchObject(product->Owner());
         bin->ThrowOut(product);
