@@ -311,7 +311,23 @@ void Games_General::GameComplete() {
     const float laugh = audio->PlaySoundEffect(SOUND_TYPE::LAUGH);
     const float clapping = audio->PlaySoundEffect(SOUND_TYPE::CLAPPING, laugh);
     if (Games_CompleteEffect* effect = script_CompleteEffect.Get()) effect->Launch();
-    Invoke("OnGameCompleteFadeIn", clapping, [this] { OnGameCompleteFadeIn(); });
+    Cheer();
+    // Long enough for the child to enjoy it: the fanfare, and never less than kCelebrationSeconds.
+    Invoke("OnGameCompleteFadeIn", std::max(clapping, kCelebrationSeconds), [this] { OnGameCompleteFadeIn(); });
+}
+
+void Games_General::Cheer() {
+    // One after another, and once more half way: the row of heroes jumps for joy.
+    float delay = 0.0f;
+    for (Teeth_General* t : List_Teeths()) {
+        const Ref<Teeth_Skin> skin = t->script_Teeth_Skin;
+        for (const float at : {delay, delay + kCelebrationSeconds / 2.0f}) {
+            Invoke("Cheer", at, [skin] {
+                if (Teeth_Skin* s = skin.Get()) s->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
+            });
+        }
+        delay += 0.2f;
+    }
 }
 
 void Games_General::OnGameCompleteFadeIn() {
@@ -425,6 +441,11 @@ void Games_General::ShowItems() {
 }
 
 void Games_General::MoveAway() {
+    // The last round's teeth are the heroes of the celebration: they stay on stage to cheer.
+    if (levelCompleteCount + 1 >= MAX_ROUND_COUNT) {
+        Invoke("OnRoundComplete", 0.15f, [this] { OnRoundComplete(); });
+        return;
+    }
     const std::vector<Teeth_General*> teeth = List_Teeths();
     float longest = 0.0f;
     for (Teeth_General* t : teeth) {

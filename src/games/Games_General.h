@@ -81,6 +81,10 @@ public:
 
     // --- The overridable steps, in slot order ---
     virtual void GameComplete();
+    // The celebration's heroes cheer: the round's teeth jump for joy, one after another.
+    virtual void Cheer();
+    // The least time from the celebration's start to the loading of the next level.
+    static constexpr float kCelebrationSeconds = 4.5f;
     virtual void OnTeethTouchActions(Teeth_General* teeth, engine::TouchStage stage);
     virtual void GetTeethStartHidePos();
     virtual std::vector<engine::Vec3> GetTeethStartShowPos();

@@ -50,18 +50,24 @@ void Teeth_General::GenerateHidePos(const std::vector<Teeth_General*>& list) {
     const Vec2 side = GetShowSide(list);
     const engine::Camera* camera = engine::Camera::Main();
     const Vec3 c = camera ? camera->Owner()->Position() : Vec3{};
-    const Vec2 view = UsefulFeatures::CameraSize();
+    Vec2 view = UsefulFeatures::CameraSize();
+    // What the screen shows, which a screen wider than the layout's widest shows beyond it: a
+    // tooth that leaves leaves the whole view.
+    if (camera) view.x = std::max(view.x, 2.0f * camera->OrthographicSize() * camera->Aspect());
     Vec2 size;
+    // How far the drawn picture reaches below the tooth's feet (its shadow, its shoes).
+    float below = 0.0f;
     if (const Teeth_Skin* skin = script_Teeth_Skin.Get()) {
         if (const engine::BoneAnimation* anim = skin->selfAnim.Get()) {
-            const Vec3 s = anim->WorldBounds().Size();
-            size = {s.x, s.y};
+            const engine::Bounds b = anim->WorldBounds();
+            size = {b.Size().x, b.Size().y};
+            below = std::max(0.0f, Owner()->Position().y - b.Min().y);
         }
     }
     if (side.x != 0.0f) {
         hidePos = {c.x + side.x * view.x / 2.0f + side.x * size.x, showPos.y, showPos.z};
     } else {
-        const float d = side.y > 0.0f ? 0.0f : size.y;
+        const float d = side.y > 0.0f ? -(below + kHideMargin) : size.y;
         hidePos = {showPos.x, c.y + side.y * view.y / 2.0f - d, showPos.z};
     }
 }

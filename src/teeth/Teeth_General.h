@@ -39,9 +39,12 @@ public:
     // down or up only when no tooth at all stands lower or higher. The tooth itself is skipped.
     // A tooth with neighbours on every side leaves downwards (jumping off in front of the rest).
     virtual engine::Vec2 GetShowSide(const std::vector<Teeth_General*>& list);
-    // Off screen on that side: one tooth width beyond a side edge, one tooth height below the
-    // bottom edge, or at the top edge; z stays the show z.
+    // Off screen on that side: one tooth width beyond a side edge of what the screen shows, one
+    // tooth height below the bottom edge, or above the top edge with its whole picture; z stays
+    // the show z.
     void GenerateHidePos(const std::vector<Teeth_General*>& list);
+    // How far above the top edge a tooth leaving upwards stops, beyond the picture below its feet.
+    static constexpr float kHideMargin = 10.0f;
     // The same; with `isSetHidePos` the tooth is put there at once.
     void GenerateHidePos(const std::vector<Teeth_General*>& list, bool isSetHidePos);
     // From the hide position onto the show position: a fall from above, otherwise a walk.

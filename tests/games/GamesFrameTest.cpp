@@ -120,8 +120,9 @@ TEST_F(GamesFrameTest, CompletingALevelLoadsTheNextOneAndMemoryLeadsToCount) {
         g->GameComplete();
         g->GameComplete();  // celebrated once
         EXPECT_EQ(Playing(SOUND_TYPE::LAUGH), laughs + 1);
-        StepSeconds(1.4f);
-        EXPECT_EQ(Eng().Scenes().ActiveSceneName(), "Blank") << "the clapping is not over yet";
+        // The celebration lasts as long as the fanfare, and never less than kCelebrationSeconds.
+        StepSeconds(Games_General::kCelebrationSeconds - 0.1f);
+        EXPECT_EQ(Eng().Scenes().ActiveSceneName(), "Blank") << "still celebrating";
         ASSERT_TRUE(StepUntil([this] { return Eng().Scenes().ActiveSceneName() == "Loading"; }, 1.0f));
         EXPECT_EQ(Loading_General::loadingLevel, c.next);
     }

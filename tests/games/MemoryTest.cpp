@@ -222,7 +222,8 @@ TEST_F(MemoryTest, AChildFindsEveryPairInFourRoundsOfFourToTenHousesAndTheGameGo
     }
     EXPECT_EQ(Game()->levelDifficult, 4);
     EXPECT_TRUE(Game()->IsGameComplete());
-    EXPECT_TRUE(Dispatcher()->List_objects().empty()) << "a destroyed house is no longer watched";
+    EXPECT_TRUE(Dispatcher()->List_objects().empty()) << "the last round's houses stay to cheer, no longer watched";
+    EXPECT_EQ(Houses().size(), expected[3]) << "on stage for the celebration";
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::COUNT) << "after the last level, the menu";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -96,15 +98,19 @@ TEST_F(ToothObjectTest, TheHidePositionLiesJustOffTheScreenOnTheFreeSide) {
     const Case cases[] = {
         {"left", {right, above, below}, {50 - view.x / 2 - w, show.y, show.z}},
         {"right", {left, above, below}, {50 + view.x / 2 + w, show.y, show.z}},
-        {"up: at the top edge", {left, right, below}, {show.x, 20 + view.y / 2, show.z}},
+        // Its whole picture above the top edge, what lies below its feet too (see below).
+        {"up: above the top edge", {left, right, below}, {show.x, 20 + view.y / 2 + Teeth_General::kHideMargin, show.z}},
         {"down: one tooth below the bottom edge", {left, right, above}, {show.x, 20 - view.y / 2 - h, show.z}},
     };
     for (const Case& c : cases) {
         const std::vector<Teeth_General*> list = Round(show, c.others);
         Teeth_General* teeth = list[0];
         teeth->GenerateHidePos(list);
+        const engine::Bounds drawn = teeth->script_Teeth_Skin->selfAnim->WorldBounds();
+        const float belowFeet = std::max(0.0f, teeth->Owner()->Position().y - drawn.Min().y);
+        const bool up = c.hide.y > show.y;
         EXPECT_NEAR(teeth->HidePos().x, c.hide.x, 0.01f) << c.what;
-        EXPECT_NEAR(teeth->HidePos().y, c.hide.y, 0.01f) << c.what;
+        EXPECT_NEAR(teeth->HidePos().y, c.hide.y + (up ? belowFeet : 0.0f), 0.01f) << c.what;
         EXPECT_EQ(teeth->HidePos().z, c.hide.z) << c.what;
         EXPECT_EQ(teeth->Owner()->Position(), show) << c.what;  // not moved unless asked
         teeth->GenerateHidePos(list, true);

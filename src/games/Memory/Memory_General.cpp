@@ -174,7 +174,13 @@ void Memory_General::OnHouseAction(Memory_House* house, ACTION action) {
             }
             const int found = GetSuccesCount();
             if (found > 0 && found == static_cast<int>(houses.size())) {
-                for (std::size_t i = 0; i < houses.size(); ++i) houses[i]->Hide(2.0f + static_cast<float>(i) * 0.1f);
+                // After the last round the houses stay open: their teeth are the celebration's heroes.
+                if (levelCompleteCount + 1 >= MAX_ROUND_COUNT) {
+                    if (d) d->RemoveAllWatchObject();
+                    Invoke("OnRoundComplete", 1.5f, [this] { OnRoundComplete(); });
+                } else {
+                    for (std::size_t i = 0; i < houses.size(); ++i) houses[i]->Hide(2.0f + static_cast<float>(i) * 0.1f);
+                }
             }
             return;
         }
@@ -210,6 +216,21 @@ void Memory_General::OnTouchUp() {
     NoteUsefulMove();
     // No third house opens until the pair is settled.
     if (GetOpenHouseCount() == 2) d->SetIsWait(true);
+}
+
+void Memory_General::Cheer() {
+    float delay = 0.0f;
+    for (const Ref<Memory_House>& h : list_House) {
+        Teeth_General* tooth = h ? h->Script_Teeth_General() : nullptr;
+        const Ref<Teeth_Skin> skin = tooth ? tooth->script_Teeth_Skin : Ref<Teeth_Skin>{};
+        if (!skin) continue;
+        for (const float at : {delay, delay + kCelebrationSeconds / 2.0f}) {
+            Invoke("Cheer", at, [skin] {
+                if (Teeth_Skin* s = skin.Get()) s->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
+            });
+        }
+        delay += 0.15f;
+    }
 }
 
 Games_Hint Memory_General::NextUsefulMove() const {
