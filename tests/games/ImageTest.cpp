@@ -186,6 +186,22 @@ TEST_F(ImageTest, AnItemDroppedOnTheToothIsWornAndTakenOffItGoesBackToItsPlace) 
     for (std::size_t i = 1; i < items.size(); ++i) EXPECT_LT(items[i - 1]->ItemIdInTheList(), items[i]->ItemIdInTheList());
 }
 
+// A hairstyle let go over the top of the head, where it is worn, is put on: it used to fly back to
+// the list unless its middle fell inside the tooth's body. Far away it still goes back.
+TEST_F(ImageTest, AnItemLetGoAboveTheHeadWhereItIsWornIsPutOn) {
+    Teeth_General* tooth = Choose(SEX::male);
+    ASSERT_TRUE(tooth);
+    Image_Item* hair = Find(SKIN_TYPE::HAIRSTYLE, 1, 2);
+    ASSERT_TRUE(hair);
+    const Bounds body = tooth->script_Teeth_Skin->selfAnim->WorldBounds();
+    const Vec3 aboveHead{body.center.x, body.center.y + 140.0f, 0.0f};
+    ASSERT_GT(aboveHead.y, body.Max().y) << "above the tooth's picture";
+    const Vec3 grip = DrawnCentre(hair);
+    bench.Drag(Screen(grip), Screen(aboveHead), 12);
+    bench.Frames(40);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 2) << "worn";
+}
+
 TEST_F(ImageTest, ASecondHairstyleReplacesTheFirstWhichTakesItsCell) {
     Teeth_General* tooth = Choose(SEX::famale);
     ASSERT_TRUE(tooth);
@@ -392,8 +408,14 @@ TEST_F(ImageTest, ThePhotoIsAPngOfTheScreensSizeShowingTheToothAndACopyIsKeptInP
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Width(), picture->Width());
 
-    // A second photo replaces the first and keeps a second copy; nothing half-written is left.
+    // The button rests a moment: a tap at once makes no second photo.
     bench.Frames(30);
+    bench.Click(Screen(photo->Owner()->Position()));
+    bench.Frames(2);
+    EXPECT_EQ(Game()->PhotoCount(), 1) << "the button rests while the photo is shown";
+    // A second photo, once it has rested, replaces the first and keeps a second copy; nothing
+    // half-written is left.
+    bench.Seconds(Image_General::kPhotoRestSeconds);
     bench.Click(Screen(photo->Owner()->Position()));
     bench.Frames(2);
     EXPECT_EQ(Game()->PhotoCount(), 2);

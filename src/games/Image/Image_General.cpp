@@ -669,7 +669,17 @@ void Image_General::OnButtonBottomTouch(Image_ButtonBottom* tmpButton) {
             }
             break;
         case Image_ButtonBottom::BUTTON_TYPE::ok: GameComplete(); break;
-        case Image_ButtonBottom::BUTTON_TYPE::photo: TakePhoto(); break;
+        case Image_ButtonBottom::BUTTON_TYPE::photo: {
+            // The button rests while the photo is made and shown: thirty taps make one photo a
+            // moment, not thirty copies.
+            tmpButton->SetIsDisable(true);
+            Ref<Image_ButtonBottom> button = tmpButton;
+            Invoke("PhotoButtonRested", kPhotoRestSeconds, [button] {
+                if (Image_ButtonBottom* b = button.Get()) b->SetIsDisable(false);
+            });
+            TakePhoto();
+            break;
+        }
     }
 }
 

@@ -37,6 +37,8 @@ public:
     static constexpr float kDropMargin = 110.0f;
     // With this many items on, the hint shows the finishing button rather than one more item.
     static constexpr int kHintItemsBeforeDone = 3;
+    // How long the photo button rests after a photo.
+    static constexpr float kPhotoRestSeconds = 1.5f;
     static constexpr float kCameraZ = -50.0f;
 
     // Set in the scene.
