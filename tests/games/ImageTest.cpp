@@ -202,6 +202,27 @@ TEST_F(ImageTest, AnItemLetGoAboveTheHeadWhereItIsWornIsPutOn) {
     EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 2) << "worn";
 }
 
+// The wardrobe list shows, and lets a finger take, only the items whose cells lie in its frame: one
+// scrolled above it stayed drawn over the panels and draggable around the home button.
+TEST_F(ImageTest, OnlyTheItemsInsideTheListsFrameAreShown) {
+    ASSERT_TRUE(Choose(SEX::male));
+    for (const BUTTON category : {BUTTON::animal, BUTTON::glasses}) {
+        ShowCategory(category);
+        const UIRect& frame = Scroll()->RectScrollConteiner();
+        int shown = 0, hidden = 0;
+        for (const UIScrollItem* cell : Scroll()->GetItemsList()) {
+            const GameObject* child = cell->ChildObj();
+            if (!child || child->Parent() != cell->Owner()) continue;
+            const float y = cell->Owner()->Position().y;
+            const bool inside = y <= frame.Top() && y + cell->ItemSize().y / 2.0f >= frame.y;
+            EXPECT_EQ(child->ActiveSelf(), inside) << child->Name() << " at " << y;
+            (inside ? shown : hidden) += 1;
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_GT(hidden, 0) << "the list is longer than its frame";
+    }
+}
+
 TEST_F(ImageTest, ASecondHairstyleReplacesTheFirstWhichTakesItsCell) {
     Teeth_General* tooth = Choose(SEX::famale);
     ASSERT_TRUE(tooth);
@@ -235,7 +256,7 @@ TEST_F(ImageTest, DraggingInTheListScrollsItAndFiftyUnitsSidewaysTakesTheItemOut
 
     // Out sideways: the list stops, the item follows the finger.
     for (Image_Item* shown : Game()->ListItems()) {
-        if (std::abs(DrawnCentre(shown).y) < 250.0f) {
+        if (shown->Owner()->ActiveInHierarchy() && std::abs(DrawnCentre(shown).y) < 250.0f) {
             item = shown;
             break;
         }
@@ -497,12 +518,17 @@ protected:
 TEST_F(ImageHandheldTest, AFingerChoosesDressesAndUndressesTheTooth) {
     Teeth_General* tooth = Choose(SEX::famale);
     ASSERT_TRUE(tooth);
-    // One whose cell shows on the screen: a finger cannot reach those scrolled below its edge.
-    Image_Item* hair = Find(SKIN_TYPE::HAIRSTYLE, 1, 3);
+    // One whose cell shows inside the list's frame: those scrolled out of it are neither drawn nor
+    // taken.
+    Image_Item* hair = nullptr;
+    for (int entry = 1; entry <= 4 && !hair; ++entry) {
+        Image_Item* candidate = Find(SKIN_TYPE::HAIRSTYLE, 1, entry);
+        if (candidate && candidate->Owner()->ActiveInHierarchy()) hair = candidate;
+    }
     ASSERT_TRUE(hair);
     const int cell = CellOf(hair);
     DropOnTooth(hair);
-    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 3);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), hair->SkinSubGroupID());
     bench.Drag(Screen(WornCentre(hair)), Screen({UsefulFeatures::CameraSize().x / 2.0f - 60.0f, 150.0f, 0.0f}), 12);
     bench.Frames(40);
     EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 0);

@@ -270,6 +270,7 @@ void Image_General::CreateScroll() {
     SetScrollItems(SKIN_TYPE::ACCESSORY, AccessoryGroups(tooth->script_Teeth_Skin->CurrentSex()));
     // 4.
     ShowItems();
+    ClipListToFrame();
     scroll->OnUIScrollEvent = Guarded(this, [this](SCROLL_EVENT e) { OnUIScrollEvent(e); });
 }
 
@@ -599,10 +600,37 @@ void Image_General::OnScrollListComplete() {
 
 void Image_General::OnScrollingUpdate() { OnUIScrollEvent(SCROLL_EVENT::scrollUpdate); }
 
+void Image_General::ClipListToFrame() {
+    // An item whose cell has scrolled out of the list's frame is neither drawn nor taken: it would
+    // show over the panels and be dragged from around the home button.
+    const UIScrollController* scroll = script_ScrollController.Get();
+    if (!scroll) return;
+    const UIRect& frame = scroll->RectScrollConteiner();
+    const TouchableObjectController* d = Dispatcher();
+    auto held = [d](const GameObject* o) {
+        if (!d) return false;
+        for (const TouchableObjectController::Record& r : d->List_moving_objects()) {
+            if (r->SelfObj() == o) return true;
+        }
+        return false;
+    };
+    for (const UIScrollItem* cell : scroll->GetItemsList()) {
+        GameObject* child = cell ? cell->ChildObj() : nullptr;
+        // One a finger holds stays, wherever the list has gone.
+        if (!child || child->Parent() != cell->Owner() || held(child)) continue;
+        // Above, a cell whose middle has left the frame goes; below, one goes only once it is wholly
+        // out, since the screen's own edge cuts it there.
+        const float y = cell->Owner()->Position().y;
+        const bool inside = y <= frame.Top() && y + cell->ItemSize().y / 2.0f >= frame.y;
+        if (child->ActiveSelf() != inside) child->SetActive(inside);
+    }
+}
+
 void Image_General::OnUIScrollEvent(SCROLL_EVENT scrollEvent) {
     if (scrollEvent != SCROLL_EVENT::scrollUpdate) return;
     const UIScrollController* scroll = script_ScrollController.Get();
     if (!scroll) return;
+    ClipListToFrame();
     const float p = scroll->GetScrolPositionInPercent();
     Image_Panels* panels = script_Image_Panels.Get();
     if (Image_PanelSide* side = panels ? panels->script_Image_PanelSide.Get() : nullptr) side->SetScrollPos(p);

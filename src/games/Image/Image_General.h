@@ -109,6 +109,8 @@ private:
     // The cell showing `item`; -1 when none.
     int FindCell(const Image_Item* item) const;
     void StopWatchingBones(const Image_Item* item);
+    // Shows only the list items whose cells lie inside the list's frame.
+    void ClipListToFrame();
     void TakePhoto();
     void ShowFlash();
 
