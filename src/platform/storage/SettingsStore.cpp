@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileIo.h"
+#include "platform/storage/JsonLimits.h"
 
 namespace engine {
 namespace {
@@ -93,6 +94,10 @@ void SettingsStore::Load() {
         return;
     }
 
+    if (const std::optional<std::string> fault = JsonLimits::Fault(*text)) {
+        SetAside(*fault);
+        return;
+    }
     Json document;
     try {
         document = Json::parse(*text);

@@ -179,6 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"FloatBeyondADoubleInStrings", R"({"strings": {"a": -1e999}})", "number overflow"},
                       CorruptCase{"IntTooSmall", R"({"ints": {"a": -2147483649}})", "\"a\" is out of range"},
                       CorruptCase{"BadValueAfterGoodOne", R"({"ints": {"a": 1, "b": null}})", "\"b\" is not an integer"},
+                      CorruptCase{"NestedPastTheLimit",
+                                  R"({"ints": {"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+                                  "nested deeper than 64 levels"},
+                      CorruptCase{"NulAfterTheDocument", std::string("{\"ints\": {\"a\": 1}}") + '\0' + "{}", "a NUL byte at byte 18"},
                       CorruptCase{"StringIsNumber", R"({"ints": {"a": 1}, "strings": {"s": 5}})",
                                   "\"s\" is not a string"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
