@@ -40,20 +40,49 @@ private:
     int fd_;
 };
 
+// What a thing that is not a regular file is, in words.
+const char* Kind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+FileIo::Error NotAFile(std::string_view what, const std::string& path, mode_t mode) {
+    return {EINVAL, std::string(what) + " " + path + ": it is " + Kind(mode) + ", not a regular file"};
+}
+
+FileIo::Error TooLarge(const std::string& path, std::size_t maxBytes) {
+    return {EFBIG, "cannot read " + path + ": it is larger than " + std::to_string(maxBytes) + " bytes"};
+}
+
 template <typename Container>
-std::optional<Container> ReadAll(const std::string& path, FileIo::Error& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<Container> ReadAll(const std::string& path, FileIo::Error& error, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer, for ever if none comes.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = MakeError(errno, "cannot open", path);
         return std::nullopt;
     }
     FdGuard guard(fd);
 
-    Container data;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        data.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) {
+        error = MakeError(errno, "cannot read", path);
+        return std::nullopt;
     }
+    if (!S_ISREG(info.st_mode)) {
+        error = NotAFile("cannot read", path, info.st_mode);
+        return std::nullopt;
+    }
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        error = TooLarge(path, maxBytes);
+        return std::nullopt;
+    }
+    Container data;
+    data.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -63,6 +92,11 @@ std::optional<Container> ReadAll(const std::string& path, FileIo::Error& error) 
             return std::nullopt;
         }
         if (got == 0) break;
+        // A file that grows while it is read is held to the same bound.
+        if (data.size() + static_cast<std::size_t>(got) > maxBytes) {
+            error = TooLarge(path, maxBytes);
+            return std::nullopt;
+        }
         data.insert(data.end(), buffer, buffer + got);
     }
     return data;
@@ -115,18 +149,30 @@ pid_t TempOwner(std::string_view name, std::string_view base) {
 
 }  // namespace
 
-std::optional<std::string> FileIo::ReadText(const std::string& path, Error& error) {
-    return ReadAll<std::string>(path, error);
+std::optional<std::string> FileIo::ReadText(const std::string& path, Error& error, std::size_t maxBytes) {
+    return ReadAll<std::string>(path, error, maxBytes);
 }
 
-std::optional<std::vector<std::uint8_t>> FileIo::ReadBytes(const std::string& path, Error& error) {
-    return ReadAll<std::vector<std::uint8_t>>(path, error);
+std::optional<std::vector<std::uint8_t>> FileIo::ReadBytes(const std::string& path, Error& error, std::size_t maxBytes) {
+    return ReadAll<std::vector<std::uint8_t>>(path, error, maxBytes);
 }
 
 bool FileIo::WriteAtomic(const std::string& path, std::string_view data, Error& error) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path folder = target.parent_path();
+
+    // A link is judged by what it points to; one pointing nowhere, or at a regular file, is
+    // replaced by the new file as before (rename replaces the link, never what it names).
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        struct stat pointed {};
+        const bool dangling = S_ISLNK(existing.st_mode) && ::stat(path.c_str(), &pointed) != 0;
+        if (!dangling && !(S_ISLNK(existing.st_mode) && S_ISREG(pointed.st_mode))) {
+            error = NotAFile("cannot replace", path, S_ISLNK(existing.st_mode) ? pointed.st_mode : existing.st_mode);
+            return false;
+        }
+    }
 
     if (!folder.empty()) {
         std::error_code ec;

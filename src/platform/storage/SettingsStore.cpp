@@ -20,6 +20,8 @@ using Json = nlohmann::json;
 
 constexpr const char* kInts = "ints";
 constexpr const char* kStrings = "strings";
+// A few hundred bytes is what the game writes; anything of megabytes is not a file of ours.
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 // How many ".corrupt.N" names are tried before the bad file is left in place.
 constexpr int kMaxAsideNames = 1000;
 
@@ -87,7 +89,7 @@ void SettingsStore::Load() {
     FileIo::RemoveStaleTemporaries(path_);
 
     FileIo::Error error;
-    std::optional<std::string> text = FileIo::ReadText(path_, error);
+    std::optional<std::string> text = FileIo::ReadText(path_, error, kMaxFileBytes);
     if (!text) {
         if (error.code == ENOENT) return;  // a first run: nothing stored yet
         SetAside(error.message);

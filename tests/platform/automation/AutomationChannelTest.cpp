@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/backend/sdl/InputRecording.h"
@@ -141,6 +143,29 @@ TEST_F(ChannelTest, AScreenshotThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_TRUE(Send(json({{"cmd", "screenshot"}, {"path", good}}).dump())["ok"].get<bool>());
     EXPECT_TRUE(std::filesystem::exists(good));
     EXPECT_FALSE(std::filesystem::exists(good + ".tmp"));
+}
+
+// A screenshot's path may name a FIFO or a device (by a link, here: the real ones are only looked
+// at): writing would take it from whoever else uses it, so the answer is a failure, and the thing
+// stays as it was.
+TEST_F(ChannelTest, AScreenshotNeverReplacesWhatIsNotARegularFile) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(bench.DataDir()) / "shots";
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+    fs::create_symlink(folder / "pipe", folder / "to-pipe.png");
+    fs::create_symlink("/dev/null", folder / "to-null.png");
+    for (const char* name : {"pipe", "to-pipe.png", "to-null.png"}) {
+        SCOPED_TRACE(name);
+        engine::Log::Clear();
+        const json answer = Send(json({{"cmd", "screenshot"}, {"path", (folder / name).string()}}).dump());
+        EXPECT_FALSE(answer["ok"].get<bool>());
+        EXPECT_EQ(answer["kind"], "failed");
+        EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "not a regular file"));
+    }
+    EXPECT_EQ(fs::symlink_status(folder / "pipe").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::symlink_status(folder / "to-null.png").type(), fs::file_type::symlink);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
 }
 
 // A scripted run is recorded as a device's run would be, each frame's input on disk before the frame

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -210,6 +212,38 @@ TEST_F(SettingsStoreTest, UnreadableFileIsTreatedAsCorrupt) {
 
     store.SetString("currentLanguage", "fr");
     EXPECT_EQ(SettingsStore(file_).GetString("currentLanguage", ""), "fr");
+}
+
+// A FIFO nobody writes to would hold the start for ever, a link to /dev/zero would fill memory, a
+// file of many megabytes is none the game wrote: each is put aside, unread, and the game starts.
+TEST_F(SettingsStoreTest, WhatIsNotASettingsFileIsSetAsideUnreadAndTheStartGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0); }, "it is a FIFO, not a regular file"},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file_); }, "it is a character device"},
+        {"a file of 5 MB", [&] { temp_.Write("settings.json", std::string(5 << 20, ' ')); }, "larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(temp_.Path());
+        fs::create_directories(temp_.Path());
+        Log::Clear();
+        c.make();
+        SettingsStore store(file_);
+        EXPECT_EQ(store.GetInt("isPlayMusic", 1), 1);
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines().front().text.find(c.fault), std::string::npos) << Log::Lines().front().text;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file_ + ".corrupt")));
+        store.SetInt("isPlayMusic", 0);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+        EXPECT_EQ(SettingsStore(file_).GetInt("isPlayMusic", 1), 0);
+    }
+    struct stat zero {};
+    EXPECT_TRUE(::stat("/dev/zero", &zero) == 0 && S_ISCHR(zero.st_mode));
 }
 
 TEST_F(SettingsStoreTest, WritesLeaveNoTemporaryFileBehindAndClearWhatDeadWritersLeft) {

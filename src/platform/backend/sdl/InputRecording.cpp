@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "platform/storage/FileIo.h"
 
 namespace engine {
 namespace {
@@ -46,11 +48,14 @@ void InputRecording::WriteFrame(float dt, const std::vector<RecordedEvent>& even
 }
 
 std::unique_ptr<InputRecording> InputRecording::Open(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot open the recording " + path + ": " + std::strerror(errno);
+    // Read whole and checked first: --replay of a FIFO or /dev/zero must not wait or fill memory.
+    FileIo::Error readError;
+    const std::optional<std::string> text = FileIo::ReadText(path, readError);
+    if (!text) {
+        error = "the recording: " + readError.message;
         return nullptr;
     }
+    std::istringstream in(*text);
     std::unique_ptr<InputRecording> r(new InputRecording());
     std::string line;
     int number = 0;
