@@ -101,7 +101,7 @@ const Json& List(const Json& value, std::size_t size, const std::string& where) 
 std::shared_ptr<const TextureAtlas> TextureAtlas::Parse(const std::string& json, std::string& error) {
     auto atlas = std::make_shared<TextureAtlas>();
     try {
-        if (const auto fault = JsonLimits::Fault(json)) throw LayoutError("not JSON: " + *fault);
+        if (const auto fault = JsonLimits::Fault(json)) throw LayoutError("not valid JSON: " + *fault);
         const Json doc = Json::parse(json);
         atlas->name_ = Text(Member(doc, "name", "the atlas"), "\"name\"");
         atlas->image_ = Text(Member(doc, "image", "the atlas"), "\"image\"");

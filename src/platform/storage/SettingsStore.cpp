@@ -80,13 +80,15 @@ std::optional<std::string> ReadDocument(const Json& document, std::map<std::stri
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { Load(); }
+SettingsStore::SettingsStore(std::string path, bool keepInMemory) : path_(std::move(path)), keepInMemory_(keepInMemory) {
+    Load();
+}
 
 void SettingsStore::Load() {
     ints_.clear();
     strings_.clear();
     // What a run killed mid-write left beside the file; the file itself is whole.
-    FileIo::RemoveStaleTemporaries(path_);
+    if (!keepInMemory_) FileIo::RemoveStaleTemporaries(path_);
 
     FileIo::Error error;
     std::optional<std::string> text = FileIo::ReadText(path_, error, kMaxFileBytes);
@@ -115,6 +117,11 @@ void SettingsStore::Load() {
 void SettingsStore::SetAside(const std::string& fault) {
     namespace fs = std::filesystem;
     std::string message = "SettingsStore: " + path_ + " is not a usable settings file (" + fault + "); using defaults";
+    if (keepInMemory_) {
+        // The file is the other game's to put aside.
+        Log::Error(message);
+        return;
+    }
 
     std::error_code ec;
     std::string aside;
@@ -170,6 +177,7 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
+    if (keepInMemory_) return true;
     std::string text;
     try {
         Json document = {{kInts, Json(ints_)}, {kStrings, Json(strings_)}};
@@ -203,13 +211,13 @@ SettingsStore& SettingsStore::Default() {
     return *slot;
 }
 
-void SettingsStore::SetDefaultPath(const std::string& path) {
+void SettingsStore::SetDefaultPath(const std::string& path, bool keepInMemory) {
     std::unique_ptr<SettingsStore>& slot = DefaultSlot();
     if (slot) {
         // Assign in place so references handed out by Default() stay valid.
-        *slot = SettingsStore(path);
+        *slot = SettingsStore(path, keepInMemory);
     } else {
-        slot = std::make_unique<SettingsStore>(path);
+        slot = std::make_unique<SettingsStore>(path, keepInMemory);
     }
 }
 

@@ -27,8 +27,9 @@ namespace engine {
 // Not thread-safe: the game touches its settings from the main thread only.
 class SettingsStore {
 public:
-    // Loads the file at once (see above for a missing or corrupt file).
-    explicit SettingsStore(std::string path);
+    // Loads the file at once (see above for a missing or corrupt file). A store kept in memory
+    // reads the file but never writes, moves or clears anything beside it: another game owns it.
+    explicit SettingsStore(std::string path, bool keepInMemory = false);
 
     SettingsStore(SettingsStore&&) = default;
     SettingsStore& operator=(SettingsStore&&) = default;
@@ -48,8 +49,9 @@ public:
     void DeleteAll();
 
     // Writes the file now. False (and an error line) when it could not be
-    // written; never throws.
+    // written; never throws. A store kept in memory writes nothing and says true.
     bool Save();
+    bool KeepsInMemory() const { return keepInMemory_; }
 
     // The process-wide store of the game's settings. Until SetDefaultPath is
     // called it uses "<data folder>/settings.json". The reference stays valid
@@ -57,13 +59,14 @@ public:
     static SettingsStore& Default();
     // Points the default store at another file and loads it; values held for
     // the previous file are dropped (they are already on disk).
-    static void SetDefaultPath(const std::string& path);
+    static void SetDefaultPath(const std::string& path, bool keepInMemory = false);
 
 private:
     void Load();
     void SetAside(const std::string& fault);
 
     std::string path_;
+    bool keepInMemory_ = false;
     std::map<std::string, int> ints_;
     std::map<std::string, std::string> strings_;
 };

@@ -246,6 +246,30 @@ TEST_F(SettingsStoreTest, WhatIsNotASettingsFileIsSetAsideUnreadAndTheStartGoesO
     EXPECT_TRUE(::stat("/dev/zero", &zero) == 0 && S_ISCHR(zero.st_mode));
 }
 
+// The second game on a folder: it reads what the first one saved and keeps its own changes in
+// memory, touching neither the file nor anything beside it.
+TEST_F(SettingsStoreTest, AStoreKeptInMemoryReadsTheFileAndNeverTouchesIt) {
+    temp_.Write("settings.json", R"({"ints": {"isPlayMusic": 0}})");
+    temp_.Write("settings.json.tmp-999999999-1", "a dead writer's");
+    {
+        SettingsStore store(file_, true);
+        EXPECT_TRUE(store.KeepsInMemory());
+        EXPECT_EQ(store.GetInt("isPlayMusic", 1), 0);
+        store.SetInt("isPlayMusic", 1);
+        EXPECT_EQ(store.GetInt("isPlayMusic", 0), 1);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(TempFolder::Read(file_), R"({"ints": {"isPlayMusic": 0}})");
+    EXPECT_TRUE(fs::exists(file_ + ".tmp-999999999-1")) << "the other game clears its folder";
+
+    temp_.Write("settings.json", "not json");
+    SettingsStore damaged(file_, true);
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "not a usable settings file"));
+    EXPECT_EQ(TempFolder::Read(file_), "not json") << "the other game puts its file aside, not this one";
+    EXPECT_FALSE(fs::exists(file_ + ".corrupt"));
+    EXPECT_EQ(Log::Lines().size(), 1u);
+}
+
 TEST_F(SettingsStoreTest, WritesLeaveNoTemporaryFileBehindAndClearWhatDeadWritersLeft) {
     // Left by crashes during earlier writes: the old fixed name and a fresh-name file of a
     // process that is gone (beyond any process id the system hands out). A fresh-name file of

@@ -19,6 +19,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -84,7 +85,17 @@ bool Application::Prepare(const Options& options, std::string& error) {
         return false;
     }
     if (!options.dataDir.empty()) DataFolder::SetPathForTests(options.dataDir);
-    SettingsStore::SetDefaultPath(DataFolder::Path() + "settings.json");
+    const std::string folder = DataFolder::Path();
+    std::string holder;
+    const DataFolderLock::Outcome lock = DataFolderLock::Take(folder, holder);
+    if (lock == DataFolderLock::Outcome::HeldByAnother) {
+        // Saving too would undo the other game's changes with this one's older copy.
+        Log::Error("DataFolder: another game (" + holder + ") is using " + folder +
+                   "; this one runs without saving its settings");
+    } else if (lock == DataFolderLock::Outcome::Unavailable) {
+        Log::Info("DataFolder: no lock on " + folder + " (" + holder + ")");
+    }
+    SettingsStore::SetDefaultPath(folder + "settings.json", lock == DataFolderLock::Outcome::HeldByAnother);
     Input::Reset();
     Input::SetDevice(options.handheld ? DeviceKind::Handheld : DeviceKind::Desktop);
     // The asked size until the renderer tells the real one: right headless, and in a window the
