@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -147,6 +148,11 @@ pid_t TempOwner(std::string_view name, std::string_view base) {
     return pid;
 }
 
+// Whether `rest` is "<digits>" with at least one digit.
+bool AllDigits(std::string_view rest) {
+    return !rest.empty() && rest.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<std::string> FileIo::ReadText(const std::string& path, Error& error, std::size_t maxBytes) {
@@ -253,6 +259,36 @@ int FileIo::RemoveStaleTemporaries(const std::string& path) {
         // A writer that is still running may be about to rename its file.
         if (owner > 0 && (::kill(owner, 0) == 0 || errno != ESRCH)) continue;
         // unlink removes a link itself, never what it points to.
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+int FileIo::RemoveOldTemporaries(const std::string& folder, std::string_view prefix, std::string_view suffix,
+                                 int minAgeSeconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        const std::size_t mark = name.rfind(kTempMark);
+        if (mark == std::string_view::npos) continue;
+        const std::string_view base = name.substr(0, mark);
+        if (base.size() < prefix.size() + suffix.size() || !base.starts_with(prefix) || !base.ends_with(suffix)) continue;
+        // "<pid>-<number>" and nothing more.
+        const pid_t owner = TempOwner(name, base);
+        const std::string_view tail = name.substr(mark + kTempMark.size());
+        const std::size_t dash = tail.find('-');
+        if (owner <= 0 || dash == std::string_view::npos || !AllDigits(tail.substr(0, dash)) ||
+            !AllDigits(tail.substr(dash + 1))) {
+            continue;
+        }
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (now - info.st_mtime <= minAgeSeconds) continue;
         if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
     }
     ::closedir(dir);

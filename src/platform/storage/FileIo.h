@@ -52,6 +52,14 @@ public:
     // program died mid-write (their process is gone); a running writer's file
     // is left alone. Returns how many were deleted.
     static int RemoveStaleTemporaries(const std::string& path);
+
+    // The same for a folder of files of many names, such as the shared photos: deletes the
+    // regular files "<prefix>...<suffix>.tmp-<pid>-<number>" in `folder` whose writer is gone and
+    // which were last changed more than `minAgeSeconds` ago (a writer on another machine sharing
+    // the folder has a process id that means nothing here; the age keeps its file safe). Nothing
+    // else in the folder is looked at. Returns how many were deleted.
+    static int RemoveOldTemporaries(const std::string& folder, std::string_view prefix, std::string_view suffix,
+                                    int minAgeSeconds);
 };
 
 }  // namespace engine
