@@ -80,6 +80,17 @@ std::optional<std::string> ReadDocument(const Json& document, std::map<std::stri
 
 }  // namespace
 
+namespace {
+
+// Built on first use so that a program which sets its own path never touches
+// the data folder's default file.
+std::unique_ptr<SettingsStore>& DefaultSlot() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+}  // namespace
+
 SettingsStore::SettingsStore(std::string path, bool keepInMemory) : path_(std::move(path)), keepInMemory_(keepInMemory) {
     Load();
 }
@@ -87,6 +98,7 @@ SettingsStore::SettingsStore(std::string path, bool keepInMemory) : path_(std::m
 void SettingsStore::Load() {
     ints_.clear();
     strings_.clear();
+    if (path_.empty()) return;  // a store of a document, tied to no file
     // What a run killed mid-write left beside the file; the file itself is whole.
     if (!keepInMemory_) FileIo::RemoveStaleTemporaries(path_);
 
@@ -98,20 +110,38 @@ void SettingsStore::Load() {
         return;
     }
 
-    if (const std::optional<std::string> fault = JsonLimits::Fault(*text)) {
-        SetAside(*fault);
-        return;
-    }
+    if (std::optional<std::string> fault = Read(*text)) SetAside(*fault);
+}
+
+std::optional<std::string> SettingsStore::Read(const std::string& text) {
+    if (std::optional<std::string> fault = JsonLimits::Fault(text)) return fault;
     Json document;
     try {
-        document = Json::parse(*text);
+        document = Json::parse(text);
     } catch (const Json::exception& e) {
-        SetAside(ParseFault(e));
-        return;
+        return ParseFault(e);
     }
-    if (std::optional<std::string> fault = ReadDocument(document, ints_, strings_)) {
-        SetAside(*fault);
+    return ReadDocument(document, ints_, strings_);
+}
+
+std::string SettingsStore::Document() const {
+    try {
+        return Json{{kInts, Json(ints_)}, {kStrings, Json(strings_)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    } catch (const std::exception&) {
+        return "{}";
     }
+}
+
+std::optional<std::string> SettingsStore::SetDefaultDocument(const std::string& document) {
+    SettingsStore store("", true);
+    if (std::optional<std::string> fault = store.Read(document)) return fault;
+    std::unique_ptr<SettingsStore>& slot = DefaultSlot();
+    if (slot) {
+        *slot = std::move(store);
+    } else {
+        slot = std::make_unique<SettingsStore>(std::move(store));
+    }
+    return std::nullopt;
 }
 
 void SettingsStore::SetAside(const std::string& fault) {
@@ -193,17 +223,6 @@ bool SettingsStore::Save() {
     }
     return true;
 }
-
-namespace {
-
-// Built on first use so that a program which sets its own path never touches
-// the data folder's default file.
-std::unique_ptr<SettingsStore>& DefaultSlot() {
-    static std::unique_ptr<SettingsStore> store;
-    return store;
-}
-
-}  // namespace
 
 SettingsStore& SettingsStore::Default() {
     std::unique_ptr<SettingsStore>& slot = DefaultSlot();

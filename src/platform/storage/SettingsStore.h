@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -60,9 +61,19 @@ public:
     // Points the default store at another file and loads it; values held for
     // the previous file are dropped (they are already on disk).
     static void SetDefaultPath(const std::string& path, bool keepInMemory = false);
+    // Makes the default store one kept in memory holding `document` (the file's JSON, as
+    // Document gives it), tied to no file: a replay starts from the recorded run's settings and
+    // touches no settings file. Nothing when the document is usable, else what is wrong with it
+    // (the store is left as it was).
+    static std::optional<std::string> SetDefaultDocument(const std::string& document);
+
+    // The values as the file's JSON on one line, as a recording keeps them.
+    std::string Document() const;
 
 private:
     void Load();
+    // Reads a document into the values; on a fault says what is wrong and leaves them as they were.
+    std::optional<std::string> Read(const std::string& text);
     void SetAside(const std::string& fault);
 
     std::string path_;

@@ -60,6 +60,22 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
+// The data folder's settings file, locked to this game (see DataFolderLock): a second game on
+// the folder reads the settings and keeps its changes in memory.
+void TakeDataFolder() {
+    const std::string folder = DataFolder::Path();
+    std::string holder;
+    const DataFolderLock::Outcome lock = DataFolderLock::Take(folder, holder);
+    if (lock == DataFolderLock::Outcome::HeldByAnother) {
+        // Saving too would undo the other game's changes with this one's older copy.
+        Log::Error("DataFolder: another game (" + holder + ") is using " + folder +
+                   "; this one runs without saving its settings");
+    } else if (lock == DataFolderLock::Outcome::Unavailable) {
+        Log::Info("DataFolder: no lock on " + folder + " (" + holder + ")");
+    }
+    SettingsStore::SetDefaultPath(folder + "settings.json", lock == DataFolderLock::Outcome::HeldByAnother);
+}
+
 }  // namespace
 
 Application::Application() = default;
@@ -85,17 +101,14 @@ bool Application::Prepare(const Options& options, std::string& error) {
         return false;
     }
     if (!options.dataDir.empty()) DataFolder::SetPathForTests(options.dataDir);
-    const std::string folder = DataFolder::Path();
-    std::string holder;
-    const DataFolderLock::Outcome lock = DataFolderLock::Take(folder, holder);
-    if (lock == DataFolderLock::Outcome::HeldByAnother) {
-        // Saving too would undo the other game's changes with this one's older copy.
-        Log::Error("DataFolder: another game (" + holder + ") is using " + folder +
-                   "; this one runs without saving its settings");
-    } else if (lock == DataFolderLock::Outcome::Unavailable) {
-        Log::Info("DataFolder: no lock on " + folder + " (" + holder + ")");
+    if (options.settingsDocument) {
+        if (const std::optional<std::string> fault = SettingsStore::SetDefaultDocument(*options.settingsDocument)) {
+            error = "The settings to start from are not usable: " + *fault;
+            return false;
+        }
+    } else {
+        TakeDataFolder();
     }
-    SettingsStore::SetDefaultPath(folder + "settings.json", lock == DataFolderLock::Outcome::HeldByAnother);
     Input::Reset();
     Input::SetDevice(options.handheld ? DeviceKind::Handheld : DeviceKind::Desktop);
     // The asked size until the renderer tells the real one: right headless, and in a window the

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
         bool drawEveryFrame = false; // headless runs otherwise draw only captured frames
         std::string assetDir;
         std::string dataDir;         // empty: the user's data folder
+        // The settings to start from, kept in memory (a replay's, from its recording): no settings
+        // file is read or written, and the data folder is neither locked nor looked up for them.
+        std::optional<std::string> settingsDocument;
         std::string title = "Grinwick";
     };
 
