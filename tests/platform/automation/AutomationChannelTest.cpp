@@ -184,9 +184,13 @@ TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
     Send(R"({"cmd":"key","key":"Escape"})");
     Send(R"({"cmd":"focus","focused":false})");
 
-    // Read while the recorder still holds the file, as after a crash.
-    auto written = engine::InputRecording::Open(path, error);
+    // Read while the recorder still holds the file, as after a crash: cut short, it is taken only
+    // when asked to.
+    EXPECT_FALSE(engine::InputRecording::Open(path, error));
+    EXPECT_NE(error.find("cut short"), std::string::npos) << error;
+    auto written = engine::InputRecording::Open(path, error, true);
     ASSERT_TRUE(written) << error;
+    EXPECT_FALSE(written->Finished());
     using K = engine::RecordedEvent::Kind;
     const engine::Vec2 world = bench.ToScreen({200, 100, 0});
     const auto escape = static_cast<std::int64_t>(engine::Key::Escape);
@@ -213,6 +217,12 @@ TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
         EXPECT_NEAR(events[i].at.y, expected[i].at.y, 1e-3f) << i;
     }
     bench.App().RecordInto(nullptr);
+    // Closed, it ends with its frame count and reads whole.
+    recording->Finish();
+    const auto whole = engine::InputRecording::Open(path, error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_TRUE(whole->Finished());
+    EXPECT_EQ(whole->FrameCount(), 8u);
     // And the game saw them: the recording is of what the game was fed.
     EXPECT_EQ(recorder->mousePresses.size(), 1u);
     EXPECT_EQ(recorder->fingerStarts.size(), 1u);
