@@ -76,6 +76,17 @@ TEST(PicturesFolderTest, TheFolderComesFromTheEnvironmentTheUserDirsFileOrHome) 
         if (c.userDirs) temp.Write("config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"" + *c.userDirs + "\"\n");
         EXPECT_EQ(PicturesFolder::Path(), c.expected) << c.what;
     }
+    {
+        // A FIFO in the user-dirs file's place is not waited on: home's folder it is.
+        Env env;
+        env.Set("HOME", home);
+        env.Set("XDG_PICTURES_DIR", std::nullopt);
+        env.Set("XDG_CONFIG_HOME", temp / "config");
+        std::filesystem::remove_all(temp / "config");
+        std::filesystem::create_directories(temp / "config");
+        ASSERT_EQ(::mkfifo((temp / "config/user-dirs.dirs").c_str(), 0644), 0);
+        EXPECT_EQ(PicturesFolder::Path(), home + "/Pictures/");
+    }
     PicturesFolder::SetPathForTests(temp / "override");
     EXPECT_EQ(PicturesFolder::Path(), temp / "override/") << "a test's folder wins";
     PicturesFolder::SetPathForTests("");
