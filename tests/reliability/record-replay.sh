@@ -57,6 +57,8 @@ check miscounted.rec "the end line counts 3 frames" --replay miscounted.rec
 last=$(tail -1 cut.rec)
 check cut.rec "cut short (no end line); its last whole line is line $(wc -l < cut.rec), \"$last\"" --replay cut.rec
 check torn.rec "its last whole line is line $(($(wc -l < cut.rec) - 1))" --replay torn.rec
+sed 's/^settings .*/settings {"ints":{"a":"x"}}/' plain.rec > settings.rec
+check settings.rec 'settings to start from are not usable: ints "a" is not an integer' --replay settings.rec
 check /dev/zero "it is a character device, not a regular file" --replay /dev/zero
 check '--replay ""' "--replay needs a value, not an empty one" --replay ""
 check '--look-sheet ""' "--look-sheet needs a value, not an empty one" --look-sheet ""
