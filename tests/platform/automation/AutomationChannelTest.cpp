@@ -161,6 +161,7 @@ TEST_F(ChannelTest, AScreenshotNeverReplacesWhatIsNotARegularFile) {
         const json answer = Send(json({{"cmd", "screenshot"}, {"path", (folder / name).string()}}).dump());
         EXPECT_FALSE(answer["ok"].get<bool>());
         EXPECT_EQ(answer["kind"], "failed");
+        EXPECT_NE(answer["error"].get<std::string>().find("not a regular file"), std::string::npos) << answer;
         EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "not a regular file"));
     }
     EXPECT_EQ(fs::symlink_status(folder / "pipe").type(), fs::file_type::fifo);

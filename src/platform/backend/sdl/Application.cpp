@@ -379,11 +379,14 @@ bool Application::Capture(std::vector<std::uint8_t>& rgb, int& width, int& heigh
     return ok;
 }
 
-bool Application::Screenshot(const std::string& path) {
+bool Application::Screenshot(const std::string& path, std::string* why) {
     std::vector<std::uint8_t> rgb;
     int w = 0, h = 0;
-    if (!Capture(rgb, w, h)) return false;
-    if (!PngWriter::Write(path, w, h, 3, rgb)) return false;
+    if (!Capture(rgb, w, h)) {
+        if (why) *why = "the frame could not be captured for " + path;
+        return false;
+    }
+    if (!PngWriter::Write(path, w, h, 3, rgb, why)) return false;
     Log::Info("Screenshot written to " + path);
     return true;
 }

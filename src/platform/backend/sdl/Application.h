@@ -60,7 +60,7 @@ public:
     // Returns false once the player asked to quit (the window closed, or game code asked the engine).
     bool RunFrame();
     // Draws the current state and writes it as a PNG (atomically).
-    bool Screenshot(const std::string& path);
+    bool Screenshot(const std::string& path, std::string* why = nullptr);
     // The current state as RGB pixels (drawn now); for tests.
     bool Capture(std::vector<std::uint8_t>& rgb, int& width, int& height);
     void RequestQuit() { quit_ = true; }
