@@ -29,6 +29,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/storage/FileIo.h"
 #include "platform/storage/PicturesFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/UrlOpener.h"
@@ -89,6 +90,16 @@ int GameMain(int argc, char** argv) {
         }
         for (const app::GameScene& scene : app::SceneOnlyGames()) std::printf("%s\n", scene.sceneName);
         return 0;
+    }
+
+    // Every file the run will write, refused now when something that is not a file stands there
+    // (a FIFO would block the run, a device would be written over), not after the run.
+    for (const std::string* target : {&options->screenshot, &options->record, &options->recordLinks, &options->stats}) {
+        engine::FileIo::Error refused;
+        if (!target->empty() && !engine::FileIo::MayReplace(*target, refused)) {
+            std::fprintf(stderr, "grinwick: %s\n", refused.message.c_str());
+            return 2;
+        }
     }
 
     // A replay takes its seed, screen, device and first scene from the recording.

@@ -62,6 +62,15 @@ check settings.rec 'settings to start from are not usable: ints "a" is not an in
 check /dev/zero "it is a character device, not a regular file" --replay /dev/zero
 check '--replay ""' "--replay needs a value, not an empty one" --replay ""
 check '--look-sheet ""' "--look-sheet needs a value, not an empty one" --look-sheet ""
+# Every file a run writes refuses what is not a file in its place, before the run: a FIFO (writing
+# would block), a link to /dev/null (only looked at: it stays a character device).
+mkfifo pipe
+ln -s /dev/null null-link
+for option in --record --record-links --stats --screenshot; do
+  check "$option pipe" "cannot replace pipe: it is a FIFO, not a regular file" --headless --duration 1 $option pipe --data data-x
+  check "$option null-link" "cannot replace null-link: it is a character device" --headless --duration 1 $option null-link --data data-x
+done
+[ -p pipe ] && [ -L null-link ] && [ -c /dev/null ] || { echo "FAIL: a target was replaced"; exit 1; }
 # A crashed run's recording is cut short too: asked to, the replay plays what it holds.
 "$game" --replay cut.rec --unfinished 2>/dev/null | grep -q "cut short), state hash" || { echo "FAIL: --unfinished"; exit 1; }
 echo "record and replay: ok"

@@ -168,17 +168,7 @@ bool FileIo::WriteAtomic(const std::string& path, std::string_view data, Error& 
     const fs::path target(path);
     const fs::path folder = target.parent_path();
 
-    // A link is judged by what it points to; one pointing nowhere, or at a regular file, is
-    // replaced by the new file as before (rename replaces the link, never what it names).
-    struct stat existing {};
-    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        struct stat pointed {};
-        const bool dangling = S_ISLNK(existing.st_mode) && ::stat(path.c_str(), &pointed) != 0;
-        if (!dangling && !(S_ISLNK(existing.st_mode) && S_ISREG(pointed.st_mode))) {
-            error = NotAFile("cannot replace", path, S_ISLNK(existing.st_mode) ? pointed.st_mode : existing.st_mode);
-            return false;
-        }
-    }
+    if (!MayReplace(path, error)) return false;
 
     if (!folder.empty()) {
         std::error_code ec;
@@ -239,6 +229,18 @@ bool FileIo::WriteAtomic(const std::string& path, std::string_view data, Error& 
         ::close(dirFd);
     }
     return true;
+}
+
+bool FileIo::MayReplace(const std::string& path, Error& error) {
+    // A link is judged by what it points to; one pointing nowhere, or at a regular file, is
+    // replaced by the new file (rename replaces the link, never what it names).
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode)) return true;
+    struct stat pointed {};
+    const bool link = S_ISLNK(existing.st_mode);
+    if (link && (::stat(path.c_str(), &pointed) != 0 || S_ISREG(pointed.st_mode))) return true;
+    error = NotAFile("cannot replace", path, link ? pointed.st_mode : existing.st_mode);
+    return false;
 }
 
 int FileIo::RemoveStaleTemporaries(const std::string& path) {

@@ -48,6 +48,11 @@ public:
     // Safe to call from several threads and processes at once: the last rename wins.
     static bool WriteAtomic(const std::string& path, std::string_view data, Error& error);
 
+    // Whether a file may be written at `path`: nothing there, a regular file, or a link to one or
+    // to nothing. False, with the reason, for a FIFO, a device, a folder or a socket (or a link to
+    // one): writing there would block, or take it from whoever else uses it.
+    static bool MayReplace(const std::string& path, Error& error);
+
     // Deletes the temporary files that writes of `path` left behind when their
     // program died mid-write (their process is gone); a running writer's file
     // is left alone. Returns how many were deleted.

@@ -56,6 +56,12 @@ std::unique_ptr<InputRecording> InputRecording::Create(const std::string& path, 
                                                        std::string& error) {
     std::unique_ptr<InputRecording> r(new InputRecording());
     r->header_ = header;
+    // A FIFO nobody reads would hold the start; a device is no place for a recording.
+    FileIo::Error target;
+    if (!FileIo::MayReplace(path, target)) {
+        error = "cannot create the recording: " + target.message;
+        return nullptr;
+    }
     r->out_ = std::fopen(path.c_str(), "w");
     if (!r->out_) {
         error = "cannot create the recording " + path + ": " + std::strerror(errno);
