@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <iostream>
 #include <memory>
-#include <ctime>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/GameLevels.h"
@@ -26,6 +29,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/storage/FileIo.h"
+#include "platform/storage/PicturesFolder.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/storage/UrlOpener.h"
 
 #ifndef GRINWICK_DEFAULT_ASSET_DIR
@@ -33,6 +39,27 @@
 #endif
 
 namespace {
+
+// A fresh folder under the system's temporary folder for a replay's files, removed with them
+// when the replay ends. Path() is empty when none could be made.
+class ReplayFolder {
+public:
+    ReplayFolder() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "grinwick-replay-XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ReplayFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    ReplayFolder(const ReplayFolder&) = delete;
+    ReplayFolder& operator=(const ReplayFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 // The whole state the automation channel tells (every object's transform and its components'
 // state, the time), reduced to one number: a recorded run and each replay of it print the same.
@@ -65,10 +92,20 @@ int GameMain(int argc, char** argv) {
         return 0;
     }
 
+    // Every file the run will write, refused now when something that is not a file stands there
+    // (a FIFO would block the run, a device would be written over), not after the run.
+    for (const std::string* target : {&options->screenshot, &options->record, &options->recordLinks, &options->stats}) {
+        engine::FileIo::Error refused;
+        if (!target->empty() && !engine::FileIo::MayReplace(*target, refused)) {
+            std::fprintf(stderr, "grinwick: %s\n", refused.message.c_str());
+            return 2;
+        }
+    }
+
     // A replay takes its seed, screen, device and first scene from the recording.
     std::unique_ptr<engine::InputRecording> replay;
     if (!options->replay.empty()) {
-        replay = engine::InputRecording::Open(options->replay, error);
+        replay = engine::InputRecording::Open(options->replay, error, options->unfinished);
         if (!replay) {
             std::fprintf(stderr, "grinwick: %s\n", error.c_str());
             return 2;
@@ -91,6 +128,22 @@ int GameMain(int argc, char** argv) {
     backend.drawEveryFrame = options->drawEveryFrame;
     backend.assetDir = options->assetDir.empty() ? GRINWICK_DEFAULT_ASSET_DIR : options->assetDir;
     backend.dataDir = options->dataDir;
+    // A replay starts from the recorded run's settings, in memory, and leaves the machine as it
+    // found it: without --data its photos go to a folder of its own, removed when it ends, and
+    // never to the Pictures folder.
+    std::optional<ReplayFolder> replayFolder;
+    if (replay) {
+        backend.settingsDocument = replay->GetHeader().settings;
+        if (backend.dataDir.empty()) {
+            replayFolder.emplace();
+            if (replayFolder->Path().empty()) {
+                std::fprintf(stderr, "grinwick: cannot make a folder for the replay's files\n");
+                return 1;
+            }
+            backend.dataDir = replayFolder->Path();
+        }
+        engine::PicturesFolder::SetPathForTests(backend.dataDir + "/no-pictures/");
+    }
 
     // The first scene is asked for before SDL starts, so its pictures and sounds decode on the
     // engine's worker while SDL, the window and the graphics driver start.
@@ -113,10 +166,19 @@ int GameMain(int argc, char** argv) {
             return true;
         });
     }
+    if (replay && options->recordLinks.empty()) {
+        // A replay opens nothing: the address is only told.
+        engine::UrlOpener::SetHandlerForTests([](const std::string& url) {
+            engine::Log::Info("replay: not opened: " + url);
+            return true;
+        });
+    }
     std::unique_ptr<engine::InputRecording> recording;
     if (!options->record.empty()) {
-        recording = engine::InputRecording::Create(
-            options->record, {seed, options->width, options->height, options->handheld, options->level}, error);
+        recording = engine::InputRecording::Create(options->record,
+                                                   {seed, options->width, options->height, options->handheld,
+                                                    options->level, engine::SettingsStore::Default().Document()},
+                                                   error);
         if (!recording) {
             std::fprintf(stderr, "grinwick: %s\n", error.c_str());
             return 1;
@@ -144,7 +206,8 @@ int GameMain(int argc, char** argv) {
         application.ReplayFrom(replay.get());
         while (application.RunFrame()) {
         }
-        std::printf("replay: %zu frames%s, state hash %016llx\n", replay->FrameCount(),
+        std::printf("replay: %zu frames%s%s, state hash %016llx\n", replay->FrameCount(),
+                    replay->Finished() ? "" : " (a recording cut short)",
                     application.ReplayFinished() ? "" : " (the game quit before the end)",
                     static_cast<unsigned long long>(StateHash(application)));
         return 0;

@@ -13,12 +13,14 @@
 #include "app/SkinRegistry.h"
 #include "audio/AudioController.h"
 #include "games/Games_General.h"
+#include "games/Image/Image_General.h"
 #include "menu/MainMenu_General.h"
 #include "localization/Localization.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/BackgroundWorker.h"
 #include "platform/core/Engine.h"
 #include "platform/render/PictureStore.h"
+#include "platform/storage/ShareSheet.h"
 #include "textures/SpriteTexturesController.h"
 
 namespace app {
@@ -102,6 +104,8 @@ void PrepareRun() {
     // The texts come in the device's language; the voice paths and the pop-ups' layouts follow the
     // same language, so they are set together at the start of the run.
     ConfigMain::SetCurrentLanguage(Localization::GetSystemLanguages());
+    // A run killed while it copied a photo to the Pictures folder left the unfinished copy there.
+    engine::ShareSheet::RemoveStaleCopies(Image_General::kShareName, Image_General::kShareName);
 }
 
 const char* FirstSceneName() { return FirstLoad_General::kSceneName; }

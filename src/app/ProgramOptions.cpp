@@ -1,6 +1,7 @@
 #include "app/ProgramOptions.h"
 
 #include "dev/LookSheetScene.h"
+#include "platform/backend/sdl/InputRecording.h"
 
 #include <charconv>
 #include <cmath>
@@ -50,7 +51,9 @@ const char* ProgramOptions::Usage() {
            "  --look-sheet DIR      write every tooth look on every body, a PNG per page, headless, and quit\n"
            "  --list-levels         print the levels whose scene is built and the gym, one a line, and quit\n"
            "  --record FILE         write the seed, every frame's step and every input event into FILE\n"
-           "  --replay FILE         play a recording back headless; prints the frames and a hash of the final state\n"
+           "  --replay FILE         play a recording back headless, from the settings it holds; prints the frames\n"
+           "                        and a hash of the final state\n"
+           "  --unfinished          with --replay: play a recording cut short (a crashed or killed run's)\n"
            "  --stats FILE          write the frames' CPU time on the main thread (p50, p99, max) and our code's\n"
            "                        heap allocations per frame (mean, max, frames that allocate) into FILE as JSON\n"
            "  --help                show this text\n";
@@ -61,12 +64,18 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
     bool sized = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An empty value is refused for every option: "" as a file or a scene would quietly mean
+        // none (a replay of nothing runs headless for ever).
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
                 return false;
             }
             out = args[++i];
+            if (out.empty() && a != "--data") {
+                error = a + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -80,6 +89,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             o.drawEveryFrame = true;
         } else if (a == "--control") {
             o.control = true;
+        } else if (a == "--unfinished") {
+            o.unfinished = true;
         } else if (a == "--list-levels") {
             o.listLevels = true;
         } else if (a == "--help" || a == "-h") {
@@ -96,9 +107,8 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             std::uint64_t seed = 0;
-            const auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
-            if (r.ec != std::errc{} || r.ptr != v.data() + v.size()) {
-                error = "--seed takes a whole number";
+            if (!engine::InputRecording::ParseSeed(v, seed)) {
+                error = "--seed takes a whole number from 0 to 18446744073709551615";
                 return std::nullopt;
             }
             o.seed = seed;
@@ -167,6 +177,10 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         // The recording holds its own seed, screen, device and first scene.
         error = "--replay takes everything from its recording; leave out --record, --control, --seed, --level, "
                 "--window and --handheld";
+        return std::nullopt;
+    }
+    if (o.unfinished && o.replay.empty()) {
+        error = "--unfinished goes with --replay";
         return std::nullopt;
     }
     if (!o.lookSheet.empty()) {

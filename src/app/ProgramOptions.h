@@ -39,6 +39,8 @@ struct ProgramOptions {
     std::string stats;
     // Plays a recording back headless and prints a hash of the final state.
     std::string replay;
+    // With --replay: take a recording cut short (a crashed or killed run's) and play what it holds.
+    bool unfinished = false;
 
     // Parses argv (without the program name); on failure returns nullopt with `error` set.
     static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);

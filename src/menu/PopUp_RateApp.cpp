@@ -1,5 +1,8 @@
 #include "menu/PopUp_RateApp.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/ConfigMain.h"
 #include "localization/Localization.h"
 #include "menu/MenuText.h"
@@ -22,14 +25,19 @@ constexpr float kPillTextHeight = 80.0f;
 
 std::string Text(const char* key) { return Localization::getLocalizedString(key, true); }
 
+// The counters come from the settings file, which anyone can edit: a count below zero is none, and
+// one at the top of the range stays there rather than wrapping to the bottom.
+int StoredCount(const char* key) { return std::max(ConfigMain::GetInt(key, 0), 0); }
+int OneMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
+
 }  // namespace
 
 void PopUp_RateApp::Init() {
     if (isRateInit) return;
     isRateInit = true;
     isRateNotShow = ConfigMain::GetInt("RateNotShow", 0) != 0;
-    curEventsUntilPrompt = ConfigMain::GetInt("EventsUntilPrompt", 0);
-    curUsesUntilPrompt = ConfigMain::GetInt("UsesUntilPrompt", 0) + 1;
+    curEventsUntilPrompt = StoredCount("EventsUntilPrompt");
+    curUsesUntilPrompt = OneMore(StoredCount("UsesUntilPrompt"));
     ConfigMain::SetInt("UsesUntilPrompt", curUsesUntilPrompt);
 }
 
@@ -64,7 +72,7 @@ int PopUp_RateApp::CurUsesUntilPrompt() {
 // earlier runs included.
 bool PopUp_RateApp::IsRateNow() {
     if (IsRateNotShow()) return false;
-    SetCurEventsUntilPrompt(CurEventsUntilPrompt() + 1);
+    SetCurEventsUntilPrompt(OneMore(CurEventsUntilPrompt()));
     if (curEventsUntilPrompt < needEventsUntilPrompt) return false;
     return curUsesUntilPrompt >= needUsesUntilPrompt;
 }

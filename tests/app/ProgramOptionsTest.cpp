@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ProgramOptions.h"
+#include "platform/backend/sdl/InputRecording.h"
 
 using app::ProgramOptions;
 
@@ -40,11 +41,41 @@ TEST(ProgramOptionsTest, RefusesWhatItCannotRead) {
         {"--record"}, {"--replay"}, {"--stats"}, {"--stats", ""},
         {"--replay", "r", "--seed", "3"}, {"--replay", "r", "--record", "s"}, {"--replay", "r", "--level", "Menu"}, {"--rig-viewer"}, {"--contact-sheet"}, {"--look-sheet"},
         {"--look-sheet", "out", "--level", "Menu"}, {"--look-sheet", "out", "--rig-viewer", "teeth"},
+        {"--unfinished"}, {"--record", "r", "--unfinished"},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ProgramOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// "" as a file, a folder or a scene would quietly mean none: a replay of nothing ran headless for ever.
+TEST(ProgramOptionsTest, AnEmptyValueIsRefusedForEveryOptionThatTakesOne) {
+    for (const char* option : {"--window", "--level", "--seed", "--duration", "--screenshot", "--at", "--assets", "--data",
+                               "--record-links", "--stats", "--record", "--replay", "--rig-viewer", "--contact-sheet",
+                               "--look-sheet"}) {
+        std::string error;
+        EXPECT_FALSE(ProgramOptions::Parse({option, ""}, error)) << option;
+        EXPECT_NE(error.find(option), std::string::npos) << option << ": " << error;
+    }
+}
+
+// A seed is decimal digits within 64 bits, on the command line and in a recording alike: a sign or
+// a number past the range is refused, never wrapped.
+TEST(ProgramOptionsTest, ASeedIsRefusedUnlessItIsAWholeNumberWithin64Bits) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {{"0", true},     {"18446744073709551615", true}, {"18446744073709551616", false},
+                          {"-5", false},   {"+5", false},                  {" 5", false},
+                          {"5 ", false},   {"0x10", false},                {"", false}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ProgramOptions::Parse({"--seed", c.text}, error).has_value(), c.taken) << c.text;
+        std::uint64_t seed = 0;
+        EXPECT_EQ(engine::InputRecording::ParseSeed(c.text, seed), c.taken) << c.text;
     }
 }
 

@@ -2,6 +2,7 @@
 // counters across runs, one window at a time, closing once.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -195,6 +196,46 @@ TEST(PopUpTest, TheCloseButtonAndTheBackKeyTogetherCloseTheWindowOnce) {
     both("rateBtn");
     EXPECT_EQ(m.All<PopUp_ParentLock>().size(), 1u);
     EXPECT_EQ(m.All<PopUp_RateApp>().size(), 0u);
+}
+
+// The counters are read from a file anyone can edit: at either end of the range they neither wrap
+// nor overflow, and one below zero counts as none.
+TEST(PopUpTest, TheRatePromptsStoredCountersSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* key;
+        int stored;
+        int usesAfter;    // UsesUntilPrompt after a run starts and the menu counts one visit
+        int eventsAfter;  // EventsUntilPrompt after the same
+        bool asks;
+    };
+    const Case cases[] = {
+        {"UsesUntilPrompt", kMax, kMax, 1, false},
+        {"UsesUntilPrompt", kMin, 1, 1, false},
+        {"EventsUntilPrompt", kMax, 1, kMax, false},
+        {"EventsUntilPrompt", kMin, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        MenuBench m;
+        ConfigMain::SetInt(c.key, c.stored);
+        MenuBench::NewRun();
+        EXPECT_EQ(PopUp_RateApp::IsRateNow(), c.asks);
+        EXPECT_EQ(PopUp_RateApp::CurUsesUntilPrompt(), c.usesAfter);
+        EXPECT_EQ(ConfigMain::GetInt("UsesUntilPrompt", -1), c.usesAfter);
+        EXPECT_EQ(PopUp_RateApp::CurEventsUntilPrompt(), c.eventsAfter);
+        EXPECT_EQ(ConfigMain::GetInt("EventsUntilPrompt", -1), c.eventsAfter);
+    }
+    // At the top of both, a second run asks, and a visit after keeps both where they are.
+    MenuBench m;
+    ConfigMain::SetInt("UsesUntilPrompt", kMax);
+    ConfigMain::SetInt("EventsUntilPrompt", kMax);
+    MenuBench::NewRun();
+    EXPECT_TRUE(PopUp_RateApp::IsRateNow());
+    EXPECT_TRUE(PopUp_RateApp::IsRateNow());
+    EXPECT_EQ(ConfigMain::GetInt("UsesUntilPrompt", -1), kMax);
+    EXPECT_EQ(ConfigMain::GetInt("EventsUntilPrompt", -1), kMax);
 }
 
 TEST(PopUpTest, TheRatePromptCountsVisitsAcrossRunsAndStopsForGoodAfterAnAnswer) {

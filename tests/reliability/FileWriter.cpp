@@ -1,5 +1,6 @@
 // Writes the settings and the photo over and over, as the game does at every setting change
-// and every photo, until it is killed. After each completed round it reports the round's
+// and every photo, and shares each photo into FOLDER/Pictures, until it is killed. It starts as
+// the game does, clearing what killed copies left in the Pictures folder. After each completed round it reports the round's
 // number on standard output, so the test knows which contents may be on disk.
 //
 // usage: file_writer FOLDER
@@ -11,7 +12,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/PngWriter.h"
+#include "platform/storage/PicturesFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/ShareSheet.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,6 +23,8 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetEcho(false);
     const std::string folder = argv[1];
+    engine::PicturesFolder::SetPathForTests(folder + "/Pictures/");
+    engine::ShareSheet::RemoveStaleCopies("Grinwick", "Grinwick");
     engine::SettingsStore store(folder + "/settings.json");
     int round = store.GetInt("round", 0);
     for (;;) {
@@ -33,6 +38,7 @@ int main(int argc, char** argv) {
         pixels[0] = static_cast<std::uint8_t>(round);
         pixels[1] = static_cast<std::uint8_t>(round >> 8);
         if (!engine::PngWriter::Write(folder + "/screenShot.png", 256, 256, 3, pixels)) return 1;
+        if (engine::ShareSheet::Share(folder + "/screenShot.png", "", "Grinwick", "Grinwick").empty()) return 1;
         if (std::printf("%d\n", round) < 0 || std::fflush(stdout) != 0) return 1;
     }
 }

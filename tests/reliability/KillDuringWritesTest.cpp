@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,20 @@ int WaitForRounds(int fd, int rounds, int last) {
     return last;
 }
 
+// The temporary files in `folder`; with `age`, each is made two minutes older, as if the next run
+// started that much later.
+std::vector<std::string> Temporaries(const fs::path& folder, bool age) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp") == std::string::npos) continue;
+        found.push_back(name);
+        if (age) fs::last_write_time(entry.path(), fs::last_write_time(entry.path()) - std::chrono::minutes(2), ec);
+    }
+    return found;
+}
+
 std::vector<std::uint8_t> ReadBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -74,7 +89,11 @@ TEST(KillDuringWritesTest, EveryFileIsWholeAfterEveryKill) {
     fs::create_directories(folder);
     const std::string settings = (folder / "settings.json").string();
     const std::string photo = (folder / "screenShot.png").string();
+    const fs::path copies = folder / "Pictures" / "Grinwick";
+    fs::create_directories(folder / "Pictures");
     engine::Log::SetEcho(false);
+    int unfinishedCopies = 0;
+    pid_t lastWriter = 0;
 
     std::mt19937 random(12345);
     int finished = 0;  // the last round a writer reported done
@@ -84,9 +103,10 @@ TEST(KillDuringWritesTest, EveryFileIsWholeAfterEveryKill) {
         ASSERT_GT(writer, 0);
         // Let it finish a round or a few, then kill it at once: it is somewhere in the next.
         finished = WaitForRounds(fd, 1 + static_cast<int>(random() % 3), finished);
-        // A short spin moves the moment of the kill around inside the round.
+        // A spin of up to a round or so moves the moment of the kill around inside the round,
+        // its share of the photo included.
         volatile unsigned spin = 0;
-        for (const unsigned until = random() % 200000; spin < until;) spin = spin + 1u;
+        for (const unsigned until = random() % 20000000; spin < until;) spin = spin + 1u;
         ::kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
@@ -95,6 +115,7 @@ TEST(KillDuringWritesTest, EveryFileIsWholeAfterEveryKill) {
         finished = WaitForRounds(fd, std::numeric_limits<int>::max(), finished);
         ::close(fd);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself on kill " << kill;
+        lastWriter = writer;
 
         engine::Log::Clear();
         engine::SettingsStore store(settings);
@@ -109,6 +130,8 @@ TEST(KillDuringWritesTest, EveryFileIsWholeAfterEveryKill) {
         const int shown = picture->Pixels()[0] | (picture->Pixels()[1] << 8);
         EXPECT_TRUE(shown == (finished & 0xFFFF) || shown == ((finished + 1) & 0xFFFF))
             << "kill " << kill << ": photo of round " << shown << " after " << finished;
+        // A copy cut short stays until a later run starts more than a minute on.
+        unfinishedCopies += static_cast<int>(Temporaries(copies, true).size());
         finished = round;  // the next writer goes on from what is on disk
     }
 
@@ -122,6 +145,31 @@ TEST(KillDuringWritesTest, EveryFileIsWholeAfterEveryKill) {
         }
     }
     EXPECT_TRUE(left.empty()) << left.size() << " temporary files left, the first " << left.front();
-    std::printf("kills: %d, rounds written: %d\n", kills, finished);
+
+    // The shared copies: every finished one whole, and what killed ones left goes at the next
+    // start (the writer clears the folder as it starts, as the game does). On a fast disk a kill
+    // seldom lands inside a copy, so one cut short is also left here as a killed writer leaves it:
+    // half a picture under its temporary name, its writer (the last one killed) gone.
+    const std::vector<std::uint8_t> whole = ReadBytes(photo);
+    const std::string cut = (copies / ("Grinwick 2027-01-04 10-00-00.png.tmp-" + std::to_string(lastWriter) + "-1")).string();
+    std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(whole.data()), static_cast<std::streamsize>(whole.size() / 2));
+    unfinishedCopies += static_cast<int>(Temporaries(copies, true).size());
+    int fd = -1;
+    const pid_t writer = StartWriter(folder.string(), fd);
+    ASSERT_GT(writer, 0);
+    WaitForRounds(fd, 1, 0);
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ::close(fd);
+    const std::vector<std::string> young = Temporaries(copies, false);
+    for (const auto& entry : fs::directory_iterator(copies)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp") != std::string::npos) continue;
+        EXPECT_NE(engine::Texture::Decode(ReadBytes(entry.path().string()), "copy"), nullptr) << name << " is not whole";
+    }
+    EXPECT_FALSE(fs::exists(cut)) << "a killed copy stayed in the Pictures folder";
+    EXPECT_LE(young.size(), 1u) << "only the last writer's copy may still be there, the first " << young.front();
+    std::printf("kills: %d, rounds written: %d, unfinished copies cleared: %d\n", kills, finished, unfinishedCopies);
     fs::remove_all(folder);
 }

@@ -750,7 +750,7 @@ void Image_General::TakePhoto() {
     }
     ++photoCount;
     // 4. The desktop's share: a copy in the Pictures folder, the link in the log, nothing opened.
-    lastSharedCopy = ShareSheet::Share(path, ShareText(), "Grinwick", "Grinwick");
+    lastSharedCopy = ShareSheet::Share(path, ShareText(), kShareName, kShareName);
     ShowFlash();
     // 6.
     if (CameraFadeController* fade = CameraFadeController::instance) fade->FadeOut();

@@ -27,6 +27,8 @@ public:
     static constexpr const char* kSceneName = "Image";
     // The photo in the data folder, replaced by each new one.
     static constexpr const char* kPhotoName = "screenShot.png";
+    // The shared copies' folder under Pictures and the start of their names.
+    static constexpr const char* kShareName = "Grinwick";
     // Where the teeth stand, and how far an item may slide sideways before it leaves the list.
     static constexpr float kTeethY = -330.0f;
     static constexpr float kDetachDistance = 50.0f;

@@ -252,13 +252,15 @@ std::string AutomationChannel::Execute(const AutomationCommand& command) {
             answer["focused"] = focused;
             break;
         }
-        case K::Screenshot:
-            if (!app_.Screenshot(command.text)) {
-                return Failure(command.name, "failed", "the screenshot could not be written to " + PrintableText(command.text) +
-                                                 " (the log says why)");
+        case K::Screenshot: {
+            std::string why;
+            if (!app_.Screenshot(command.text, &why)) {
+                // The reason names the file.
+                return Failure(command.name, "failed", "the screenshot could not be written: " + PrintableText(why, 400));
             }
             answer["path"] = command.text;
             break;
+        }
         case K::State: {
             Engine& engine = app_.GetEngine();
             answer["scene"] = engine.Scenes().ActiveSceneName();

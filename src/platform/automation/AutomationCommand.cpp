@@ -3,9 +3,14 @@
 #include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/automation/PrintableText.h"
+#include "platform/storage/JsonLimits.h"
 
 namespace engine {
 namespace {
@@ -20,9 +25,7 @@ struct Refusal : std::runtime_error {
 std::string Quoted(std::string_view text) { return "\"" + PrintableText(text) + "\""; }
 
 // A field's value as the message shows it.
-std::string Shown(const json& value) {
-    return PrintableText(value.dump(-1, ' ', false, json::error_handler_t::replace), 60);
-}
+std::string Shown(const json& value) { return PrintableText(JsonLimits::Shown(value, 60), 60); }
 
 std::string FieldName(const char* field) { return std::string("\"") + field + "\""; }
 
@@ -133,6 +136,28 @@ std::string ParseMessage(const std::string& what) {
     return close != std::string::npos && what.rfind("[json.exception", 0) == 0 ? what.substr(close + 2) : what;
 }
 
+// A parser callback noting the first key an object repeats: the parser keeps the last of two
+// silently, so {"cmd":"quit","cmd":"frames"} would run a command nobody can see in the line.
+// The line's nesting is already bounded, and so is the stack of key sets.
+json::parser_callback_t DuplicateKeyWatch(std::string& duplicate) {
+    auto open = std::make_shared<std::vector<std::set<std::string>>>();
+    return [open, &duplicate](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start: open->emplace_back(); break;
+            case json::parse_event_t::object_end:
+                if (!open->empty()) open->pop_back();
+                break;
+            case json::parse_event_t::key:
+                if (!open->empty() && !open->back().insert(parsed.get<std::string>()).second && duplicate.empty()) {
+                    duplicate = parsed.get<std::string>();
+                }
+                break;
+            default: break;
+        }
+        return true;
+    };
+}
+
 void Fill(const json& command, AutomationCommand& out) {
     using K = AutomationCommand::Kind;
     switch (out.kind) {
@@ -188,11 +213,20 @@ bool AutomationCommand::Parse(std::string_view line, AutomationCommand& out, std
         error = "the line is not UTF-8 (byte " + std::to_string(bad) + "): " + Quoted(line);
         return false;
     }
+    if (const std::optional<std::string> fault = JsonLimits::Fault(line)) {
+        error = "not JSON: " + *fault;
+        return false;
+    }
     json command;
+    std::string duplicate;
     try {
-        command = json::parse(line);
+        command = json::parse(line, DuplicateKeyWatch(duplicate));
     } catch (const json::exception& e) {
         error = "not JSON: " + PrintableText(ParseMessage(e.what()));
+        return false;
+    }
+    if (!duplicate.empty()) {
+        error = "the key " + Quoted(duplicate) + " is given twice";
         return false;
     }
     if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string()) {

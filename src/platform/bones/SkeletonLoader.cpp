@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/storage/JsonLimits.h"
 #include "platform/storage/Resources.h"
 
 namespace engine {
@@ -25,11 +26,7 @@ struct RigError : std::runtime_error {
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 // What a value looked like, kept short so a fault stays one log line.
-std::string Shown(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
+std::string Shown(const Json& value) { return JsonLimits::Shown(value, 40); }
 
 // Refuses keys outside `allowed`: a misspelt key would otherwise fall back to a
 // default without a word.
@@ -353,6 +350,10 @@ private:
 
 std::shared_ptr<const SkeletonData> SkeletonLoader::Parse(const std::string& text, const std::string& file,
                                                           const AtlasSource& atlases, std::string& error) {
+    if (const auto fault = JsonLimits::Fault(text)) {
+        error = file + ": not valid JSON: " + *fault;
+        return nullptr;
+    }
     Json doc;
     try {
         doc = Json::parse(text);

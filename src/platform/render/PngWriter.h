@@ -10,9 +10,10 @@ namespace engine {
 class PngWriter {
 public:
     static std::vector<std::uint8_t> Encode(int width, int height, int channels, const std::vector<std::uint8_t>& pixels);
-    // Writes atomically (a temporary file, then a rename); logs and returns false on failure.
+    // Writes atomically (a temporary file, then a rename); logs and returns false on failure,
+    // with the reason in `why` when one is given.
     static bool Write(const std::string& path, int width, int height, int channels,
-                      const std::vector<std::uint8_t>& pixels);
+                      const std::vector<std::uint8_t>& pixels, std::string* why = nullptr);
 };
 
 }  // namespace engine

@@ -61,8 +61,9 @@ public:
     static long long ResourceDecodesNow();
     // FromResource's error for a path the assets do not hold.
     static constexpr const char* kMissingResource = "the resource is missing";
-    // The largest picture side decoded: twice the largest atlas the baker makes.
-    static constexpr int kMaxSide = 16384;
+    // The largest picture side decoded: twice the largest atlas the baker makes (4096), so the
+    // most a header can make us spend is 256 MiB of pixels, never the gigabytes a made-up one claims.
+    static constexpr int kMaxSide = 8192;
     static constexpr std::uint64_t kMaxPackingRatio = 1100;
     // A flat colour, for tests and simple shapes.
     static std::shared_ptr<Texture> Solid(int width, int height, std::uint32_t rgba, std::string name);

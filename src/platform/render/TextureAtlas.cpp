@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/storage/JsonLimits.h"
 #include "platform/storage/Resources.h"
 
 namespace engine {
@@ -44,11 +45,7 @@ constexpr int kMaxImageSide = 16384;
 constexpr double kMaxUnits = 1e6;
 
 // What a value looked like, kept short so a log line stays one line.
-std::string Shown(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
+std::string Shown(const Json& value) { return JsonLimits::Shown(value, 40); }
 
 const Json& Member(const Json& object, const char* key, const std::string& where) {
     if (!object.is_object()) throw LayoutError(where + ": expected an object, found " + Shown(object));
@@ -104,6 +101,7 @@ const Json& List(const Json& value, std::size_t size, const std::string& where) 
 std::shared_ptr<const TextureAtlas> TextureAtlas::Parse(const std::string& json, std::string& error) {
     auto atlas = std::make_shared<TextureAtlas>();
     try {
+        if (const auto fault = JsonLimits::Fault(json)) throw LayoutError("not valid JSON: " + *fault);
         const Json doc = Json::parse(json);
         atlas->name_ = Text(Member(doc, "name", "the atlas"), "\"name\"");
         atlas->image_ = Text(Member(doc, "image", "the atlas"), "\"image\"");

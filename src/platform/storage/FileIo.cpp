@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -40,20 +41,49 @@ private:
     int fd_;
 };
 
+// What a thing that is not a regular file is, in words.
+const char* Kind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+FileIo::Error NotAFile(std::string_view what, const std::string& path, mode_t mode) {
+    return {EINVAL, std::string(what) + " " + path + ": it is " + Kind(mode) + ", not a regular file"};
+}
+
+FileIo::Error TooLarge(const std::string& path, std::size_t maxBytes) {
+    return {EFBIG, "cannot read " + path + ": it is larger than " + std::to_string(maxBytes) + " bytes"};
+}
+
 template <typename Container>
-std::optional<Container> ReadAll(const std::string& path, FileIo::Error& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<Container> ReadAll(const std::string& path, FileIo::Error& error, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer, for ever if none comes.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = MakeError(errno, "cannot open", path);
         return std::nullopt;
     }
     FdGuard guard(fd);
 
-    Container data;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        data.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) {
+        error = MakeError(errno, "cannot read", path);
+        return std::nullopt;
     }
+    if (!S_ISREG(info.st_mode)) {
+        error = NotAFile("cannot read", path, info.st_mode);
+        return std::nullopt;
+    }
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        error = TooLarge(path, maxBytes);
+        return std::nullopt;
+    }
+    Container data;
+    data.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -63,6 +93,11 @@ std::optional<Container> ReadAll(const std::string& path, FileIo::Error& error) 
             return std::nullopt;
         }
         if (got == 0) break;
+        // A file that grows while it is read is held to the same bound.
+        if (data.size() + static_cast<std::size_t>(got) > maxBytes) {
+            error = TooLarge(path, maxBytes);
+            return std::nullopt;
+        }
         data.insert(data.end(), buffer, buffer + got);
     }
     return data;
@@ -113,20 +148,27 @@ pid_t TempOwner(std::string_view name, std::string_view base) {
     return pid;
 }
 
-}  // namespace
-
-std::optional<std::string> FileIo::ReadText(const std::string& path, Error& error) {
-    return ReadAll<std::string>(path, error);
+// Whether `rest` is "<digits>" with at least one digit.
+bool AllDigits(std::string_view rest) {
+    return !rest.empty() && rest.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::optional<std::vector<std::uint8_t>> FileIo::ReadBytes(const std::string& path, Error& error) {
-    return ReadAll<std::vector<std::uint8_t>>(path, error);
+}  // namespace
+
+std::optional<std::string> FileIo::ReadText(const std::string& path, Error& error, std::size_t maxBytes) {
+    return ReadAll<std::string>(path, error, maxBytes);
+}
+
+std::optional<std::vector<std::uint8_t>> FileIo::ReadBytes(const std::string& path, Error& error, std::size_t maxBytes) {
+    return ReadAll<std::vector<std::uint8_t>>(path, error, maxBytes);
 }
 
 bool FileIo::WriteAtomic(const std::string& path, std::string_view data, Error& error) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path folder = target.parent_path();
+
+    if (!MayReplace(path, error)) return false;
 
     if (!folder.empty()) {
         std::error_code ec;
@@ -189,6 +231,18 @@ bool FileIo::WriteAtomic(const std::string& path, std::string_view data, Error& 
     return true;
 }
 
+bool FileIo::MayReplace(const std::string& path, Error& error) {
+    // A link is judged by what it points to; one pointing nowhere, or at a regular file, is
+    // replaced by the new file (rename replaces the link, never what it names).
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) != 0 || S_ISREG(existing.st_mode)) return true;
+    struct stat pointed {};
+    const bool link = S_ISLNK(existing.st_mode);
+    if (link && (::stat(path.c_str(), &pointed) != 0 || S_ISREG(pointed.st_mode))) return true;
+    error = NotAFile("cannot replace", path, link ? pointed.st_mode : existing.st_mode);
+    return false;
+}
+
 int FileIo::RemoveStaleTemporaries(const std::string& path) {
     const std::filesystem::path target(path);
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
@@ -207,6 +261,36 @@ int FileIo::RemoveStaleTemporaries(const std::string& path) {
         // A writer that is still running may be about to rename its file.
         if (owner > 0 && (::kill(owner, 0) == 0 || errno != ESRCH)) continue;
         // unlink removes a link itself, never what it points to.
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+int FileIo::RemoveOldTemporaries(const std::string& folder, std::string_view prefix, std::string_view suffix,
+                                 int minAgeSeconds) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        const std::size_t mark = name.rfind(kTempMark);
+        if (mark == std::string_view::npos) continue;
+        const std::string_view base = name.substr(0, mark);
+        if (base.size() < prefix.size() + suffix.size() || !base.starts_with(prefix) || !base.ends_with(suffix)) continue;
+        // "<pid>-<number>" and nothing more.
+        const pid_t owner = TempOwner(name, base);
+        const std::string_view tail = name.substr(mark + kTempMark.size());
+        const std::size_t dash = tail.find('-');
+        if (owner <= 0 || dash == std::string_view::npos || !AllDigits(tail.substr(0, dash)) ||
+            !AllDigits(tail.substr(dash + 1))) {
+            continue;
+        }
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (now - info.st_mtime <= minAgeSeconds) continue;
         if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
     }
     ::closedir(dir);

@@ -1,9 +1,11 @@
 #include "platform/storage/PicturesFolder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <optional>
+#include <sstream>
+
+#include "platform/storage/FileIo.h"
 
 namespace engine {
 namespace {
@@ -28,6 +30,9 @@ std::string Env(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
+// A few hundred bytes on every desktop.
+constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
+
 // The value of the XDG_PICTURES_DIR line of a user-dirs.dirs file: a quoted absolute path or one
 // that starts with "$HOME/". Anything else (another variable, a relative path) is not trusted.
 std::string FromUserDirs(const std::string& home) {
@@ -36,7 +41,11 @@ std::string FromUserDirs(const std::string& home) {
         if (home.empty()) return {};
         config = home + "/.config";
     }
-    std::ifstream in(config + "/user-dirs.dirs");
+    // Read as every file is (FileIo): a FIFO or a device in its place must not hold the start.
+    FileIo::Error error;
+    const std::optional<std::string> text = FileIo::ReadText(config + "/user-dirs.dirs", error, kMaxUserDirsBytes);
+    if (!text) return {};
+    std::istringstream in(*text);
     std::string line;
     const std::string key = "XDG_PICTURES_DIR=\"";
     while (std::getline(in, line)) {

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileIo.h"
+#include "platform/storage/JsonLimits.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,8 @@ using Json = nlohmann::json;
 
 constexpr const char* kInts = "ints";
 constexpr const char* kStrings = "strings";
+// A few hundred bytes is what the game writes; anything of megabytes is not a file of ours.
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 // How many ".corrupt.N" names are tried before the bad file is left in place.
 constexpr int kMaxAsideNames = 1000;
 
@@ -77,37 +80,78 @@ std::optional<std::string> ReadDocument(const Json& document, std::map<std::stri
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { Load(); }
+namespace {
+
+// Built on first use so that a program which sets its own path never touches
+// the data folder's default file.
+std::unique_ptr<SettingsStore>& DefaultSlot() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::string path, bool keepInMemory) : path_(std::move(path)), keepInMemory_(keepInMemory) {
+    Load();
+}
 
 void SettingsStore::Load() {
     ints_.clear();
     strings_.clear();
+    if (path_.empty()) return;  // a store of a document, tied to no file
     // What a run killed mid-write left beside the file; the file itself is whole.
-    FileIo::RemoveStaleTemporaries(path_);
+    if (!keepInMemory_) FileIo::RemoveStaleTemporaries(path_);
 
     FileIo::Error error;
-    std::optional<std::string> text = FileIo::ReadText(path_, error);
+    std::optional<std::string> text = FileIo::ReadText(path_, error, kMaxFileBytes);
     if (!text) {
         if (error.code == ENOENT) return;  // a first run: nothing stored yet
         SetAside(error.message);
         return;
     }
 
+    if (std::optional<std::string> fault = Read(*text)) SetAside(*fault);
+}
+
+std::optional<std::string> SettingsStore::Read(const std::string& text) {
+    if (std::optional<std::string> fault = JsonLimits::Fault(text)) return fault;
     Json document;
     try {
-        document = Json::parse(*text);
+        document = Json::parse(text);
     } catch (const Json::exception& e) {
-        SetAside(ParseFault(e));
-        return;
+        return ParseFault(e);
     }
-    if (std::optional<std::string> fault = ReadDocument(document, ints_, strings_)) {
-        SetAside(*fault);
+    return ReadDocument(document, ints_, strings_);
+}
+
+std::string SettingsStore::Document() const {
+    try {
+        return Json{{kInts, Json(ints_)}, {kStrings, Json(strings_)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    } catch (const std::exception&) {
+        return "{}";
     }
+}
+
+std::optional<std::string> SettingsStore::SetDefaultDocument(const std::string& document) {
+    SettingsStore store("", true);
+    if (std::optional<std::string> fault = store.Read(document)) return fault;
+    std::unique_ptr<SettingsStore>& slot = DefaultSlot();
+    if (slot) {
+        *slot = std::move(store);
+    } else {
+        slot = std::make_unique<SettingsStore>(std::move(store));
+    }
+    return std::nullopt;
 }
 
 void SettingsStore::SetAside(const std::string& fault) {
     namespace fs = std::filesystem;
     std::string message = "SettingsStore: " + path_ + " is not a usable settings file (" + fault + "); using defaults";
+    if (keepInMemory_) {
+        // The file is the other game's to put aside.
+        Log::Error(message);
+        return;
+    }
 
     std::error_code ec;
     std::string aside;
@@ -163,6 +207,7 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
+    if (keepInMemory_) return true;
     std::string text;
     try {
         Json document = {{kInts, Json(ints_)}, {kStrings, Json(strings_)}};
@@ -179,30 +224,19 @@ bool SettingsStore::Save() {
     return true;
 }
 
-namespace {
-
-// Built on first use so that a program which sets its own path never touches
-// the data folder's default file.
-std::unique_ptr<SettingsStore>& DefaultSlot() {
-    static std::unique_ptr<SettingsStore> store;
-    return store;
-}
-
-}  // namespace
-
 SettingsStore& SettingsStore::Default() {
     std::unique_ptr<SettingsStore>& slot = DefaultSlot();
     if (!slot) slot = std::make_unique<SettingsStore>(DataFolder::Path() + "settings.json");
     return *slot;
 }
 
-void SettingsStore::SetDefaultPath(const std::string& path) {
+void SettingsStore::SetDefaultPath(const std::string& path, bool keepInMemory) {
     std::unique_ptr<SettingsStore>& slot = DefaultSlot();
     if (slot) {
         // Assign in place so references handed out by Default() stay valid.
-        *slot = SettingsStore(path);
+        *slot = SettingsStore(path, keepInMemory);
     } else {
-        slot = std::make_unique<SettingsStore>(path);
+        slot = std::make_unique<SettingsStore>(path, keepInMemory);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,8 +28,9 @@ namespace engine {
 // Not thread-safe: the game touches its settings from the main thread only.
 class SettingsStore {
 public:
-    // Loads the file at once (see above for a missing or corrupt file).
-    explicit SettingsStore(std::string path);
+    // Loads the file at once (see above for a missing or corrupt file). A store kept in memory
+    // reads the file but never writes, moves or clears anything beside it: another game owns it.
+    explicit SettingsStore(std::string path, bool keepInMemory = false);
 
     SettingsStore(SettingsStore&&) = default;
     SettingsStore& operator=(SettingsStore&&) = default;
@@ -48,8 +50,9 @@ public:
     void DeleteAll();
 
     // Writes the file now. False (and an error line) when it could not be
-    // written; never throws.
+    // written; never throws. A store kept in memory writes nothing and says true.
     bool Save();
+    bool KeepsInMemory() const { return keepInMemory_; }
 
     // The process-wide store of the game's settings. Until SetDefaultPath is
     // called it uses "<data folder>/settings.json". The reference stays valid
@@ -57,13 +60,24 @@ public:
     static SettingsStore& Default();
     // Points the default store at another file and loads it; values held for
     // the previous file are dropped (they are already on disk).
-    static void SetDefaultPath(const std::string& path);
+    static void SetDefaultPath(const std::string& path, bool keepInMemory = false);
+    // Makes the default store one kept in memory holding `document` (the file's JSON, as
+    // Document gives it), tied to no file: a replay starts from the recorded run's settings and
+    // touches no settings file. Nothing when the document is usable, else what is wrong with it
+    // (the store is left as it was).
+    static std::optional<std::string> SetDefaultDocument(const std::string& document);
+
+    // The values as the file's JSON on one line, as a recording keeps them.
+    std::string Document() const;
 
 private:
     void Load();
+    // Reads a document into the values; on a fault says what is wrong and leaves them as they were.
+    std::optional<std::string> Read(const std::string& text);
     void SetAside(const std::string& fault);
 
     std::string path_;
+    bool keepInMemory_ = false;
     std::map<std::string, int> ints_;
     std::map<std::string, std::string> strings_;
 };

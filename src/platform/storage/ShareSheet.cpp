@@ -51,4 +51,15 @@ std::string ShareSheet::Share(const std::string& file, const std::string& text, 
     return target;
 }
 
+int ShareSheet::RemoveStaleCopies(const std::string& subFolder, const std::string& baseName) {
+    const std::string pictures = PicturesFolder::Path();
+    if (pictures.empty()) return 0;
+    const std::string folder = pictures + subFolder;
+    const int removed = FileIo::RemoveOldTemporaries(folder, baseName + " ", ".png", kStaleCopySeconds);
+    if (removed > 0) {
+        Log::Info("ShareSheet: removed " + std::to_string(removed) + " unfinished copies from " + folder);
+    }
+    return removed;
+}
+
 }  // namespace engine

@@ -15,6 +15,11 @@ public:
     // folder, a read-only one, an unreadable file), which is logged in one line. The text is logged.
     static std::string Share(const std::string& file, const std::string& text, const std::string& subFolder,
                              const std::string& baseName);
+    // Deletes what copies killed mid-write left in "<Pictures>/<subFolder>/": temporary files of
+    // Share's own names for `baseName`, whose writer is gone, older than a minute (a copy being
+    // written now is younger). Called at the start of a run; returns how many went (logged).
+    static int RemoveStaleCopies(const std::string& subFolder, const std::string& baseName);
+    static constexpr int kStaleCopySeconds = 60;
 };
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/backend/sdl/InputRecording.h"
@@ -143,6 +145,30 @@ TEST_F(ChannelTest, AScreenshotThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_FALSE(std::filesystem::exists(good + ".tmp"));
 }
 
+// A screenshot's path may name a FIFO or a device (by a link, here: the real ones are only looked
+// at): writing would take it from whoever else uses it, so the answer is a failure, and the thing
+// stays as it was.
+TEST_F(ChannelTest, AScreenshotNeverReplacesWhatIsNotARegularFile) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(bench.DataDir()) / "shots";
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+    fs::create_symlink(folder / "pipe", folder / "to-pipe.png");
+    fs::create_symlink("/dev/null", folder / "to-null.png");
+    for (const char* name : {"pipe", "to-pipe.png", "to-null.png"}) {
+        SCOPED_TRACE(name);
+        engine::Log::Clear();
+        const json answer = Send(json({{"cmd", "screenshot"}, {"path", (folder / name).string()}}).dump());
+        EXPECT_FALSE(answer["ok"].get<bool>());
+        EXPECT_EQ(answer["kind"], "failed");
+        EXPECT_NE(answer["error"].get<std::string>().find("not a regular file"), std::string::npos) << answer;
+        EXPECT_TRUE(engine::Log::Contains(engine::Log::Level::Error, "not a regular file"));
+    }
+    EXPECT_EQ(fs::symlink_status(folder / "pipe").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::symlink_status(folder / "to-null.png").type(), fs::file_type::symlink);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
 // A scripted run is recorded as a device's run would be, each frame's input on disk before the frame
 // runs: the monkey's failures replay from the recording alone, a crash in the last frame included.
 TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
@@ -159,9 +185,13 @@ TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
     Send(R"({"cmd":"key","key":"Escape"})");
     Send(R"({"cmd":"focus","focused":false})");
 
-    // Read while the recorder still holds the file, as after a crash.
-    auto written = engine::InputRecording::Open(path, error);
+    // Read while the recorder still holds the file, as after a crash: cut short, it is taken only
+    // when asked to.
+    EXPECT_FALSE(engine::InputRecording::Open(path, error));
+    EXPECT_NE(error.find("cut short"), std::string::npos) << error;
+    auto written = engine::InputRecording::Open(path, error, true);
     ASSERT_TRUE(written) << error;
+    EXPECT_FALSE(written->Finished());
     using K = engine::RecordedEvent::Kind;
     const engine::Vec2 world = bench.ToScreen({200, 100, 0});
     const auto escape = static_cast<std::int64_t>(engine::Key::Escape);
@@ -188,6 +218,12 @@ TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
         EXPECT_NEAR(events[i].at.y, expected[i].at.y, 1e-3f) << i;
     }
     bench.App().RecordInto(nullptr);
+    // Closed, it ends with its frame count and reads whole.
+    recording->Finish();
+    const auto whole = engine::InputRecording::Open(path, error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_TRUE(whole->Finished());
+    EXPECT_EQ(whole->FrameCount(), 8u);
     // And the game saw them: the recording is of what the game was fed.
     EXPECT_EQ(recorder->mousePresses.size(), 1u);
     EXPECT_EQ(recorder->fingerStarts.size(), 1u);

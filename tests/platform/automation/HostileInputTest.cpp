@@ -33,7 +33,16 @@ const std::vector<Hostile> kHostile = {
     {"a list", "[1,2]", "a command is an object"},
     {"no cmd", R"({"nocmd":1})", "a command is an object"},
     {"a number for cmd", R"({"cmd":7})", "a command is an object"},
-    {"deeply nested", Deep(100000), "a command is an object"},
+    {"deeply nested", Deep(100000), "nested deeper than 64 levels at byte 64"},
+    // A refused value nested deeper than the stack can follow: never walked, only refused.
+    {"a coordinate nested 100000 deep", "{\"cmd\":\"tap\",\"x\":" + Deep(100000) + ",\"y\":0}", "nested deeper than 64"},
+    {"a coordinate nested 60 deep", "{\"cmd\":\"tap\",\"x\":" + Deep(60) + ",\"y\":0}", "\"x\" must be a number (got [[[[[["},
+    {"a long text as a coordinate", "{\"cmd\":\"tap\",\"x\":\"" + std::string(500000, 'a') + "\",\"y\":0}", "aaa..."},
+    // The parser stops at a NUL as at the end, and keeps the last of two keys: both would run
+    // something other than what the line says.
+    {"a NUL after a command", std::string("{\"cmd\":\"frames\",\"n\":1}") + '\0' + "{\"cmd\":\"quit\"}", "a NUL byte at byte 22"},
+    {"two commands in one object", R"({"cmd":"quit","cmd":"frames"})", "the key \"cmd\" is given twice"},
+    {"a field given twice", R"({"cmd":"frames","n":1,"n":2})", "the key \"n\" is given twice"},
     {"an unknown command", R"({"cmd":"fly"})", "unknown command \"fly\""},
     {"a NUL in the command's name", R"({"cmd":"fly\u0000away"})", "fly\\x00away"},
     // Frame counts: whole numbers in range, never wrapped or cut.

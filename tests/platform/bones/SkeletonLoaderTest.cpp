@@ -94,6 +94,13 @@ TEST(SkeletonLoader, FaultsNameTheFileAndTheFault) {
          "event 1: frame 9 is outside"},
         {"bad colour", R"({"name": "x", "atlases": ["face"], "bones": [{"name": "B", "colour": "#12345"}]})", "expected a colour"},
         {"not an object", "[1, 2]", "the rig: must be an object"},
+        {"depth nested past the limit", R"({"name": "x", "atlases": ["face"], "bones": [{"name": "B", "depth": )" +
+                                            std::string(100000, '[') + std::string(100000, ']') + "}]}",
+         "not valid JSON: nested deeper than 64 levels"},
+        {"depth nested within the limit", R"({"name": "x", "atlases": ["face"], "bones": [{"name": "B", "depth": )" +
+                                              std::string(60, '[') + std::string(60, ']') + "}]}",
+         "bone \"B\" \"depth\": expected a whole number, found [[[[[["},
+        {"a NUL after the rig", std::string("{\"name\": \"x\"}") + '\0' + " and more", "not valid JSON: a NUL byte at byte 13"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -26,6 +26,8 @@ TEST(TextureAtlasTest, LooksUpNamesToIdsToIndicesWithEmptyAndMinusOneForMissing)
     EXPECT_FLOAT_EQ(v0, 0.5f);
 }
 
+std::string Deep(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 TEST(TextureAtlasTest, MalformedDataIsRefusedWithAReasonThatSaysWhere) {
     // One good texture in a 64 x 32 image, and a way to spoil each part of it.
     auto layout = [](const std::string& image, const std::string& texture) {
@@ -63,6 +65,10 @@ TEST(TextureAtlasTest, MalformedDataIsRefusedWithAReasonThatSaysWhere) {
         {layout(size, R"({"name": "a", "id": "a", "size": [1e300, 1], "pivotOffset": [0, 0], "rect": [0, 0, 1, 1]})"),
          "texture 1 \"a\" \"size\""},
         {layout(size, R"({"name": "a", "id": "a", "size": [1, 1], "pivotOffset": [0, 0]})"), "missing \"rect\""},
+        // Nesting the stack cannot follow is refused before it is parsed; nesting it can is shown cut.
+        {R"({"name": "x", "image": "i", "pixelsPerUnit": )" + Deep(100000) + "}", "not valid JSON: nested deeper than 64 levels"},
+        {R"({"name": "x", "image": "i", "pixelsPerUnit": )" + Deep(60) + "}", "\"pixelsPerUnit\": expected a number, found [[[[[["},
+        {std::string("{\"name\": \"x\"}") + '\0' + "{\"more\": 1}", "not valid JSON: a NUL byte at byte 13"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -94,6 +94,13 @@ TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
     cut.resize(cut.size() - 20);  // the end of the pixel data and the end marker gone
     std::vector<std::uint8_t> tooWide = FlatPng(8, 8);
     tooWide[16] = 0, tooWide[17] = 0, tooWide[18] = 0x50, tooWide[19] = 0;  // IHDR width 20480
+    // 16384 x 16384 pixels claimed by a file long enough that packing alone would allow them: the
+    // header's size is what refuses it, before a gigabyte goes to the pixels.
+    std::vector<std::uint8_t> huge = FlatPng(8, 8);
+    for (int at : {16, 20}) huge[at] = 0, huge[at + 1] = 0, huge[at + 2] = 0x40, huge[at + 3] = 0;
+    huge.resize(huge.size() + (1u << 20));
+    std::vector<std::uint8_t> justPast = FlatPng(8, 8);
+    justPast[20] = 0, justPast[21] = 0, justPast[22] = 0x20, justPast[23] = 0x01;  // IHDR height 8193
 
     struct Case {
         const char* name;
@@ -104,9 +111,11 @@ TEST(TextureDecodeTest, WhatCannotBeAPictureIsRefusedFromItsHeaderWithAReason) {
         {"empty", {}, "empty"},
         {"text", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, "not a picture"},
         {"cut short", cut, "cannot be decoded"},
-        {"wider than any atlas", tooWide, "beyond 16384 on a side"},
-        // A 23-byte file claiming 16000 x 16000 pixels: a second or more of decoding for nothing.
-        {"picture bomb", TgaClaiming(16000, 16000), "cannot come out of 23 bytes"},
+        {"wider than any atlas", tooWide, "beyond 8192 on a side"},
+        {"16384 on a side in a file of a megabyte", huge, "a picture of 16384 x 16384 pixels is beyond 8192 on a side"},
+        {"one pixel past the side", justPast, "a picture of 8 x 8193 pixels is beyond 8192"},
+        // A 23-byte file claiming 8000 x 8000 pixels: a second or more of decoding for nothing.
+        {"picture bomb", TgaClaiming(8000, 8000), "cannot come out of 23 bytes"},
         // The fuzzer's find: a 2 x 10 picture whose first image-data chunk is empty.
         {"empty image data", EmptyImageData(), "empty image-data chunk at byte 33"},
         {"image data past the end", ImageDataPastTheEnd(), "image-data chunk at byte 33 claims 1162757294 bytes"},

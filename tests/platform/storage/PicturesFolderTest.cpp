@@ -1,8 +1,10 @@
 #include <unistd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -74,6 +76,17 @@ TEST(PicturesFolderTest, TheFolderComesFromTheEnvironmentTheUserDirsFileOrHome) 
         if (c.userDirs) temp.Write("config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"" + *c.userDirs + "\"\n");
         EXPECT_EQ(PicturesFolder::Path(), c.expected) << c.what;
     }
+    {
+        // A FIFO in the user-dirs file's place is not waited on: home's folder it is.
+        Env env;
+        env.Set("HOME", home);
+        env.Set("XDG_PICTURES_DIR", std::nullopt);
+        env.Set("XDG_CONFIG_HOME", temp / "config");
+        std::filesystem::remove_all(temp / "config");
+        std::filesystem::create_directories(temp / "config");
+        ASSERT_EQ(::mkfifo((temp / "config/user-dirs.dirs").c_str(), 0644), 0);
+        EXPECT_EQ(PicturesFolder::Path(), home + "/Pictures/");
+    }
     PicturesFolder::SetPathForTests(temp / "override");
     EXPECT_EQ(PicturesFolder::Path(), temp / "override/") << "a test's folder wins";
     PicturesFolder::SetPathForTests("");
@@ -120,6 +133,61 @@ TEST(ShareSheetTest, ACopyGetsAFreshNameEachTimeAndAMissingOrReadOnlyFolderKeeps
         EXPECT_EQ(ShareSheet::Share(photo, "link", "Grinwick", "Grinwick"), "");
         ::chmod((temp / "Pictures").c_str(), 0755);
     }
+    PicturesFolder::SetPathForTests("");
+}
+
+// A process id that stood for a process a moment ago and stands for none now.
+pid_t GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+void Age(const std::string& file, int seconds) {
+    const std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(file, now - std::chrono::seconds(seconds));
+}
+
+// Only what a killed copy of ours left goes: our names, a writer that is gone, and older than a
+// minute (a copy of another machine sharing the folder may be under way). Time is moved by setting
+// the files' times, never waited for.
+TEST(ShareSheetTest, TheUnfinishedCopiesOfKilledRunsGoAndNothingElse) {
+    TempFolder temp;
+    PicturesFolder::SetPathForTests(temp / "Pictures");
+    const std::string dead = std::to_string(GonePid());
+    const std::string alive = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        int age;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"Grinwick 2027-01-04 10-00-00.png.tmp-" + dead + "-2654435761", 120, true},
+        {"Grinwick 2027-01-04 10-00-00 2.png.tmp-" + dead + "-7", 61 + 30, true},
+        {"Grinwick 2027-01-04 10-00-01.png.tmp-" + dead + "-7", 10, false},     // young: may be under way
+        {"Grinwick 2027-01-04 10-00-02.png.tmp-" + alive + "-7", 120, false},   // its writer runs
+        {"Holiday 2027-01-04 10-00-00.png.tmp-" + dead + "-7", 120, false},     // not our name
+        {"Grinwick 2027-01-04 10-00-03.jpg.tmp-" + dead + "-7", 120, false},    // not a copy of ours
+        {"Grinwick 2027-01-04 10-00-04.png.tmp-" + dead + "-7b", 120, false},   // not our pattern
+        {"Grinwick 2027-01-04 10-00-05.png.tmp-" + dead + "-", 120, false},
+        {"Grinwick 2027-01-04 10-00-06.png", 120, false},                       // a finished copy
+    };
+    for (const Case& c : cases) {
+        temp.Write("Pictures/Grinwick/" + c.name, "part of a picture");
+        Age(temp / ("Pictures/Grinwick/" + c.name), c.age);
+    }
+    // A link of our pattern is not a file of ours, whatever it points to.
+    const std::string link = "Grinwick 2027-01-04 10-00-07.png.tmp-" + dead + "-7";
+    std::filesystem::create_symlink(temp / ("Pictures/Grinwick/" + cases[0].name), temp / ("Pictures/Grinwick/" + link));
+
+    EXPECT_EQ(ShareSheet::RemoveStaleCopies("Grinwick", "Grinwick"), 2);
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(temp / ("Pictures/Grinwick/" + c.name)), !c.goes) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(temp / ("Pictures/Grinwick/" + link)));
+    EXPECT_EQ(ShareSheet::RemoveStaleCopies("Grinwick", "Grinwick"), 0);
     PicturesFolder::SetPathForTests("");
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -179,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"FloatBeyondADoubleInStrings", R"({"strings": {"a": -1e999}})", "number overflow"},
                       CorruptCase{"IntTooSmall", R"({"ints": {"a": -2147483649}})", "\"a\" is out of range"},
                       CorruptCase{"BadValueAfterGoodOne", R"({"ints": {"a": 1, "b": null}})", "\"b\" is not an integer"},
+                      CorruptCase{"NestedPastTheLimit",
+                                  R"({"ints": {"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+                                  "nested deeper than 64 levels"},
+                      CorruptCase{"NulAfterTheDocument", std::string("{\"ints\": {\"a\": 1}}") + '\0' + "{}", "a NUL byte at byte 18"},
                       CorruptCase{"StringIsNumber", R"({"ints": {"a": 1}, "strings": {"s": 5}})",
                                   "\"s\" is not a string"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
@@ -206,6 +212,62 @@ TEST_F(SettingsStoreTest, UnreadableFileIsTreatedAsCorrupt) {
 
     store.SetString("currentLanguage", "fr");
     EXPECT_EQ(SettingsStore(file_).GetString("currentLanguage", ""), "fr");
+}
+
+// A FIFO nobody writes to would hold the start for ever, a link to /dev/zero would fill memory, a
+// file of many megabytes is none the game wrote: each is put aside, unread, and the game starts.
+TEST_F(SettingsStoreTest, WhatIsNotASettingsFileIsSetAsideUnreadAndTheStartGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0); }, "it is a FIFO, not a regular file"},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file_); }, "it is a character device"},
+        {"a file of 5 MB", [&] { temp_.Write("settings.json", std::string(5 << 20, ' ')); }, "larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(temp_.Path());
+        fs::create_directories(temp_.Path());
+        Log::Clear();
+        c.make();
+        SettingsStore store(file_);
+        EXPECT_EQ(store.GetInt("isPlayMusic", 1), 1);
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines().front().text.find(c.fault), std::string::npos) << Log::Lines().front().text;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file_ + ".corrupt")));
+        store.SetInt("isPlayMusic", 0);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+        EXPECT_EQ(SettingsStore(file_).GetInt("isPlayMusic", 1), 0);
+    }
+    struct stat zero {};
+    EXPECT_TRUE(::stat("/dev/zero", &zero) == 0 && S_ISCHR(zero.st_mode));
+}
+
+// The second game on a folder: it reads what the first one saved and keeps its own changes in
+// memory, touching neither the file nor anything beside it.
+TEST_F(SettingsStoreTest, AStoreKeptInMemoryReadsTheFileAndNeverTouchesIt) {
+    temp_.Write("settings.json", R"({"ints": {"isPlayMusic": 0}})");
+    temp_.Write("settings.json.tmp-999999999-1", "a dead writer's");
+    {
+        SettingsStore store(file_, true);
+        EXPECT_TRUE(store.KeepsInMemory());
+        EXPECT_EQ(store.GetInt("isPlayMusic", 1), 0);
+        store.SetInt("isPlayMusic", 1);
+        EXPECT_EQ(store.GetInt("isPlayMusic", 0), 1);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(TempFolder::Read(file_), R"({"ints": {"isPlayMusic": 0}})");
+    EXPECT_TRUE(fs::exists(file_ + ".tmp-999999999-1")) << "the other game clears its folder";
+
+    temp_.Write("settings.json", "not json");
+    SettingsStore damaged(file_, true);
+    EXPECT_TRUE(Log::Contains(Log::Level::Error, "not a usable settings file"));
+    EXPECT_EQ(TempFolder::Read(file_), "not json") << "the other game puts its file aside, not this one";
+    EXPECT_FALSE(fs::exists(file_ + ".corrupt"));
+    EXPECT_EQ(Log::Lines().size(), 1u);
 }
 
 TEST_F(SettingsStoreTest, WritesLeaveNoTemporaryFileBehindAndClearWhatDeadWritersLeft) {

@@ -19,6 +19,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -59,6 +60,22 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
+// The data folder's settings file, locked to this game (see DataFolderLock): a second game on
+// the folder reads the settings and keeps its changes in memory.
+void TakeDataFolder() {
+    const std::string folder = DataFolder::Path();
+    std::string holder;
+    const DataFolderLock::Outcome lock = DataFolderLock::Take(folder, holder);
+    if (lock == DataFolderLock::Outcome::HeldByAnother) {
+        // Saving too would undo the other game's changes with this one's older copy.
+        Log::Error("DataFolder: another game (" + holder + ") is using " + folder +
+                   "; this one runs without saving its settings");
+    } else if (lock == DataFolderLock::Outcome::Unavailable) {
+        Log::Info("DataFolder: no lock on " + folder + " (" + holder + ")");
+    }
+    SettingsStore::SetDefaultPath(folder + "settings.json", lock == DataFolderLock::Outcome::HeldByAnother);
+}
+
 }  // namespace
 
 Application::Application() = default;
@@ -84,7 +101,14 @@ bool Application::Prepare(const Options& options, std::string& error) {
         return false;
     }
     if (!options.dataDir.empty()) DataFolder::SetPathForTests(options.dataDir);
-    SettingsStore::SetDefaultPath(DataFolder::Path() + "settings.json");
+    if (options.settingsDocument) {
+        if (const std::optional<std::string> fault = SettingsStore::SetDefaultDocument(*options.settingsDocument)) {
+            error = "The settings to start from are not usable: " + *fault;
+            return false;
+        }
+    } else {
+        TakeDataFolder();
+    }
     Input::Reset();
     Input::SetDevice(options.handheld ? DeviceKind::Handheld : DeviceKind::Desktop);
     // The asked size until the renderer tells the real one: right headless, and in a window the
@@ -355,11 +379,14 @@ bool Application::Capture(std::vector<std::uint8_t>& rgb, int& width, int& heigh
     return ok;
 }
 
-bool Application::Screenshot(const std::string& path) {
+bool Application::Screenshot(const std::string& path, std::string* why) {
     std::vector<std::uint8_t> rgb;
     int w = 0, h = 0;
-    if (!Capture(rgb, w, h)) return false;
-    if (!PngWriter::Write(path, w, h, 3, rgb)) return false;
+    if (!Capture(rgb, w, h)) {
+        if (why) *why = "the frame could not be captured for " + path;
+        return false;
+    }
+    if (!PngWriter::Write(path, w, h, 3, rgb, why)) return false;
     Log::Info("Screenshot written to " + path);
     return true;
 }

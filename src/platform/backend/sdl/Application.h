@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
         bool drawEveryFrame = false; // headless runs otherwise draw only captured frames
         std::string assetDir;
         std::string dataDir;         // empty: the user's data folder
+        // The settings to start from, kept in memory (a replay's, from its recording): no settings
+        // file is read or written, and the data folder is neither locked nor looked up for them.
+        std::optional<std::string> settingsDocument;
         std::string title = "Grinwick";
     };
 
@@ -56,7 +60,7 @@ public:
     // Returns false once the player asked to quit (the window closed, or game code asked the engine).
     bool RunFrame();
     // Draws the current state and writes it as a PNG (atomically).
-    bool Screenshot(const std::string& path);
+    bool Screenshot(const std::string& path, std::string* why = nullptr);
     // The current state as RGB pixels (drawn now); for tests.
     bool Capture(std::vector<std::uint8_t>& rgb, int& width, int& height);
     void RequestQuit() { quit_ = true; }
