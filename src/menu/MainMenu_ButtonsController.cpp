@@ -123,8 +123,9 @@ void MainMenu_ButtonsController::OnButtonClick(ButtonsMain* button) {
     }
 }
 
-bool MainMenu_ButtonsController::ShowPopUpParentLock(PopUp_Controller::actionPopUpEvent action) {
-    if (PopUp_Controller::isPopUpOpen || PopUp_ParentLock::IsLocked() || !prefab_PopUpParentLock) return false;
+bool MainMenu_ButtonsController::ShowPopUpParentLock(PopUp_Controller::actionPopUpEvent action, bool duringRest) {
+    if (PopUp_Controller::isPopUpOpen || !prefab_PopUpParentLock) return false;
+    if (PopUp_ParentLock::IsLocked() && !duringRest) return false;
     PopUp_ParentLock* gate = prefab_PopUpParentLock();
     if (!gate) return false;
     gate->OnPopUpParentLockApply = std::move(action);

@@ -73,13 +73,17 @@ void MainMenu_General::Start() {
 void MainMenu_General::Update() {
     // The back key with no window open: a small child at the keyboard must not end the game by
     // accident, so a grown-up answers the gate first. (Closing the window still quits at once.)
+    // In the gate's rest after wrong answers the key has no button to show the clock on, so the gate
+    // opens with the clock and asks once the rest is over: the grown-up can still leave.
     if (isLevelChosen || PopUp_Controller::isPopUpOpen) return;
     if (!Input::GetKeyDown(Key::Escape)) return;
     if (MainMenu_ButtonsController* buttons = script_MainMenu_ButtonsController.Get()) {
-        buttons->ShowPopUpParentLock([](PopUp_Controller*) {
-            Log::Info("The grown-up asked to leave: the program ends");
-            Engine::Current().RequestQuit();
-        });
+        buttons->ShowPopUpParentLock(
+            [](PopUp_Controller*) {
+                Log::Info("The grown-up asked to leave: the program ends");
+                Engine::Current().RequestQuit();
+            },
+            true);
     }
 }
 
