@@ -15,7 +15,7 @@ using BUTTON_TYPE = MainMenu_FunctionalButton::BUTTON_TYPE;
 namespace {
 
 // The name of the game as the feedback mail's subject gives it.
-constexpr const char* kMailSubject = "Pebble Parade";
+constexpr const char* kMailSubject = "Grinwick";
 
 void SetMusicPicture(MainMenu_FunctionalButton* button, bool on) {
     if (!button) return;

@@ -183,3 +183,16 @@ TEST(MainMenuTest, InAMiniGameTheBackKeyGoesHomeLikeTheHomeButton) {
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Menu");
     EXPECT_FALSE(m.bench.Eng().QuitRequested());
 }
+
+TEST(MainMenuTest, TheMailLinksTextsAreEscapedWithASpaceAsPercent20) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Grinwick", "Grinwick"},
+        {"Grinwick feedback", "Grinwick%20feedback"},
+        {"a+b&c=d?", "a%2Bb%26c%3Dd%3F"},
+        {"Zähne", "Z%C3%A4hne"},
+        {"", ""},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(MainMenu_ButtonsController::MyEscapeURL(text), escaped) << text;
+    }
+}

@@ -57,7 +57,7 @@ TEST(PopUpTest, NoAddressOpensOnAnyPathWithoutARightAnswerAtTheGate) {
         m.AnswerGate(true);
     }
     ASSERT_EQ(m.opened.size(), 3u);
-    EXPECT_EQ(m.opened[0], "mailto:support@quillmere.com?subject=Pebble%20Parade&body=");
+    EXPECT_EQ(m.opened[0], "mailto:support@quillmere.com?subject=Grinwick&body=") << "the mail names this game";
     EXPECT_EQ(m.opened[1], "https://vk.com/quillmeregames");
     EXPECT_EQ(m.opened[2], "https://www.facebook.com/quillmeregames");
 }
