@@ -33,6 +33,12 @@ enum class SOUND_TYPE : int {
     MOCKING = 112,
     CLAPPING = 113,
     SHUTTER = 114,
+    // Each kind of moment its own sound, where the bell used to mark them all: the menu's hello, a
+    // right answer, something arriving on the scene, a button pressed.
+    GREETING = 115,
+    RIGHT_ANSWER = 116,
+    ARRIVAL = 117,
+    BUTTON = 118,
     ALL = 999999,
 };
 

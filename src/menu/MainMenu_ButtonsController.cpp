@@ -100,7 +100,7 @@ void MainMenu_ButtonsController::OnButtonClick(ButtonsMain* button) {
             break;
         }
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
     switch (type) {
         case BUTTON_TYPE::APP:
             ShowPopUpParentLock([](PopUp_Controller*) { StoreController::OtherApps(); });

@@ -6,6 +6,7 @@
 
 #include "app/ConfigMain.h"
 #include "app/SceneArt.h"
+#include "audio/AudioController.h"
 #include "localization/Localization.h"
 #include "menu/MenuText.h"
 #include "menu/PopUpTemplate.h"
@@ -173,6 +174,7 @@ void PopUp_ParentLock::OnDigit(ButtonsMain* button) {
     int digit = -1;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), digit);
     if (error != std::errc{} || end != name.data() + name.size() || digit < 0 || digit > 9) return;
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
     // The boxes hold two digits: a third is no answer a grown-up gives, so it counts as wrong.
     if (static_cast<int>(typed.size()) >= kAnswerDigits) {
         Decide(false);
@@ -184,12 +186,14 @@ void PopUp_ParentLock::OnDigit(ButtonsMain* button) {
 
 void PopUp_ParentLock::OnErase() {
     if (!Answering()) return;
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
     if (!typed.empty()) typed.pop_back();
     ShowTyped();
 }
 
 void PopUp_ParentLock::OnOk() {
     if (!Answering()) return;
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
     // OK before both boxes are filled is an answer too, and a wrong one.
     Decide(typed == std::to_string(Answer()));
 }

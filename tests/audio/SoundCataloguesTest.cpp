@@ -42,6 +42,8 @@ TEST_F(SoundCataloguesTest, EffectsDrawEveryVariantAndOnlyThose) {
         {SOUND_TYPE::AHH, "ahh", 0},                          {SOUND_TYPE::LAUGH, "laugh_", 4},
         {SOUND_TYPE::GUN, "gun", 0},                          {SOUND_TYPE::MOCKING, "mocking", 0},
         {SOUND_TYPE::CLAPPING, "clapping", 0},                {SOUND_TYPE::SHUTTER, "shutter", 0},
+        {SOUND_TYPE::GREETING, "greeting", 0},                {SOUND_TYPE::RIGHT_ANSWER, "right_", 3},
+        {SOUND_TYPE::ARRIVAL, "arrive_", 2},                  {SOUND_TYPE::BUTTON, "tap", 0},
     };
     for (const Case& c : cases) {
         std::set<std::string> expected;

@@ -196,3 +196,15 @@ TEST(MainMenuTest, TheMailLinksTextsAreEscapedWithASpaceAsPercent20) {
         EXPECT_EQ(MainMenu_ButtonsController::MyEscapeURL(text), escaped) << text;
     }
 }
+
+TEST(MainMenuTest, EveryVisitIsGreetedWithAFriendlyHelloNotATaunt) {
+    MenuBench m;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        m.bench.Load("Menu");
+        m.bench.Frames(2);
+        AudioController* audio = AudioController::Instance();
+        EXPECT_TRUE(audio->IsSoundPlayNow(SOUND_TYPE::GREETING));
+        EXPECT_FALSE(audio->IsSoundPlayNow(SOUND_TYPE::MOCKING));
+    }
+}
