@@ -10,6 +10,8 @@ enum class MUSIC_TYPE : int {
     MUSIC_2 = 11,
     MUSIC_3 = 12,
     MUSIC_4 = 13,
+    // The memory game's own calm piece: a game of looking and remembering gets no chase.
+    MUSIC_5 = 14,
     ALL = 999999,
 };
 

@@ -18,7 +18,7 @@ TEST_F(SoundCataloguesTest, MusicNamesAndVolumes) {
     const Case cases[] = {
         {MUSIC_TYPE::NONE, "", 0.3f},      {MUSIC_TYPE::MAIN_MENU, "1", 0.3f}, {MUSIC_TYPE::MUSIC_1, "1", 0.3f},
         {MUSIC_TYPE::MUSIC_2, "2", 0.3f},  {MUSIC_TYPE::MUSIC_3, "3", 0.3f},   {MUSIC_TYPE::MUSIC_4, "4", 0.5f},
-        {MUSIC_TYPE::ALL, "", 0.3f},       {static_cast<MUSIC_TYPE>(7), "", 0.3f},
+        {MUSIC_TYPE::MUSIC_5, "5", 0.3f},  {MUSIC_TYPE::ALL, "", 0.3f},        {static_cast<MUSIC_TYPE>(7), "", 0.3f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MusicDefine::GetMusicStrByType(c.type), c.name) << static_cast<int>(c.type);
