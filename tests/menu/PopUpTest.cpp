@@ -13,6 +13,7 @@
 #include "menu/MenuBench.h"
 #include "menu/PopUp_FadeController.h"
 #include "platform/core/Log.h"
+#include "platform/render/AtlasSprite.h"
 #include "platform/render/TextMesh.h"
 
 using namespace engine;
@@ -400,6 +401,15 @@ TEST(PopUpTest, TheWindowsTextsComeFromTheTablesAndFitTheirPanelInEveryLanguage)
         }
         if (std::string(lang) == "de") {
             EXPECT_LE(gate->captionTxt->CharacterSize(), 45.0f);
+        }
+        // The rate prompt's answers stand apart, one under the other, below the question: a pill's
+        // body is 110 of its art's 140 units high, centred on its pivot.
+        float above = rate->descriptionTxt->WorldBounds().Min().y;
+        for (const ButtonsMain* b : {rate->rateBtn.Get(), rate->remindBtn.Get(), rate->declideBtn.Get()}) {
+            const float half = 55.0f * b->Owner()->GetComponent<AtlasSprite>()->Scale().y;
+            const float y = b->Owner()->Position().y;
+            EXPECT_GE(above - (y + half), 20.0f) << b->Owner()->Name() << ": a clear gap above it";
+            above = y - half;
         }
         Localization::setLanguageCode("en");
     }
