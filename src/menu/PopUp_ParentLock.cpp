@@ -98,6 +98,8 @@ PopUp_ParentLock* PopUp_ParentLock::Create() {
     GameObject* hand = SceneArt::Sprite(PopUpTemplate::kAtlas, "clock_hand", {0, 0, -0.1f}, clock);
     hand->SetName("hand");
     hand->GetComponent<AtlasSprite>()->SetScale({1.6f, 1.6f});
+    clock->SetTag("popup");
+    hand->SetTag("popup");
     gate->waitClock = clock;
     gate->waitTxt = Label(window, "waitTxt", {70, -60, -0.5f}, 72, kInk, "");
 
