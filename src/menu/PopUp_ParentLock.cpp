@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "app/ConfigMain.h"
 #include "app/SceneArt.h"
@@ -56,6 +57,15 @@ std::string PopUp_ParentLock::QuestionText(int a, int b) {
     return text;
 }
 
+std::pair<int, int> PopUp_ParentLock::DrawQuestion() {
+    int a = 0, b = 0;
+    do {
+        a = Random::Range(2, 10);
+        b = Random::Range(2, 10);
+    } while (a * b < 10);
+    return {a, b};
+}
+
 PopUp_ParentLock* PopUp_ParentLock::Create() {
     GameObject* window = PopUpTemplate::Window("PopUpParentLock", "gate_panel", "gate_close", 1.0f);
     if (GameObject* close = window->Find("buttonClose")) close->SetLocalPosition({392, 234, -1});
@@ -106,11 +116,7 @@ PopUp_ParentLock* PopUp_ParentLock::Create() {
     gate->script_PopUp_FadeController = window->GetComponent<PopUp_FadeController>();
     gate->captionTxt = Label(window, "captionTxt", {0, 196, -0.5f}, 42, kInkSoft, "");
     gate->sampleTxt = Label(window, "sampleTxt", {0, 98, -0.5f}, 54, kInk, "");
-    // Two factors from 2 to 9 whose product has two digits (10 to 81).
-    do {
-        gate->num1 = Random::Range(2, 10);
-        gate->num2 = Random::Range(2, 10);
-    } while (gate->num1 * gate->num2 < 10);
+    std::tie(gate->num1, gate->num2) = DrawQuestion();
     gate->captionTxt->SetText(Localization::getLocalizedString("PopUpParentLock_Caption", true));
     gate->sampleTxt->SetText(QuestionText(gate->num1, gate->num2));
     gate->SetResting(IsLocked());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/ButtonsMain.h"
@@ -50,6 +51,8 @@ public:
     // Whether this window shows the rest's clock instead of its question.
     bool IsResting() const { return resting; }
 
+    // A new question's two factors: each from 2 to 9, their product two digits (10 to 81).
+    static std::pair<int, int> DrawQuestion();
     // The question as the game's language writes it, from the localized tables.
     static std::string QuestionText(int a, int b);
 

@@ -258,22 +258,27 @@ TEST(PopUpTest, ARandomKeyMashAlmostNeverGetsThroughTheGate) {
 }
 
 TEST(PopUpTest, EveryGateAsksAProductWithATwoDigitAnswerInWords) {
-    MenuBench m;
-    m.OpenMenu();
     std::set<std::pair<int, int>> seen;
-    for (int i = 0; i < 1500; ++i) {
-        PopUp_ParentLock* gate = PopUp_ParentLock::Create();
-        ASSERT_GE(gate->Num1(), 2);
-        ASSERT_LE(gate->Num1(), 9);
-        ASSERT_GE(gate->Num2(), 2);
-        ASSERT_LE(gate->Num2(), 9);
-        ASSERT_GE(gate->Answer(), 10);
-        EXPECT_EQ(gate->sampleTxt->Text(), PopUp_ParentLock::QuestionText(gate->Num1(), gate->Num2()));
-        seen.insert({gate->Num1(), gate->Num2()});
-        GameObject::Destroy(gate->Owner());
+    for (int i = 0; i < 3000; ++i) {
+        const auto [a, b] = PopUp_ParentLock::DrawQuestion();
+        ASSERT_GE(a, 2);
+        ASSERT_LE(a, 9);
+        ASSERT_GE(b, 2);
+        ASSERT_LE(b, 9);
+        ASSERT_GE(a * b, 10);
+        seen.insert({a, b});
     }
     // The 64 pairs of 2 to 9 less the six whose product has one digit.
     EXPECT_EQ(seen.size(), 58u) << "every pair with a two-digit product comes up";
+
+    MenuBench m;
+    m.OpenMenu();
+    for (int i = 0; i < 20; ++i) {
+        PopUp_ParentLock* gate = PopUp_ParentLock::Create();
+        EXPECT_GE(gate->Answer(), 10);
+        EXPECT_EQ(gate->sampleTxt->Text(), PopUp_ParentLock::QuestionText(gate->Num1(), gate->Num2()));
+        GameObject::Destroy(gate->Owner());
+    }
     m.bench.Frames(1);
 
     const std::pair<const char*, const char*> questions[] = {
