@@ -7,6 +7,7 @@ std::string MusicDefine::GetMusicStrByType(MUSIC_TYPE type) {
         case MUSIC_TYPE::MUSIC_2: return "2";
         case MUSIC_TYPE::MUSIC_3: return "3";
         case MUSIC_TYPE::MUSIC_4: return "4";
+        case MUSIC_TYPE::MUSIC_5: return "5";
         default: return "";
     }
 }

@@ -29,6 +29,10 @@ Effect EffectOf(SOUND_TYPE type) {
         case SOUND_TYPE::MOCKING: return {"mocking", 0};
         case SOUND_TYPE::CLAPPING: return {"clapping", 0};
         case SOUND_TYPE::SHUTTER: return {"shutter", 0};
+        case SOUND_TYPE::GREETING: return {"greeting", 0};
+        case SOUND_TYPE::RIGHT_ANSWER: return {"right_", 3};
+        case SOUND_TYPE::ARRIVAL: return {"arrive_", 2};
+        case SOUND_TYPE::BUTTON: return {"tap", 0};
         default: return {"", 0};
     }
 }

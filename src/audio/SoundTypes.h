@@ -10,6 +10,8 @@ enum class MUSIC_TYPE : int {
     MUSIC_2 = 11,
     MUSIC_3 = 12,
     MUSIC_4 = 13,
+    // The memory game's own calm piece: a game of looking and remembering gets no chase.
+    MUSIC_5 = 14,
     ALL = 999999,
 };
 
@@ -33,6 +35,12 @@ enum class SOUND_TYPE : int {
     MOCKING = 112,
     CLAPPING = 113,
     SHUTTER = 114,
+    // Each kind of moment its own sound, where the bell used to mark them all: the menu's hello, a
+    // right answer, something arriving on the scene, a button pressed.
+    GREETING = 115,
+    RIGHT_ANSWER = 116,
+    ARRIVAL = 117,
+    BUTTON = 118,
     ALL = 999999,
 };
 

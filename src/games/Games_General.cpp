@@ -239,8 +239,8 @@ int Games_General::LevelMusic(GAMES_LEVEL level) {
         case GAMES_LEVEL::Clean:
         case GAMES_LEVEL::Pices: return static_cast<int>(MUSIC_TYPE::MUSIC_2);
         case GAMES_LEVEL::Trash:
-        case GAMES_LEVEL::HillsKing:
-        case GAMES_LEVEL::Memory: return static_cast<int>(MUSIC_TYPE::MUSIC_3);
+        case GAMES_LEVEL::HillsKing: return static_cast<int>(MUSIC_TYPE::MUSIC_3);
+        case GAMES_LEVEL::Memory: return static_cast<int>(MUSIC_TYPE::MUSIC_5);
         case GAMES_LEVEL::Beach:
         case GAMES_LEVEL::ExtraItem: return static_cast<int>(MUSIC_TYPE::MUSIC_4);
         default: return static_cast<int>(MUSIC_TYPE::NONE);

@@ -15,7 +15,7 @@ using BUTTON_TYPE = MainMenu_FunctionalButton::BUTTON_TYPE;
 namespace {
 
 // The name of the game as the feedback mail's subject gives it.
-constexpr const char* kMailSubject = "Pebble Parade";
+constexpr const char* kMailSubject = "Grinwick";
 
 void SetMusicPicture(MainMenu_FunctionalButton* button, bool on) {
     if (!button) return;
@@ -100,7 +100,7 @@ void MainMenu_ButtonsController::OnButtonClick(ButtonsMain* button) {
             break;
         }
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
     switch (type) {
         case BUTTON_TYPE::APP:
             ShowPopUpParentLock([](PopUp_Controller*) { StoreController::OtherApps(); });
@@ -123,8 +123,9 @@ void MainMenu_ButtonsController::OnButtonClick(ButtonsMain* button) {
     }
 }
 
-bool MainMenu_ButtonsController::ShowPopUpParentLock(PopUp_Controller::actionPopUpEvent action) {
-    if (PopUp_Controller::isPopUpOpen || PopUp_ParentLock::IsLocked() || !prefab_PopUpParentLock) return false;
+bool MainMenu_ButtonsController::ShowPopUpParentLock(PopUp_Controller::actionPopUpEvent action, bool duringRest) {
+    if (PopUp_Controller::isPopUpOpen || !prefab_PopUpParentLock) return false;
+    if (PopUp_ParentLock::IsLocked() && !duringRest) return false;
     PopUp_ParentLock* gate = prefab_PopUpParentLock();
     if (!gate) return false;
     gate->OnPopUpParentLockApply = std::move(action);

@@ -33,8 +33,9 @@ public:
     // check whether another window is open.
     void Rate();
     // The gate, unless a window is open or the gate waits after wrong answers; `action` runs after a
-    // right answer. Returns whether the gate opened.
-    bool ShowPopUpParentLock(PopUp_Controller::actionPopUpEvent action);
+    // right answer. With `duringRest` a gate asked for in the rest opens too, showing the rest's clock
+    // until it asks its question. Returns whether the gate opened.
+    bool ShowPopUpParentLock(PopUp_Controller::actionPopUpEvent action, bool duringRest = false);
     // What a released functional button does.
     void OnButtonClick(ButtonsMain* button);
     // The first button of that type, or null.

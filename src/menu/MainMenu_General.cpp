@@ -28,7 +28,8 @@ using namespace engine;
 //   3. the scroll list reports to the menu;
 //   4. the level buttons below the menu's object report their presses to the menu;
 //   5. the panel goes onto the scroll list as its one item, 350 units narrower than the panel;
-//   6. a mocking laugh greets the child, and the menu music rises from silence over 3 s.
+//   6. a friendly "hi-ya!" greets the child on every visit (a welcome, never a taunt), and the menu
+//      music rises from silence over 3 s.
 void MainMenu_General::Start() {
     if (CameraFadeController::instance) {
         CameraFadeController::instance->FadeOut(this, [this] { OnFadeOutComplete(); });
@@ -64,7 +65,7 @@ void MainMenu_General::Start() {
     }
 
     AudioController* audio = AudioController::Instance();
-    audio->PlaySoundEffect(SOUND_TYPE::MOCKING, 1.0f, 0.0f, false, false);
+    audio->PlaySoundEffect(SOUND_TYPE::GREETING, 1.0f, 0.0f, false, false);
     audio->PlayMusic(kMusic, 1.0f);
     audio->SetVolume(MUSIC_TYPE::ALL, 0.0f);
     audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 3.0f, 0.0f);
@@ -73,13 +74,17 @@ void MainMenu_General::Start() {
 void MainMenu_General::Update() {
     // The back key with no window open: a small child at the keyboard must not end the game by
     // accident, so a grown-up answers the gate first. (Closing the window still quits at once.)
+    // In the gate's rest after wrong answers the key has no button to show the clock on, so the gate
+    // opens with the clock and asks once the rest is over: the grown-up can still leave.
     if (isLevelChosen || PopUp_Controller::isPopUpOpen) return;
     if (!Input::GetKeyDown(Key::Escape)) return;
     if (MainMenu_ButtonsController* buttons = script_MainMenu_ButtonsController.Get()) {
-        buttons->ShowPopUpParentLock([](PopUp_Controller*) {
-            Log::Info("The grown-up asked to leave: the program ends");
-            Engine::Current().RequestQuit();
-        });
+        buttons->ShowPopUpParentLock(
+            [](PopUp_Controller*) {
+                Log::Info("The grown-up asked to leave: the program ends");
+                Engine::Current().RequestQuit();
+            },
+            true);
     }
 }
 
@@ -92,7 +97,7 @@ void MainMenu_General::OnButtonClick(MainMenu_LevelButton* button) {
     if (Teeth_General* tooth = button->Script_SelfTeeth()) {
         if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetEmotion(Teeth_Skin::EMOTION_TYPE::happy_without_jump);
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
     // A level press is final: nothing else in the menu can be pressed until the scene goes.
     for (const Ref<MainMenu_LevelButton>& b : list_LevelButton) {
         if (b) b->SetIsDisable(true);

@@ -18,15 +18,15 @@ void TagTree(GameObject* o) {
 
 }  // namespace
 
-GameObject* Window(const std::string& name) {
+GameObject* Window(const std::string& name, const std::string& panel, const std::string& close, float closeSize) {
     GameObject* window = GameObject::Create(name);
     window->SetTag("popup");
     window->AddComponent<PopUp_FadeController>();
-    GameObject* bg = SceneArt::Sprite(kAtlas, "popup_panel", {0, 0, 0}, window);
+    GameObject* bg = SceneArt::Sprite(kAtlas, panel, {0, 0, 0}, window);
     bg->SetName("bg");
     // The close button sits on the panel's top-right corner. Everything on the window is nearer
     // than the panel, and the panel nearer than the dimming plane just behind the window.
-    Button(window, "buttonClose", "button_close", {425, 262, -1}, 0.8f);
+    Button(window, "buttonClose", close, {425, 262, -1}, closeSize);
     TagTree(window);
     return window;
 }

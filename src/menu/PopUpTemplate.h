@@ -17,8 +17,10 @@ namespace PopUpTemplate {
 inline constexpr const char* kAtlas = AtlasNames::kMenu;
 
 // A window object named `name`, with its panel and close button; the caller adds the window's
-// component after its own parts.
-engine::GameObject* Window(const std::string& name);
+// component after its own parts. The grown-ups' gate takes a plainer panel and close button than
+// the child-facing windows.
+engine::GameObject* Window(const std::string& name, const std::string& panel = "popup_panel",
+                           const std::string& close = "button_close", float closeSize = 0.8f);
 // A button showing `texture` of the menu atlas at `position` on `parent`, tagged "popup". The
 // picture is drawn at `size` times its own size: the button's transform is its press animation's.
 ButtonsMain* Button(engine::GameObject* parent, const std::string& name, const std::string& texture,

@@ -1,9 +1,13 @@
 #include "menu/PopUp_ParentLock.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "app/ConfigMain.h"
+#include "app/SceneArt.h"
+#include "audio/AudioController.h"
 #include "localization/Localization.h"
 #include "menu/MenuText.h"
 #include "menu/PopUpTemplate.h"
@@ -18,65 +22,202 @@ double PopUp_ParentLock::lockedUntil = 0.0;
 
 namespace {
 
-// Two rows of five keys, 1 to 10: every sum of the gate (2 to 10) has its key.
-constexpr int kKeys = 10;
-constexpr float kKeyPitch = 165.0f;
-constexpr float kRowY[2] = {-45.0f, -185.0f};
+// A form's quiet slate for every text, and white on the confirm key.
+constexpr Rgba kInk{0.24f, 0.22f, 0.27f, 1.0f};
+constexpr Rgba kInkSoft{0.36f, 0.34f, 0.4f, 1.0f};
+constexpr Rgba kOnBlue{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Two rows of six keys: the digits 1 to 5 and erase, then 6 to 9, 0 and OK, as a grown-up expects
+// of a number pad laid flat.
+constexpr float kKeyPitch = 128.0f;
+constexpr float kRowY[2] = {-98.0f, -208.0f};
+constexpr const char* kKeyNames[2][6] = {{"1", "2", "3", "4", "5", "erase"}, {"6", "7", "8", "9", "0", "ok"}};
+constexpr float kSlotX[PopUp_ParentLock::kAnswerDigits] = {-48.0f, 48.0f};
+constexpr float kSlotY = 22.0f;
+
+TextMesh* Label(GameObject* parent, const std::string& name, const Vec3& at, float size, const Rgba& colour,
+                const std::string& text) {
+    TextMesh* label = MenuText::Create(parent, name, at, size, colour);
+    label->SetOutline({1, 1, 1, 0}, 0.0f);
+    label->SetText(text);
+    label->Owner()->SetTag("popup");
+    return label;
+}
 
 }  // namespace
 
-PopUp_ParentLock* PopUp_ParentLock::Create() {
-    GameObject* window = PopUpTemplate::Window("PopUpParentLock");
-    std::vector<Ref<ButtonsMain>> keys;
-    for (int i = 0; i < kKeys; ++i) {
-        const int number = i + 1;
-        const float x = (static_cast<float>(i % 5) - 2.0f) * kKeyPitch;
-        ButtonsMain* key = PopUpTemplate::Button(window, std::to_string(number), "gate_key", {x, kRowY[i / 5], -1});
-        TextMesh* label = MenuText::Create(key->Owner(), "label", {0, 6, -0.5f}, 64, {0.45f, 0.2f, 0.38f, 1.0f});
-        label->SetOutline({1, 1, 1, 0}, 0.0f);
-        label->SetText(std::to_string(number));
-        label->Owner()->SetTag("popup");
-        keys.emplace_back(key);
+std::string PopUp_ParentLock::QuestionText(int a, int b) {
+    auto word = [](int n) {
+        return Localization::getLocalizedString("PopUpParentLock_Number_" + std::to_string(n), true);
+    };
+    std::string text = Localization::getLocalizedString("PopUpParentLock_Question", true);
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{0}", word(a)}, {"{1}", word(b)}}) {
+        if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
     }
-    auto* gate = window->AddComponent<PopUp_ParentLock>();
-    gate->script_PopUp_FadeController = window->GetComponent<PopUp_FadeController>();
-    gate->numBtnArr = std::move(keys);
-    gate->captionTxt = MenuText::Create(window, "captionTxt", {0, 205, -0.5f}, 50, {0.45f, 0.2f, 0.38f, 1.0f});
-    gate->captionTxt->SetOutline({1, 1, 1, 0}, 0.0f);
-    gate->sampleTxt = MenuText::Create(window, "sampleTxt", {0, 85, -0.5f}, 104, {1.0f, 0.83f, 0.23f, 1.0f});
-    // A sum of two numbers from 1 to 8 that is at most 10.
+    return text;
+}
+
+std::pair<int, int> PopUp_ParentLock::DrawQuestion() {
+    int a = 0, b = 0;
     do {
-        gate->num1 = Random::Range(1, 9);
-        gate->num2 = Random::Range(1, 9);
-    } while (gate->num1 + gate->num2 > 10);
+        a = Random::Range(2, 10);
+        b = Random::Range(2, 10);
+    } while (a * b < 10);
+    return {a, b};
+}
+
+PopUp_ParentLock* PopUp_ParentLock::Create() {
+    GameObject* window = PopUpTemplate::Window("PopUpParentLock", "gate_panel", "gate_close", 1.0f);
+    if (GameObject* close = window->Find("buttonClose")) close->SetLocalPosition({392, 234, -1});
+    auto* gate = window->AddComponent<PopUp_ParentLock>();
+
+    GameObject* keypad = GameObject::Create("keypad", window);
+    keypad->SetTag("popup");
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            const std::string name = kKeyNames[row][col];
+            const bool ok = name == "ok", erase = name == "erase";
+            const float x = (static_cast<float>(col) - 2.5f) * kKeyPitch;
+            const char* texture = ok ? "gate_key_ok" : erase ? "gate_key_erase" : "gate_key";
+            ButtonsMain* key = PopUpTemplate::Button(keypad, name, texture, {x, kRowY[row], -1});
+            // A keypad does not swell like a toy: a press is a small, quick dip.
+            key->scaleTo = 0.94f;
+            if (ok) {
+                Label(key->Owner(), "label", {0, 2, -0.5f}, 44, kOnBlue, "OK");
+                gate->okBtn = key;
+            } else if (erase) {
+                gate->eraseBtn = key;
+            } else {
+                Label(key->Owner(), "label", {0, 2, -0.5f}, 52, kInk, name);
+                gate->numBtnArr.emplace_back(key);
+            }
+        }
+    }
+    for (int i = 0; i < kAnswerDigits; ++i) {
+        GameObject* slot = SceneArt::Sprite(PopUpTemplate::kAtlas, "gate_slot", {kSlotX[i], kSlotY, -1}, keypad);
+        slot->SetName("slot" + std::to_string(i));
+        slot->SetTag("popup");
+        gate->digitTxt.emplace_back(Label(slot, "digit", {0, 4, -0.5f}, 64, kInk, ""));
+    }
+    gate->keypad = keypad;
+
+    // The rest's clock: the menu buttons' clock, larger, with the seconds left beside it.
+    GameObject* clock = SceneArt::Sprite(PopUpTemplate::kAtlas, "clock", {-84, -60, -1}, window);
+    clock->SetName("restClock");
+    clock->GetComponent<AtlasSprite>()->SetScale({1.6f, 1.6f});
+    GameObject* hand = SceneArt::Sprite(PopUpTemplate::kAtlas, "clock_hand", {0, 0, -0.1f}, clock);
+    hand->SetName("hand");
+    hand->GetComponent<AtlasSprite>()->SetScale({1.6f, 1.6f});
+    clock->SetTag("popup");
+    hand->SetTag("popup");
+    gate->waitClock = clock;
+    gate->waitTxt = Label(window, "waitTxt", {70, -60, -0.5f}, 72, kInk, "");
+
+    gate->script_PopUp_FadeController = window->GetComponent<PopUp_FadeController>();
+    gate->captionTxt = Label(window, "captionTxt", {0, 196, -0.5f}, 42, kInkSoft, "");
+    gate->sampleTxt = Label(window, "sampleTxt", {0, 98, -0.5f}, 54, kInk, "");
+    std::tie(gate->num1, gate->num2) = DrawQuestion();
     gate->captionTxt->SetText(Localization::getLocalizedString("PopUpParentLock_Caption", true));
-    gate->sampleTxt->SetText(std::to_string(gate->num1) + "+" + std::to_string(gate->num2) + "=");
+    gate->sampleTxt->SetText(QuestionText(gate->num1, gate->num2));
+    gate->SetResting(IsLocked());
     return gate;
 }
 
 void PopUp_ParentLock::OnStart() {
     if (TextMesh* caption = captionTxt.Get()) {
         if (ConfigMain::CurrentLanguage() == "de") {
-            caption->SetCharacterSize(45.0f);
+            caption->SetCharacterSize(40.0f);
         }
-        MenuText::Fit(caption, 740.0f, 110.0f);
+        MenuText::Fit(caption, 740.0f, 96.0f);
     }
+    if (TextMesh* question = sampleTxt.Get()) MenuText::Fit(question, 780.0f, 70.0f, false);
     for (const Ref<ButtonsMain>& key : numBtnArr) {
-        if (ButtonsMain* b = key.Get()) b->OnButtonClick = [this](ButtonsMain* pressed) { OnNumberClick(pressed); };
+        if (ButtonsMain* b = key.Get()) b->OnButtonClick = [this](ButtonsMain* pressed) { OnDigit(pressed); };
+    }
+    if (ButtonsMain* b = eraseBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnErase(); };
+    if (ButtonsMain* b = okBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnOk(); };
+}
+
+void PopUp_ParentLock::Update() {
+    PopUp_Controller::Update();
+    if (!resting || IsPopUpHide()) return;
+    if (IsLocked()) {
+        ShowRest();
+    } else {
+        SetResting(false);
     }
 }
 
-void PopUp_ParentLock::OnNumberClick(ButtonsMain* button) {
-    // The first answer decides: a key pressed while the window closes cannot turn a wrong answer
-    // into a right one.
-    if (IsPopUpHide() || !button) return;
+void PopUp_ParentLock::ShowRest() {
+    const float remaining = LockRemaining();
+    // The long hand walks back to twelve as the rest runs out, as on the menu's buttons.
+    if (GameObject* clock = waitClock.Get()) {
+        if (GameObject* hand = clock->Find("hand")) hand->SetLocalEulerAngles({0.0f, 0.0f, 360.0f * remaining / kWaitSeconds});
+    }
+    if (TextMesh* text = waitTxt.Get()) {
+        const int seconds = static_cast<int>(std::ceil(remaining));
+        text->SetText("0:" + std::string(seconds < 10 ? "0" : "") + std::to_string(seconds));
+    }
+}
+
+// Resting, the window shows the clock in place of the question and the keys; the caption stays, so
+// a grown-up knows what the window is for.
+void PopUp_ParentLock::SetResting(bool rest) {
+    resting = rest;
+    if (GameObject* pad = keypad.Get()) pad->SetActive(!rest);
+    if (TextMesh* question = sampleTxt.Get()) question->Owner()->SetActive(!rest);
+    if (GameObject* clock = waitClock.Get()) clock->SetActive(rest);
+    if (TextMesh* text = waitTxt.Get()) text->Owner()->SetActive(rest);
+    if (rest) {
+        ShowRest();
+    } else {
+        typed.clear();
+        ShowTyped();
+    }
+}
+
+void PopUp_ParentLock::OnDigit(ButtonsMain* button) {
+    if (!Answering() || !button) return;
     const std::string& name = button->Owner()->Name();
-    int number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    const bool right = error == std::errc{} && end == name.data() + name.size() && number == num1 + num2;
+    int digit = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), digit);
+    if (error != std::errc{} || end != name.data() + name.size() || digit < 0 || digit > 9) return;
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
+    // The boxes hold two digits: a third is no answer a grown-up gives, so it counts as wrong.
+    if (static_cast<int>(typed.size()) >= kAnswerDigits) {
+        Decide(false);
+        return;
+    }
+    typed += static_cast<char>('0' + digit);
+    ShowTyped();
+}
+
+void PopUp_ParentLock::OnErase() {
+    if (!Answering()) return;
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
+    if (!typed.empty()) typed.pop_back();
+    ShowTyped();
+}
+
+void PopUp_ParentLock::OnOk() {
+    if (!Answering()) return;
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUTTON);
+    // OK before both boxes are filled is an answer too, and a wrong one.
+    Decide(typed == std::to_string(Answer()));
+}
+
+// The first answer decides: a key pressed while the window closes cannot turn a wrong answer into a
+// right one.
+void PopUp_ParentLock::Decide(bool right) {
     CountAnswer(right);
     if (right) OnPopUpHide = OnPopUpParentLockApply;
     Hide();
+}
+
+void PopUp_ParentLock::ShowTyped() {
+    for (std::size_t i = 0; i < digitTxt.size(); ++i) {
+        if (TextMesh* text = digitTxt[i].Get()) text->SetText(i < typed.size() ? std::string(1, typed[i]) : "");
+    }
 }
 
 void PopUp_ParentLock::CountAnswer(bool right) {
@@ -110,6 +251,8 @@ void PopUp_ParentLock::ResetForTests() {
 
 void PopUp_ParentLock::DescribeState(State& out) const {
     PopUp_Controller::DescribeState(out);
-    out.emplace_back("sum", std::to_string(num1) + "+" + std::to_string(num2));
-    out.emplace_back("answer", std::to_string(num1 + num2));
+    out.emplace_back("question", std::to_string(num1) + "x" + std::to_string(num2));
+    out.emplace_back("answer", std::to_string(Answer()));
+    out.emplace_back("typed", typed);
+    out.emplace_back("resting", resting ? "true" : "false");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "app/ConfigMain.h"
 #include "localization/Localization.h"
@@ -9,6 +10,7 @@
 #include "menu/PopUpTemplate.h"
 #include "menu/PopUp_FadeController.h"
 #include "platform/input/Input.h"
+#include "platform/render/AtlasSprite.h"
 
 using namespace engine;
 
@@ -20,8 +22,17 @@ int PopUp_RateApp::curUsesUntilPrompt = 0;
 namespace {
 
 constexpr Rgba kInk{1.0f, 0.98f, 0.94f, 1.0f};
-constexpr float kPillTextWidth = 490.0f;
-constexpr float kPillTextHeight = 80.0f;
+// Lower than their art by a sixth, so three fit with room between them, and a little less narrowed,
+// so a long answer keeps its size.
+constexpr Vec2 kPillSize{0.94f, 0.84f};
+constexpr Vec2 kDeclineSize{0.82f, 0.74f};
+constexpr float kRateY = 62.0f;
+constexpr float kRemindY = -56.0f;
+constexpr float kDeclineY = -166.0f;
+// A caption keeps clear of its pill's round ends: about three quarters of the pill's 530 units.
+constexpr float kPillTextWidth = 530.0f * 0.8f * kPillSize.x;
+constexpr float kDeclineTextWidth = 530.0f * 0.8f * kDeclineSize.x;
+constexpr float kPillTextHeight = 72.0f;
 
 std::string Text(const char* key) { return Localization::getLocalizedString(key, true); }
 
@@ -79,15 +90,20 @@ bool PopUp_RateApp::IsRateNow() {
 
 PopUp_RateApp* PopUp_RateApp::Create() {
     GameObject* window = PopUpTemplate::Window("PopUpRate");
-    auto* rate = PopUpTemplate::Button(window, "rateBtn", "pill_green", {0, 22, -1});
-    auto* remind = PopUpTemplate::Button(window, "remindBtn", "pill_blue", {0, -92, -1});
-    auto* decline = PopUpTemplate::Button(window, "declideBtn", "pill_grey", {0, -196, -1}, 0.86f);
+    // Three answers a grown-up tells apart at a glance: pills a little smaller than their art, with
+    // a clear gap of about 25 units between them, the decline smaller still.
+    auto* rate = PopUpTemplate::Button(window, "rateBtn", "pill_green", {0, kRateY, -1});
+    auto* remind = PopUpTemplate::Button(window, "remindBtn", "pill_blue", {0, kRemindY, -1});
+    auto* decline = PopUpTemplate::Button(window, "declideBtn", "pill_grey", {0, kDeclineY, -1});
+    for (auto [button, size] : {std::pair{rate, kPillSize}, {remind, kPillSize}, {decline, kDeclineSize}}) {
+        button->Owner()->GetComponent<AtlasSprite>()->SetScale(size);
+    }
     auto* popup = window->AddComponent<PopUp_RateApp>();
     popup->script_PopUp_FadeController = window->GetComponent<PopUp_FadeController>();
     popup->rateBtn = rate;
     popup->remindBtn = remind;
     popup->declideBtn = decline;
-    popup->descriptionTxt = MenuText::Create(window, "descriptionTxt", {0, 165, -0.5f}, 44, {0.45f, 0.2f, 0.38f, 1.0f});
+    popup->descriptionTxt = MenuText::Create(window, "descriptionTxt", {0, 192, -0.5f}, 42, {0.45f, 0.2f, 0.38f, 1.0f});
     popup->descriptionTxt->SetOutline({1.0f, 1.0f, 1.0f, 0.0f}, 0.0f);
     popup->rateBtnTxt = MenuText::Create(rate->Owner(), "text", {0, 4, -0.5f}, 52, kInk);
     popup->remindBtnTxt = MenuText::Create(remind->Owner(), "text", {0, 4, -0.5f}, 50, kInk);
@@ -114,7 +130,7 @@ void PopUp_RateApp::SetTexts() {
     }
     if (TextMesh* t = descriptionTxt.Get()) {
         t->SetText(description);
-        MenuText::Fit(t, 740.0f, 150.0f);
+        MenuText::Fit(t, 740.0f, 124.0f);
     }
     if (TextMesh* t = rateBtnTxt.Get()) {
         t->SetText(Text("PopUpRate_ButtonRate"));
@@ -132,7 +148,7 @@ void PopUp_RateApp::SetTexts() {
     }
     if (TextMesh* t = declideBtnTxt.Get()) {
         t->SetText(Text("PopUpRate_ButtonDeclie"));
-        MenuText::Fit(t, kPillTextWidth, kPillTextHeight, false);
+        MenuText::Fit(t, kDeclineTextWidth, kPillTextHeight, false);
     }
 }
 

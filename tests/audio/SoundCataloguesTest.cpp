@@ -18,7 +18,7 @@ TEST_F(SoundCataloguesTest, MusicNamesAndVolumes) {
     const Case cases[] = {
         {MUSIC_TYPE::NONE, "", 0.3f},      {MUSIC_TYPE::MAIN_MENU, "1", 0.3f}, {MUSIC_TYPE::MUSIC_1, "1", 0.3f},
         {MUSIC_TYPE::MUSIC_2, "2", 0.3f},  {MUSIC_TYPE::MUSIC_3, "3", 0.3f},   {MUSIC_TYPE::MUSIC_4, "4", 0.5f},
-        {MUSIC_TYPE::ALL, "", 0.3f},       {static_cast<MUSIC_TYPE>(7), "", 0.3f},
+        {MUSIC_TYPE::MUSIC_5, "5", 0.3f},  {MUSIC_TYPE::ALL, "", 0.3f},        {static_cast<MUSIC_TYPE>(7), "", 0.3f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MusicDefine::GetMusicStrByType(c.type), c.name) << static_cast<int>(c.type);
@@ -42,6 +42,8 @@ TEST_F(SoundCataloguesTest, EffectsDrawEveryVariantAndOnlyThose) {
         {SOUND_TYPE::AHH, "ahh", 0},                          {SOUND_TYPE::LAUGH, "laugh_", 4},
         {SOUND_TYPE::GUN, "gun", 0},                          {SOUND_TYPE::MOCKING, "mocking", 0},
         {SOUND_TYPE::CLAPPING, "clapping", 0},                {SOUND_TYPE::SHUTTER, "shutter", 0},
+        {SOUND_TYPE::GREETING, "greeting", 0},                {SOUND_TYPE::RIGHT_ANSWER, "right_", 3},
+        {SOUND_TYPE::ARRIVAL, "arrive_", 2},                  {SOUND_TYPE::BUTTON, "tap", 0},
     };
     for (const Case& c : cases) {
         std::set<std::string> expected;

@@ -25,7 +25,7 @@ TEST(SoundLibraryTest, EveryCatalogueNameIsABakedClip) {
         const std::string music = MusicDefine::GetMusicStrByType(static_cast<MUSIC_TYPE>(value));
         if (!music.empty()) paths.insert("Sounds/Music/" + music);
     }
-    EXPECT_EQ(paths.size(), 52u) << "48 effects and 4 pieces of music";
+    EXPECT_EQ(paths.size(), 60u) << "55 effects and 5 pieces of music";
     for (const std::string& path : paths) {
         auto clip = AudioClip::Load(path);
         ASSERT_NE(clip, nullptr) << path;

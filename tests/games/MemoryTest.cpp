@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
@@ -11,8 +14,11 @@
 #include "games/Memory/Memory_Car.h"
 #include "games/Memory/Memory_General.h"
 #include "games/Memory/Memory_House.h"
+#include "input/PopUp_Buttons.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/Random.h"
+#include "platform/render/AtlasSprite.h"
+#include "platform/render/Bounds.h"
 #include "support/Bench.h"
 #include "teeth/SkinTypeStruct.h"
 #include "teeth/Teeth_Action.h"
@@ -47,26 +53,67 @@ TEST(MemoryLooks, EveryRoundHasHalfAsManyLooksAsHousesAllDifferentAndFromTheFour
     EXPECT_EQ(drawn.size(), 20u) << "every look can be drawn";
 }
 
-TEST(MemoryLayout, HousesAboveTheRoadLieBehindItAndThoseBelowInFront) {
-    for (std::size_t n : {4u, 6u, 8u, 10u}) {
-        const Memory_General::Layout* layout = Memory_General::LayoutFor(n);
-        ASSERT_TRUE(layout) << n;
-        ASSERT_EQ(layout->places.size(), n);
-        for (const Vec3& p : layout->places) {
-            if (p.y > Memory_General::kRoadPosition.y) {
-                EXPECT_GT(p.z, Memory_General::kRoadPosition.z) << "behind the road";
-            } else {
-                EXPECT_LT(p.z, Memory_General::kRoadPosition.z) << "in front of the road";
+// Two boxes share more than a sliver.
+bool Overlap(float ax0, float ay0, float ax1, float ay1, float bx0, float by0, float bx1, float by1) {
+    return std::min(ax1, bx1) - std::max(ax0, bx0) > 0.5f && std::min(ay1, by1) - std::max(ay0, by0) > 0.5f;
+}
+
+// The view as the game lays it out (the height 768, the width capped at 1.8 times that) at 4:3,
+// 16:9 and 20:9, and the uncapped 20:9 for good measure.
+const std::pair<const char*, Vec2> kViews[] = {
+    {"4:3", {1024.0f, 768.0f}},
+    {"16:9", {768.0f * 16.0f / 9.0f, 768.0f}},
+    {"20:9", {768.0f * 1.8f, 768.0f}},
+    {"20:9 uncapped", {768.0f * 20.0f / 9.0f, 768.0f}},
+};
+
+TEST(MemoryLayout, ATidyGridOfTwoRowsInsideTheViewClearOfTheHomeButtonAndOfEachOther) {
+    for (const auto& [shape, view] : kViews) {
+        for (std::size_t n : {4u, 6u, 8u, 10u}) {
+            SCOPED_TRACE(std::string(shape) + ", " + std::to_string(n) + " houses");
+            const std::optional<Memory_General::Layout> layout = Memory_General::LayoutFor(n, view);
+            ASSERT_TRUE(layout);
+            ASSERT_EQ(layout->places.size(), n);
+            const float w = Memory_General::kHouseArt.x * layout->scale;
+            const float h = Memory_General::kHouseArt.y * layout->scale;
+            EXPECT_GE(layout->scale, 0.45f) << "houses a child can still see into";
+            std::set<float> xs, ys;
+            for (std::size_t i = 0; i < n; ++i) {
+                const Vec3& p = layout->places[i];
+                xs.insert(p.x);
+                ys.insert(p.y);
+                EXPECT_GE(p.x - w / 2, -view.x / 2);
+                EXPECT_LE(p.x + w / 2, view.x / 2);
+                EXPECT_GE(p.y - h / 2, -view.y / 2);
+                EXPECT_LE(p.y + h / 2, view.y / 2);
+                EXPECT_FALSE(Overlap(p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2, -view.x / 2, view.y / 2 - Memory_General::kHomeCorner.y,
+                                     -view.x / 2 + Memory_General::kHomeCorner.x, view.y / 2))
+                    << "house " << i << " reaches into the home button's corner";
+                // The road covers no house: one behind it stands wholly above its far edge.
+                if (p.z > Memory_General::kRoadPosition.z) {
+                    EXPECT_GE(p.y - h / 2, Memory_General::kRoadTop) << i;
+                }
+                for (std::size_t j = 0; j < i; ++j) {
+                    const Vec3& q = layout->places[j];
+                    EXPECT_FALSE(Overlap(p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2, q.x - w / 2, q.y - h / 2, q.x + w / 2,
+                                         q.y + h / 2))
+                        << "houses " << j << " and " << i;
+                    if (p.y != q.y) {
+                        EXPECT_EQ(p.y < q.y, p.z < q.z) << "the lower house is drawn in front";
+                    }
+                }
             }
+            EXPECT_EQ(ys.size(), 2u) << "two rows";
+            EXPECT_EQ(xs.size(), n / 2) << "the rows' columns line up";
         }
     }
-    EXPECT_EQ(Memory_General::LayoutFor(5), nullptr);
+    EXPECT_FALSE(Memory_General::LayoutFor(5, kViews[0].second));
 }
 
 // The whole program on the "Memory" scene, tapped with the mouse.
 class MemoryTest : public ::testing::Test {
 protected:
-    MemoryTest() : bench(1280, 720) {
+    explicit MemoryTest(int width = 1280, int height = 720) : bench(width, height) {
         UsefulFeatures::ResetForTests();
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Memory_General::kSceneName);
@@ -250,3 +297,53 @@ TEST_F(MemoryTest, EachLaneAlwaysHasACarThatFollowsItsCurve) {
 }
 
 }  // namespace
+
+// The same grid in the real scene at every shape of screen, by the houses' drawn pictures: in each
+// of the four rounds no house covers another or the home button, and every house is in the view.
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+class MemoryShapesTest : public MemoryTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    MemoryShapesTest() : MemoryTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(MemoryShapesTest, HousesNeverOverlapNorCoverTheHomeButtonInAnyRound) {
+    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    const Vec2 view = UsefulFeatures::CameraSize();
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        ASSERT_TRUE(bench.FramesUntil([this] { return Settled(); }, 12.0f));
+        const std::vector<Memory_House*> houses = Houses();
+        ASSERT_EQ(houses.size(), static_cast<std::size_t>(4 + 2 * round));
+        const PopUp_Buttons* home = Game()->btnMainMenu.Get();
+        ASSERT_TRUE(home);
+        const Bounds button = home->Owner()->GetComponent<AtlasSprite>()->WorldBounds();
+        for (std::size_t i = 0; i < houses.size(); ++i) {
+            const Bounds a = houses[i]->spriteHouse->WorldBounds();
+            EXPECT_GE(a.Min().x, -view.x / 2 - 0.5f);
+            EXPECT_LE(a.Max().x, view.x / 2 + 0.5f);
+            EXPECT_GE(a.Min().y, -view.y / 2 - 0.5f);
+            EXPECT_LE(a.Max().y, view.y / 2 + 0.5f);
+            EXPECT_FALSE(Overlap(a.Min().x, a.Min().y, a.Max().x, a.Max().y, button.Min().x, button.Min().y, button.Max().x,
+                                 button.Max().y))
+                << "house " << i << " under the home button";
+            for (std::size_t j = 0; j < i; ++j) {
+                const Bounds b = houses[j]->spriteHouse->WorldBounds();
+                EXPECT_FALSE(Overlap(a.Min().x, a.Min().y, a.Max().x, a.Max().y, b.Min().x, b.Min().y, b.Max().x, b.Max().y))
+                    << "houses " << j << " and " << i;
+            }
+        }
+        while (Memory_House* h = FirstClosed()) {
+            FindPair(h);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == round + 1; }, 6.0f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, MemoryShapesTest,
+                         ::testing::Values(Shape{"4x3", 1024, 768}, Shape{"16x9", 1280, 720}, Shape{"20x9", 1600, 720}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });

@@ -15,7 +15,10 @@ namespace {
 const char* const kLanguages[] = {"en", "ru", "de", "es", "fr"};
 const char* const kKeys[] = {"PopUpRate_Description", "PopUpRate_ButtonRate", "PopUpRate_ButtonRemind",
                              "PopUpRate_ButtonDeclie", "PopUpParentLock_Caption", "Gallery_Title",
-                             "Gallery_Hint", "Demo_Greeting"};
+                             "Gallery_Hint", "Demo_Greeting", "PopUpParentLock_Question",
+                             "PopUpParentLock_Number_2", "PopUpParentLock_Number_3", "PopUpParentLock_Number_4",
+                             "PopUpParentLock_Number_5", "PopUpParentLock_Number_6", "PopUpParentLock_Number_7",
+                             "PopUpParentLock_Number_8", "PopUpParentLock_Number_9"};
 
 // The code points of UTF-8 text; U+FFFD for a byte that starts no well-formed sequence.
 std::u32string Codepoints(const std::string& utf8) {
@@ -42,6 +45,7 @@ std::u32string Codepoints(const std::string& utf8) {
 std::size_t MaxLength(const std::string& key) {
     if (key == "PopUpRate_Description") return 90;
     if (key == "PopUpParentLock_Caption") return 60;
+    if (key == "PopUpParentLock_Question") return 48;
     if (key == "Gallery_Hint") return 64;
     return 26;
 }

@@ -183,3 +183,28 @@ TEST(MainMenuTest, InAMiniGameTheBackKeyGoesHomeLikeTheHomeButton) {
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Menu");
     EXPECT_FALSE(m.bench.Eng().QuitRequested());
 }
+
+TEST(MainMenuTest, TheMailLinksTextsAreEscapedWithASpaceAsPercent20) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Grinwick", "Grinwick"},
+        {"Grinwick feedback", "Grinwick%20feedback"},
+        {"a+b&c=d?", "a%2Bb%26c%3Dd%3F"},
+        {"Zähne", "Z%C3%A4hne"},
+        {"", ""},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(MainMenu_ButtonsController::MyEscapeURL(text), escaped) << text;
+    }
+}
+
+TEST(MainMenuTest, EveryVisitIsGreetedWithAFriendlyHelloNotATaunt) {
+    MenuBench m;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        m.bench.Load("Menu");
+        m.bench.Frames(2);
+        AudioController* audio = AudioController::Instance();
+        EXPECT_TRUE(audio->IsSoundPlayNow(SOUND_TYPE::GREETING));
+        EXPECT_FALSE(audio->IsSoundPlayNow(SOUND_TYPE::MOCKING));
+    }
+}

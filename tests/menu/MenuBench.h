@@ -98,16 +98,27 @@ public:
         bench.Frames(1);
         bench.Seconds(settle);
     }
-    // Answers the open gate, rightly or with the next number up.
+    // The open gate's key of that name: a digit, "erase" or "ok".
+    engine::GameObject* GateKey(const std::string& name) {
+        PopUp_ParentLock* gate = One<PopUp_ParentLock>();
+        return gate ? Find(gate->Owner(), name) : nullptr;
+    }
+    // Types `keys` on the open gate, one key a click: digits, 'e' for erase, 'k' for OK.
+    void TypeOnGate(const std::string& keys, float settle = 0.8f) {
+        for (char c : keys) {
+            const std::string name = c == 'e' ? "erase" : c == 'k' ? "ok" : std::string(1, c);
+            engine::GameObject* key = GateKey(name);
+            ASSERT_NE(key, nullptr) << "no gate key " << name;
+            bench.Click(Px(key));
+        }
+        bench.Seconds(settle);
+    }
+    // Answers the open gate, rightly or with the next number up, and confirms.
     void AnswerGate(bool right, float settle = 0.8f) {
         PopUp_ParentLock* gate = One<PopUp_ParentLock>();
         ASSERT_NE(gate, nullptr) << "no gate open";
-        const int sum = gate->Num1() + gate->Num2();
-        const int key = right ? sum : (sum % 10) + 1;
-        engine::GameObject* button = Find(gate->Owner(), std::to_string(key));
-        ASSERT_NE(button, nullptr);
-        bench.Click(Px(button));
-        bench.Seconds(settle);
+        const int answer = gate->Answer() + (right ? 0 : 1);
+        TypeOnGate(std::to_string(answer) + "k", settle);
     }
     bool AnyWindow() { return !All<PopUp_Controller>().empty() || PopUp_Controller::isPopUpOpen; }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "localization/Localization.h"
 #include "menu/MainMenu_ButtonsController.h"
@@ -12,6 +14,7 @@
 #include "menu/MenuBench.h"
 #include "menu/PopUp_FadeController.h"
 #include "platform/core/Log.h"
+#include "platform/render/AtlasSprite.h"
 #include "platform/render/TextMesh.h"
 
 using namespace engine;
@@ -38,14 +41,12 @@ TEST(PopUpTest, NoAddressOpensOnAnyPathWithoutARightAnswerAtTheGate) {
         m.Key(Key::Escape);
         EXPECT_FALSE(m.AnyWindow());
         EXPECT_TRUE(m.opened.empty());
-        // A right key pressed while a wrong answer closes the gate changes nothing.
+        // A right answer typed while a wrong one closes the gate changes nothing.
         m.Press(link);
         PopUp_ParentLock* gate = m.One<PopUp_ParentLock>();
         ASSERT_NE(gate, nullptr);
-        const int sum = gate->Num1() + gate->Num2();
-        m.bench.Click(m.Px(MenuBench::Find(gate->Owner(), std::to_string(sum % 10 + 1))));
-        m.bench.Click(m.Px(MenuBench::Find(gate->Owner(), std::to_string(sum))));
-        m.bench.Seconds(0.8f);
+        const std::string answer = std::to_string(gate->Answer());
+        m.TypeOnGate(std::to_string(gate->Answer() + 1) + "k" + answer + "k");
         EXPECT_TRUE(m.opened.empty());
         // The wait after two wrong answers in a row is not what this test is about.
         PopUp_ParentLock::ResetForTests();
@@ -58,7 +59,7 @@ TEST(PopUpTest, NoAddressOpensOnAnyPathWithoutARightAnswerAtTheGate) {
         m.AnswerGate(true);
     }
     ASSERT_EQ(m.opened.size(), 3u);
-    EXPECT_EQ(m.opened[0], "mailto:support@quillmere.com?subject=Pebble%20Parade&body=");
+    EXPECT_EQ(m.opened[0], "mailto:support@quillmere.com?subject=Grinwick&body=") << "the mail names this game";
     EXPECT_EQ(m.opened[1], "https://vk.com/quillmeregames");
     EXPECT_EQ(m.opened[2], "https://www.facebook.com/quillmeregames");
 }
@@ -100,10 +101,9 @@ TEST(PopUpTest, TwoWrongAnswersInARowMakeTheGateWaitHalfAMinuteWithAClockOnItsBu
         EXPECT_EQ(b->IsDisable(), opensGate) << "the gate's buttons rest, the music switch does not";
         EXPECT_EQ(b->waitClock && b->waitClock->ActiveSelf(), opensGate);
     }
-    // Mashing the buttons and the back key meanwhile opens nothing at all.
+    // Mashing the buttons meanwhile opens nothing at all.
     for (int i = 0; i < 5; ++i) {
         for (const char* link : kLinkButtons) m.Press(link, 0.1f);
-        m.Key(Key::Escape, 0.1f);
     }
     EXPECT_FALSE(m.AnyWindow());
     m.bench.Seconds(26.0f);
@@ -129,23 +129,171 @@ TEST(PopUpTest, ARightAnswerBetweenTwoWrongOnesMeansNoWait) {
     EXPECT_EQ(PopUp_ParentLock::WrongInARow(), 1);
 }
 
-TEST(PopUpTest, EveryGateAsksASumFrom2To10OfTwoNumbersFrom1To8) {
+TEST(PopUpTest, TheBackKeyInTheRestShowsTheClockAndAsksOnceTheRestIsOver) {
     MenuBench m;
     m.OpenMenu();
-    std::set<std::pair<int, int>> seen;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 2; ++i) {
+        m.Press("button_mail");
+        m.AnswerGate(false);
+    }
+    ASSERT_TRUE(PopUp_ParentLock::IsLocked());
+    m.Key(Key::Escape);
+    PopUp_ParentLock* gate = m.One<PopUp_ParentLock>();
+    ASSERT_NE(gate, nullptr) << "the back key opens the gate in the rest too";
+    EXPECT_TRUE(gate->IsResting());
+    EXPECT_TRUE(gate->waitClock->ActiveInHierarchy());
+    EXPECT_FALSE(gate->keypad->ActiveInHierarchy()) << "no key to press while it rests";
+    EXPECT_EQ(gate->waitTxt->Text(), "0:29") << "the clock shows the seconds left";
+    // A tap where the keys were does nothing.
+    m.bench.Click(m.Px(gate->okBtn->Owner()));
+    m.bench.Seconds(0.3f);
+    ASSERT_EQ(m.One<PopUp_ParentLock>(), gate);
+    EXPECT_FALSE(gate->IsPopUpHide());
+
+    // The rest runs out with the window open: it asks its question, and a right answer leaves.
+    m.bench.Seconds(29.0f);
+    EXPECT_FALSE(gate->IsResting());
+    EXPECT_TRUE(gate->keypad->ActiveInHierarchy());
+    EXPECT_FALSE(gate->waitClock->ActiveInHierarchy());
+    m.AnswerGate(true);
+    EXPECT_TRUE(m.bench.Eng().QuitRequested());
+    EXPECT_TRUE(m.opened.empty());
+}
+
+TEST(PopUpTest, TheRestingGateClosesLikeAnyWindowAndTheBackKeyStillLeavesAfterTheRest) {
+    MenuBench m;
+    m.OpenMenu();
+    for (int i = 0; i < 2; ++i) {
+        m.Press("button_page_vk");
+        m.AnswerGate(false);
+    }
+    m.Key(Key::Escape);
+    ASSERT_NE(m.One<PopUp_ParentLock>(), nullptr);
+    m.Key(Key::Escape);
+    EXPECT_FALSE(m.AnyWindow()) << "the back key closes the resting gate";
+    m.bench.Seconds(30.0f);
+    m.Key(Key::Escape);
+    PopUp_ParentLock* gate = m.One<PopUp_ParentLock>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_FALSE(gate->IsResting());
+    m.AnswerGate(true);
+    EXPECT_TRUE(m.bench.Eng().QuitRequested());
+}
+
+TEST(PopUpTest, AnAnswerIsTwoDigitsAndOkAndAnythingElseIsWrong) {
+    struct Case {
+        const char* what;
+        // 'a' and 'b': the answer's digits; 'x': a digit other than the answer's first; 'e': erase;
+        // 'k': OK.
+        const char* keys;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the answer and OK", "abk", true},
+        {"OK alone", "k", false},
+        {"one digit and OK", "ak", false},
+        {"a third digit", "abx", false},
+        {"a wrong first digit", "xbk", false},
+        {"a slip erased", "xeabk", true},
+        {"both digits erased and typed again", "abeeabk", true},
+        {"erase on empty boxes", "eabk", true},
+    };
+    MenuBench m;
+    m.OpenMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PopUp_ParentLock::ResetForTests();
+        m.opened.clear();
+        m.Press("button_mail");
+        PopUp_ParentLock* gate = m.One<PopUp_ParentLock>();
+        ASSERT_NE(gate, nullptr);
+        const std::string answer = std::to_string(gate->Answer());
+        ASSERT_EQ(answer.size(), 2u);
+        std::string keys;
+        for (const char* k = c.keys; *k; ++k) {
+            switch (*k) {
+                case 'a': keys += answer[0]; break;
+                case 'b': keys += answer[1]; break;
+                case 'x': keys += static_cast<char>('0' + (answer[0] - '0' + 1) % 10); break;
+                default: keys += *k;
+            }
+        }
+        m.TypeOnGate(keys);
+        EXPECT_FALSE(m.AnyWindow()) << keys;
+        EXPECT_EQ(m.opened.size(), c.opens ? 1u : 0u) << keys;
+        EXPECT_EQ(PopUp_ParentLock::WrongInARow(), c.opens ? 0 : 1) << keys;
+    }
+}
+
+TEST(PopUpTest, ARandomKeyMashAlmostNeverGetsThroughTheGate) {
+    MenuBench m;
+    m.OpenMenu();
+    // A random button of the window at every tap, the close button among them, until the window
+    // has decided. Two digits and OK out of thirteen buttons: about one window in 1,800 lets a mash
+    // through (the old sum, one key of ten, let one in ten through).
+    std::mt19937 rng(20270104);
+    constexpr int kWindows = 600;
+    int passes = 0;
+    for (int w = 0; w < kWindows; ++w) {
+        PopUp_ParentLock::ResetForTests();
         PopUp_ParentLock* gate = PopUp_ParentLock::Create();
-        ASSERT_GE(gate->Num1(), 1);
-        ASSERT_LE(gate->Num1(), 8);
-        ASSERT_GE(gate->Num2(), 1);
-        ASSERT_LE(gate->Num2(), 8);
-        ASSERT_LE(gate->Num1() + gate->Num2(), 10);
-        EXPECT_EQ(gate->sampleTxt->Text(), std::to_string(gate->Num1()) + "+" + std::to_string(gate->Num2()) + "=");
-        seen.insert({gate->Num1(), gate->Num2()});
+        m.bench.Frames(1);
+        const std::vector<ButtonsMain*> buttons = gate->Owner()->GetComponentsInChildren<ButtonsMain>();
+        ASSERT_EQ(buttons.size(), 13u) << "ten digits, erase, OK and close";
+        for (int tap = 0; tap < 100 && !gate->IsPopUpHide(); ++tap) {
+            ButtonsMain* b = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(rng)];
+            b->OnButtonClick(b);
+        }
+        ASSERT_TRUE(gate->IsPopUpHide()) << "a mash always ends the window";
+        // A right answer hands the gate's action to the end of the slide out.
+        if (gate->OnPopUpHide) ++passes;
+        GameObject::Destroy(gate->Owner());
+        PopUp_Controller::ResetForTests();
+    }
+    m.bench.Frames(1);
+    Time::SetTimeScale(1.0f);
+    // At one in 1,800, 600 windows let one through now and then; five or more come by chance about
+    // once in 30,000 runs, while the old gate would let about 60 through. (tools/automation/gate-mash
+    // measures the rate through the automation channel.)
+    EXPECT_LT(passes, 5) << passes << " of " << kWindows << " windows";
+}
+
+TEST(PopUpTest, EveryGateAsksAProductWithATwoDigitAnswerInWords) {
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i < 3000; ++i) {
+        const auto [a, b] = PopUp_ParentLock::DrawQuestion();
+        ASSERT_GE(a, 2);
+        ASSERT_LE(a, 9);
+        ASSERT_GE(b, 2);
+        ASSERT_LE(b, 9);
+        ASSERT_GE(a * b, 10);
+        seen.insert({a, b});
+    }
+    // The 64 pairs of 2 to 9 less the six whose product has one digit.
+    EXPECT_EQ(seen.size(), 58u) << "every pair with a two-digit product comes up";
+
+    MenuBench m;
+    m.OpenMenu();
+    for (int i = 0; i < 20; ++i) {
+        PopUp_ParentLock* gate = PopUp_ParentLock::Create();
+        EXPECT_GE(gate->Answer(), 10);
+        EXPECT_EQ(gate->sampleTxt->Text(), PopUp_ParentLock::QuestionText(gate->Num1(), gate->Num2()));
         GameObject::Destroy(gate->Owner());
     }
-    EXPECT_EQ(seen.size(), 43u) << "every pair with a sum of at most 10 comes up";
     m.bench.Frames(1);
+
+    const std::pair<const char*, const char*> questions[] = {
+        {"en", "What is seven times six?"},
+        {"ru", "Сколько будет семь умножить на шесть?"},
+        {"de", "Wie viel ist sieben mal sechs?"},
+        {"es", "¿Cuánto es siete por seis?"},
+        {"fr", "Combien font sept fois six ?"},
+    };
+    for (const auto& [lang, question] : questions) {
+        Localization::setLanguageCode(lang);
+        EXPECT_EQ(PopUp_ParentLock::QuestionText(7, 6), question) << lang;
+    }
+    Localization::setLanguageCode("en");
 }
 
 TEST(PopUpTest, OneWindowAtATimeAndTheGameIsPausedUnderIt) {
@@ -286,6 +434,9 @@ TEST(PopUpTest, TheWindowsTextsComeFromTheTablesAndFitTheirPanelInEveryLanguage)
         PopUp_RateApp* rate = PopUp_RateApp::Create();
         m.bench.Frames(1);
         EXPECT_EQ(gate->captionTxt->Text().find("[NULL]"), std::string::npos);
+        EXPECT_EQ(gate->sampleTxt->Text().find("[NULL]"), std::string::npos);
+        EXPECT_EQ(gate->sampleTxt->Text().find('{'), std::string::npos) << "both numbers are filled in";
+        EXPECT_LE(gate->sampleTxt->Width() * gate->sampleTxt->Owner()->LossyScale().x, 780.0f + 1.0f);
         for (TextMesh* t : {gate->captionTxt.Get(), rate->descriptionTxt.Get()}) {
             EXPECT_LE(t->Width() * t->Owner()->LossyScale().x, 740.0f + 1.0f) << t->Text();
         }
@@ -296,6 +447,15 @@ TEST(PopUpTest, TheWindowsTextsComeFromTheTablesAndFitTheirPanelInEveryLanguage)
         }
         if (std::string(lang) == "de") {
             EXPECT_LE(gate->captionTxt->CharacterSize(), 45.0f);
+        }
+        // The rate prompt's answers stand apart, one under the other, below the question: a pill's
+        // body is 110 of its art's 140 units high, centred on its pivot.
+        float above = rate->descriptionTxt->WorldBounds().Min().y;
+        for (const ButtonsMain* b : {rate->rateBtn.Get(), rate->remindBtn.Get(), rate->declideBtn.Get()}) {
+            const float half = 55.0f * b->Owner()->GetComponent<AtlasSprite>()->Scale().y;
+            const float y = b->Owner()->Position().y;
+            EXPECT_GE(above - (y + half), 20.0f) << b->Owner()->Name() << ": a clear gap above it";
+            above = y - half;
         }
         Localization::setLanguageCode("en");
     }

@@ -131,16 +131,80 @@ def pill(name, colours, title):
     svg.save(HERE, name)
 
 
+# --- The parental gate: a grown-ups' form, not a toy ----------------------------
+#
+# Flat, quiet and square-ish, like a settings page: pale grey keys with a thin slate edge and no
+# gloss or candy colours, so that a child sees nothing to play with and a grown-up sees a keypad.
+
+SLATE = "#5d5866"       # the form's edges and text
+SLATE_SOFT = "#9a94a3"  # the keys' edges
+PAPER = "#f6f4f1"       # the form's face
+KEY = "#e9e7ec"         # a key's face
+KEY_SHADE = "#d3d0d8"   # its lower edge
+OK_BLUE = ("#6f8fae", "#4f6f8f")  # the confirm key, muted
+
+
+def gate_panel():
+    w, h = 900.0, 600.0
+    svg = Svg(w, h, title="Parental gate panel")
+    frame = round_rect_path(10, 8, w - 26, h - 28, 22)
+    svg.drop_shadow(frame, dx=4, dy=8, deviation=6, opacity=0.22)
+    svg.add(f'<path d="{frame}" fill="{PAPER}" stroke="{SLATE}" stroke-width="3"/>')
+    svg.save(HERE, "gate_panel")
+
+
+def gate_key_shape(svg, w, h, face, edge, lower):
+    body = round_rect_path(4, 3, w - 9, h - 9, 12)
+    svg.add(f'<path d="{body}" transform="translate(0 3)" fill="{lower}"/>')
+    svg.add(f'<path d="{body}" fill="{face}" stroke="{edge}" stroke-width="2.5"/>')
+
+
 def gate_key():
-    w, h = 150.0, 130.0
-    svg = Svg(w, h, pivot=(w / 2, 62), title="Number key")
-    body = round_rect_path(10, 8, w - 26, h - 26, 28)
-    svg.drop_shadow(body, dx=3, dy=7, deviation=3.5)
-    svg.shaded(body, PEACH, shade=(8, 9), gloss=False)
-    face = round_rect_path(22, 18, w - 50, h - 48, 20)
-    svg.add(f'<path d="{face}" fill="{svg.linear([(0, CREAM[0]), (0.8, CREAM[1]), (1, CREAM[2])])}" '
-            f'stroke="{PEACH[2]}" stroke-width="3"/>')
+    w, h = 116.0, 96.0
+    svg = Svg(w, h, pivot=(w / 2, h / 2 - 2), title="Number key")
+    gate_key_shape(svg, w, h, KEY, SLATE_SOFT, KEY_SHADE)
     svg.save(HERE, "gate_key")
+
+
+def gate_key_ok():
+    w, h = 116.0, 96.0
+    svg = Svg(w, h, pivot=(w / 2, h / 2 - 2), title="Confirm key")
+    gate_key_shape(svg, w, h, OK_BLUE[0], OK_BLUE[1], OK_BLUE[1])
+    svg.save(HERE, "gate_key_ok")
+
+
+def gate_key_erase():
+    w, h = 116.0, 96.0
+    svg = Svg(w, h, pivot=(w / 2, h / 2 - 2), title="Erase key")
+    gate_key_shape(svg, w, h, KEY, SLATE_SOFT, KEY_SHADE)
+    # The usual backspace sign: a tag pointing left with a cross in it.
+    cx, cy = w / 2, h / 2 - 2
+    tag = (f"M {fmt(cx - 30)} {fmt(cy)} L {fmt(cx - 14)} {fmt(cy - 17)} H {fmt(cx + 28)} "
+           f"V {fmt(cy + 17)} H {fmt(cx - 14)} Z")
+    svg.add(f'<path d="{tag}" fill="none" stroke="{SLATE}" stroke-width="4" stroke-linejoin="round"/>')
+    svg.add(f'<path d="M {fmt(cx - 2)} {fmt(cy - 8)} L {fmt(cx + 14)} {fmt(cy + 8)} M {fmt(cx + 14)} {fmt(cy - 8)} '
+            f'L {fmt(cx - 2)} {fmt(cy + 8)}" stroke="{SLATE}" stroke-width="4" stroke-linecap="round"/>')
+    svg.save(HERE, "gate_key_erase")
+
+
+def gate_slot():
+    w, h = 84.0, 100.0
+    svg = Svg(w, h, pivot=(w / 2, h / 2), title="Answer digit box")
+    box = round_rect_path(4, 4, w - 8, h - 8, 8)
+    svg.add(f'<path d="{box}" fill="#ffffff" stroke="{SLATE_SOFT}" stroke-width="2.5"/>')
+    svg.add(f'<path d="M 20 {fmt(h - 20)} H {fmt(w - 20)}" stroke="{SLATE_SOFT}" stroke-width="3" stroke-linecap="round"/>')
+    svg.save(HERE, "gate_slot")
+
+
+def gate_close():
+    s = 72.0
+    c = s / 2
+    svg = Svg(s, s, pivot=(c, c), title="Close the gate")
+    svg.add(f'<path d="{circle_path(c, c, 30)}" fill="{KEY}" stroke="{SLATE_SOFT}" stroke-width="2.5"/>')
+    a = 11.0
+    svg.add(f'<path d="M {fmt(c - a)} {fmt(c - a)} L {fmt(c + a)} {fmt(c + a)} M {fmt(c + a)} {fmt(c - a)} '
+            f'L {fmt(c - a)} {fmt(c + a)}" stroke="{SLATE}" stroke-width="4.5" stroke-linecap="round"/>')
+    svg.save(HERE, "gate_close")
 
 
 def clock():
@@ -305,7 +369,12 @@ if __name__ == "__main__":
     pill("pill_green", GREEN, "Answer: rate")
     pill("pill_blue", BLUE, "Answer: remind me")
     pill("pill_grey", GREY, "Answer: no thanks")
+    gate_panel()
     gate_key()
+    gate_key_ok()
+    gate_key_erase()
+    gate_slot()
+    gate_close()
     clock()
     for args in CARDS:
         card(*args)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/Log.h"
@@ -15,29 +16,59 @@ using ACTION = Memory_House::ACTION_TYPE;
 
 namespace {
 
-const std::vector<Memory_General::Layout>& Layouts() {
-    static const std::vector<Memory_General::Layout> layouts{
-        {0.65f, {{-189, 151, -1.1f}, {281, 132, -1.2f}, {-239, -222, -5.1f}, {209, -192, -5.2f}}},
-        {0.65f,
-         {{-269, 209, -1.1f}, {62, 189, -1.2f}, {348, 196, -1.3f}, {-328, -168, -5.1f}, {-7, -141, -5.2f},
-          {305, -157, -5.3f}}},
-        {0.5f,
-         {{351, 163, -1.1f}, {-29, 256, -1.2f}, {-178, 66, -1.3f}, {144, 67, -1.4f}, {-385, 134, -1.5f},
-          {269, -233, -5.1f}, {-273, -239, -5.2f}, {45, -250, -5.3f}}},
-        {0.45f,
-         {{-213, 214, -1.1f}, {418, 186, -1.2f}, {253, 48, -1.3f}, {-71, 54, -1.4f}, {103, 214, -1.5f},
-          {-398, 82, -1.6f}, {-383, -246, -5.1f}, {72, -266, -5.2f}, {-162, -233, -5.3f}, {319, -199, -5.4f}}},
-    };
-    return layouts;
-}
+// Room kept free round the grid, in world units: at the view's sides, its top and bottom, between
+// two houses of a row and between the rows.
+constexpr float kSideMargin = 24.0f;
+constexpr float kTopMargin = 8.0f;
+constexpr float kBottomMargin = 12.0f;
+constexpr float kHouseGap = 24.0f;
+constexpr float kRowGap = 16.0f;
+// The largest houses (the first round's, on a roomy screen) and the smallest a grid may take.
+constexpr float kLargestScale = 0.65f;
+constexpr float kSmallestScale = 0.3f;
+constexpr float kScaleStep = 0.01f;
+// Houses of a row are spread at most this many house widths apart, so a wide screen does not
+// scatter the first round's four.
+constexpr float kWidestPitch = 1.5f;
 
 }  // namespace
 
-const Memory_General::Layout* Memory_General::LayoutFor(std::size_t houses) {
-    for (const Layout& layout : Layouts()) {
-        if (layout.places.size() == houses) return &layout;
+// The grid is found by trying the largest scale first and shrinking until every rule holds: the two
+// rows stand on the view's bottom edge one above the other; a row's houses spread as wide as the
+// view lets them (up to 1.5 house widths apart); when the upper row reaches up beside the home
+// button, its columns draw together until the button's corner is free, or the houses shrink.
+std::optional<Memory_General::Layout> Memory_General::LayoutFor(std::size_t houses, Vec2 view) {
+    if (houses != 4 && houses != 6 && houses != 8 && houses != 10) return std::nullopt;
+    const int cols = static_cast<int>(houses / 2);
+    const float half = static_cast<float>(cols - 1) / 2.0f;
+    for (float s = kLargestScale; s >= kSmallestScale - 1e-4f; s -= kScaleStep) {
+        const float w = kHouseArt.x * s;
+        const float h = kHouseArt.y * s;
+        const float lowY = -view.y / 2.0f + kBottomMargin + h / 2.0f;
+        const float highY = lowY + h + kRowGap;
+        if (highY + h / 2.0f > view.y / 2.0f - kTopMargin) continue;
+        // The outermost centres may go this far out.
+        const float room = view.x / 2.0f - kSideMargin - w / 2.0f;
+        float pitch = std::min(kWidestPitch * w, room / half);
+        if (pitch < w + kHouseGap) continue;
+        const bool besideButton = highY + h / 2.0f > view.y / 2.0f - kHomeCorner.y;
+        if (besideButton) {
+            const float clear = (view.x / 2.0f - kHomeCorner.x - w / 2.0f) / half;
+            if (clear < w + kHouseGap) continue;
+            pitch = std::min(pitch, clear);
+        }
+        Layout layout{s, {}};
+        const float highZ = highY - h / 2.0f >= kRoadTop ? kRoadPosition.z + 0.9f : kRoadPosition.z - 1.1f;
+        for (int row = 0; row < 2; ++row) {
+            for (int c = 0; c < cols; ++c) {
+                const float x = (static_cast<float>(c) - half) * pitch;
+                const float z = (row == 0 ? highZ : kRoadPosition.z - 3.1f) - 0.1f * static_cast<float>(c);
+                layout.places.push_back({x, row == 0 ? highY : lowY, z});
+            }
+        }
+        return layout;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::vector<Memory_House*> Memory_General::List_House() const {
@@ -95,7 +126,7 @@ void Memory_General::GenerateHouse(int count) {
 void Memory_General::SetHousePosition() {
     if (GameObject* road = roadGO.Get()) road->SetPosition(kRoadPosition);
     const std::vector<Memory_House*> houses = List_House();
-    const Layout* layout = LayoutFor(houses.size());
+    const std::optional<Layout> layout = LayoutFor(houses.size(), UsefulFeatures::CameraSize());
     if (!layout) {
         Log::Error("Memory_General: no layout for " + std::to_string(houses.size()) + " houses");
         return;
@@ -156,6 +187,7 @@ void Memory_General::OnHouseAction(Memory_House* house, ACTION action) {
             }
             if (other) {
                 if (other->SkinInfo() == house->SkinInfo()) {
+                    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER);
                     OnRightAnswer();
                     other->SetIsSuccess(true);
                     house->SetIsSuccess(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <vector>
 
@@ -28,15 +30,23 @@ public:
     // The houses of the round in creation order: houses 2k and 2k + 1 form a pair.
     std::vector<engine::Ref<Memory_House>> list_House;
 
-    // Where the road lies, and the places of the houses by their number (x, y, z), with the
-    // houses' scale. Houses above the road lie behind it, those below in front.
+    // Where the road lies and how far up its far edge reaches.
     static constexpr engine::Vec3 kRoadPosition{0.0f, -106.0f, -2.0f};
+    static constexpr float kRoadTop = -11.0f;
+    // The house picture's size at scale 1, and the top-left corner of the view the home button keeps.
+    static constexpr engine::Vec2 kHouseArt{360.0f, 540.0f};
+    static constexpr engine::Vec2 kHomeCorner{200.0f, 190.0f};
+    // The houses' places (x, y, z) and their scale.
     struct Layout {
         float scale;
         std::vector<engine::Vec3> places;
     };
-    // The layout for 4, 6, 8 or 10 houses; null for any other number.
-    static const Layout* LayoutFor(std::size_t houses);
+    // A tidy grid for 4, 6, 8 or 10 houses in a view of `view` world units (the camera centred on
+    // 0, 0), nothing for any other number: two rows of equal columns, the largest houses that fit
+    // the view, leave the home button's corner free and never touch one another. A house whose foot
+    // stands above the road lies behind it; one lower stands on it, in front; the lower row is in
+    // front of the upper one.
+    static std::optional<Layout> LayoutFor(std::size_t houses, engine::Vec2 view);
 
     int GetTeethCount() override;
     void StartGame() override;

@@ -22,6 +22,8 @@ struct ToothPlace {
 
 constexpr float kToothY = -185.0f;
 constexpr float kToothZ = -0.1f;
+// How long before it lands the arrival sound starts: its whoop, before the plop.
+constexpr float kArrivalLead = 0.16f;
 
 ToothPlace PlaceFor(const Memory_SkinInfo& info) {
     using ANIMALS = Teeth_Skin::ANIMALS_TYPE;
@@ -94,7 +96,9 @@ void Memory_House::Show(const Vec3& pos, float delay) {
     o->SetPosition({pos.x, startY, pos.z});
     const float t = std::max(0.0f, startY - pos.y) / kShowSpeed;
     const Vec3 s = o->LocalScale();
-    Tween::Move(o, pos, t).SetDelay(delay).SetEase(Ease::EaseInSine).OnStart(this, [this] { OnShowStart(); });
+    // The arrival's whoop rises during the last moment of the fall and its plop lands with the house.
+    Tween::Move(o, pos, t).SetDelay(delay).SetEase(Ease::EaseInSine);
+    Invoke("OnShowStart", delay + std::max(0.0f, t - kArrivalLead), [this] { OnShowStart(); });
     // It stretches as it falls and bounces back to its shape on landing.
     Tween::Scale(o, {s.x - 0.1f, s.y + 0.1f, s.z}, t).SetDelay(delay).SetEase(Ease::EaseInSine);
     Tween::Scale(o, s, kShowSettleTime)
@@ -103,7 +107,7 @@ void Memory_House::Show(const Vec3& pos, float delay) {
         .OnComplete(this, [this] { OnShowComplete(); });
 }
 
-void Memory_House::OnShowStart() { AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL); }
+void Memory_House::OnShowStart() { AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::ARRIVAL); }
 
 void Memory_House::OnShowComplete() {
     isShow = true;
