@@ -32,6 +32,8 @@ void Random::Seed(std::uint64_t seed) {
     g.Next();
 }
 
+void Random::Reset() { Generator() = Pcg32{}; }
+
 std::uint32_t Random::NextUInt() { return Generator().Next(); }
 
 int Random::Range(int from, int to) {

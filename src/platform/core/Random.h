@@ -9,6 +9,8 @@ namespace engine {
 class Random {
 public:
     static void Seed(std::uint64_t seed);
+    // Back to the state the generator starts the program with, as if never seeded.
+    static void Reset();
     // A whole number from `from` to `to`, excluding `to`; `from` when the range is empty.
     static int Range(int from, int to);
     // A float from `from` to `to`; both ends can be drawn.
