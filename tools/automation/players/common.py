@@ -180,13 +180,14 @@ def frame_counters(state):
 
 
 def words(value):
-    """A component's state without what idles by itself: numbers with a fraction (places mostly,
-    angles, fades) and lists of numbers (a place or a size, even one that is whole just now) are
-    left out; words, flags and whole counters stay."""
+    """A component's state without what idles by itself: numbers with a fraction (angles, fades)
+    and pairs or triples of numbers (a place or a size, even one that is whole just now) are left
+    out; words, flags and whole counters (a longer list of them too: the dirt left on each of the
+    teeth) stay."""
     if isinstance(value, dict):
         return {k: words(v) for k, v in sorted(value.items())}
     if isinstance(value, list):
-        if value and all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in value):
+        if len(value) in (2, 3) and all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in value):
             return None
         return [words(v) for v in value]
     if isinstance(value, float):
