@@ -91,7 +91,8 @@ class Hands(unittest.TestCase):
                 for c in commands:
                     self.assertIn(c["cmd"], ("press", "move", "release", "tap", "frames", "seconds"), words_)
                     if c["cmd"] in ("press", "tap"):
-                        self.assertFalse(view.on_home((c["x"], c["y"])), "%s: %s" % (words_, c))
+                        on_home = abs(c["x"] + 560) <= 75 and abs(c["y"] - 280) <= 75
+                        self.assertFalse(on_home, "%s: %s" % (words_, c))
                         self.assertTrue(view.inside((c["x"], c["y"])), "%s: %s" % (words_, c))
 
     def test_a_finger_stays_on_the_screen_and_a_held_mouse_leaves_it(self):
