@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A monkey failure on the real game leaves a recording that replays, without the monkey, to the very
 # state the failure was seen in. The failure here is a stuck verdict with a limit far too short for a
-# round to finish, so it comes within seconds and at the same place for the same seed.
+# round to finish, so it comes within seconds and at the same place for the same seed (in the game or
+# in the loading scene after it, wherever three seconds first pass with nothing moving).
 # usage: monkey-failure-replays.sh GRINWICK WORK_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +14,7 @@ out=$("$here/../../../tools/automation/monkey" --game "$game" --level FindItem -
       --keep "$work" 2>&1)
 rc=$?
 folder="$work/FindItem-seed5"
-if [ "$rc" != 1 ] || ! grep -q "stuck: the scene 'FindItem'" <<<"$out" || [ ! -x "$folder/replay" ]; then
+if [ "$rc" != 1 ] || ! grep -q "stuck: the scene '" <<<"$out" || [ ! -x "$folder/replay" ]; then
   echo "FAIL: expected a stuck failure with its recording kept (status $rc):"; echo "$out" | sed 's/^/  /'; exit 1
 fi
 seen=$(sed -n 's/.*the replay ends in state hash \([0-9a-f]*\).*/\1/p' <<<"$out")
