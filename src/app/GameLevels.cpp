@@ -45,13 +45,13 @@ constexpr SOUND_TYPE kGymEffects[] = {GAME_EFFECTS, SOUND_TYPE::BUBBLE, SOUND_TY
 
 // What each scene shows, gathered from its builders and from playing it through (a registry-wide
 // test builds every scene with these decoded ahead and fails on any picture decoded on the spot).
-// Every game shows the teeth, the shared buttons and panels, the effects of its ending and its own
-// background; the look families are the ones its teeth are dressed from.
+// Every game shows the teeth, the shared buttons and panels, the effects of its ending, the hints'
+// hand and its own background; the look families are the ones its teeth are dressed from.
 namespace atlas = AtlasNames;
-#define GAME_ATLASES atlas::kTeeth, atlas::kUi, atlas::kEffects
+#define GAME_ATLASES atlas::kTeeth, atlas::kUi, atlas::kEffects, atlas::kGames
 constexpr const char* kIntroAtlases[] = {atlas::kIntro};
 constexpr const char* kLoadingAtlases[] = {atlas::kEffects, atlas::kTeeth};
-constexpr const char* kFindItemAtlases[] = {GAME_ATLASES, "bg_finditem", atlas::kGames, atlas::kFlowers, atlas::kFruits,
+constexpr const char* kFindItemAtlases[] = {GAME_ATLASES, "bg_finditem", atlas::kFlowers, atlas::kFruits,
                                             atlas::kVegetables};
 constexpr const char* kCleanAtlases[] = {GAME_ATLASES, "bg_clean", atlas::kClean, atlas::kDirty};
 constexpr const char* kTrashAtlases[] = {GAME_ATLASES, "bg_trash", atlas::kTrash, atlas::kDirty};

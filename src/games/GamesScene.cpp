@@ -35,6 +35,8 @@ GameObject* Background(const std::string& scene) {
 TouchableObjectController* Dispatcher(touchType useTouchBy) {
     auto* d = GameObject::Create("TouchableObjectController")->AddComponent<TouchableObjectController>();
     d->useTouchBy = useTouchBy;
+    d->minTouchSize = kMinTouchSize;
+    d->touchMargin = kTouchMargin;
     return d;
 }
 

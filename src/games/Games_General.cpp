@@ -1,20 +1,26 @@
 #include "games/Games_General.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Loading_General.h"
+#include "app/SceneArt.h"
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
 #include "games/Games_CompleteEffect.h"
 #include "games/Games_GeneralItem.h"
+#include "games/TutorialObject.h"
 #include "input/PopUp_Buttons.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/SkinTypeStruct.h"
@@ -22,6 +28,7 @@
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
+#include "textures/AtlasNames.h"
 #include "textures/SpriteTexturesController.h"
 
 using namespace engine;
@@ -93,7 +100,10 @@ void Games_General::Start() {
         // the dispatcher copies its callback at every step of a drag.
         Ref<Games_General> self = this;
         d->OnTouchDown = [self] {
-            if (Games_General* g = self.Get()) g->OnTouchDown();
+            if (Games_General* g = self.Get()) {
+                g->TakeArrivingItems();
+                g->OnTouchDown();
+            }
         };
         d->OnTouchUp = [self] {
             if (Games_General* g = self.Get()) g->OnTouchUp();
@@ -109,12 +119,104 @@ void Games_General::Start() {
             return g ? g->OnMoveObjectToPosition(p) : p;
         };
     }
-    // 6. The first round.
+    // 6. The ghost hand of the hints.
+    if (!script_Tutorial) MakeHintHand();
+    // 7. The first round.
     StartGame();
 }
 
 void Games_General::Update() {
     if (Input::GetKeyDown(Key::Space)) GameComplete();
+    UpdateHint();
+}
+
+// --- The hint --------------------------------------------------------------------------------
+
+Games_Hint Games_General::NextUsefulMove() const { return {}; }
+
+void Games_General::NoteUsefulMove() {
+    ++usefulMoveCount_;
+    sinceUsefulMove_ = 0.0f;
+    // The child knows how: the first round's hint has done its work.
+    firstHintShown_ = true;
+}
+
+// Every frame:
+//   1. a press hides the hint: the child is trying;
+//   2. the move of the moment, asked of the game; none hides the hint;
+//   3. a hint that shows follows its move when it has gone elsewhere (a walking target);
+//   4. else one comes in the first round once its move has waited kFirstHintSeconds, and in any
+//      round after kHintIdleSeconds without a useful move, once nobody has touched the screen
+//      for kHintAfterTouchSeconds.
+void Games_General::UpdateHint() {
+    const float dt = Time::DeltaTime();
+    sinceUsefulMove_ += dt;
+    sinceTouch_ += dt;
+    // 1.
+    bool pressed = Input::GetMouseButtonDown(0);
+    for (const Touch& t : Input::Touches()) pressed |= t.stage == TouchStage::Began;
+    if (pressed) {
+        sinceTouch_ = 0.0f;
+        HideHint();
+    }
+    if (isGameComplete_) {
+        HideHint();
+        return;
+    }
+    // 2.
+    const Games_Hint move = NextUsefulMove();
+    if (!move.Any()) {
+        moveAvailable_ = 0.0f;
+        HideHint();
+        return;
+    }
+    moveAvailable_ += dt;
+    // 3.
+    if (hintShown_) {
+        // A thing that falls or walks drifts from where the hand took it up; only a place that moved,
+        // or a thing gone far, starts the hand again.
+        const bool moved = (move.to - shownHint_.to).Length() > kHintDrift || (move.from - shownHint_.from).Length() > 4.0f * kHintDrift;
+        if (move.kind != shownHint_.kind || moved) ShowHint(move);
+        return;
+    }
+    // 4.
+    const bool first = !firstHintShown_ && levelCompleteCount == 0 && moveAvailable_ >= kFirstHintSeconds;
+    const bool idle = sinceUsefulMove_ >= kHintIdleSeconds && moveAvailable_ >= kFirstHintSeconds;
+    if ((first || idle) && sinceTouch_ >= (first ? kFirstHintSeconds : kHintAfterTouchSeconds)) {
+        firstHintShown_ = true;
+        ShowHint(move);
+    }
+}
+
+void Games_General::MakeHintHand() {
+    // The pointing glove of the shared games atlas; its pivot is the fingertip.
+    GameObject* hand = SceneArt::Sprite(AtlasNames::kGames, "hand", {0.0f, 0.0f, kHintZ});
+    hand->SetName("HintHand");
+    SpriteTexturesController::ChangeTextures(hand);
+    auto* tutorial = hand->AddComponent<TutorialObject>();
+    tutorial->selfSprite = hand->GetComponent<AtlasSprite>();
+    hand->SetActive(false);
+    script_Tutorial = tutorial;
+}
+
+void Games_General::ShowHint(const Games_Hint& hint) {
+    TutorialObject* hand = script_Tutorial.Get();
+    if (!hand) return;
+    if (!hintTarget_) hintTarget_ = GameObject::Create("HintTarget", Owner());
+    GameObject* target = hintTarget_.Get();
+    // A drag glides from the thing to its place; a tap pokes at its place from a little below.
+    const Vec3 from = hint.kind == Games_Hint::KIND::drag ? hint.from : hint.to + Vec3{kTapHintReach * 0.6f, -kTapHintReach, 0.0f};
+    target->SetPosition({hint.to.x, hint.to.y, kHintZ});
+    hand->Owner()->SetPosition({from.x, from.y, kHintZ});
+    hand->Show(target);
+    hintShown_ = true;
+    shownHint_ = hint;
+}
+
+void Games_General::HideHint() {
+    if (!hintShown_) return;
+    hintShown_ = false;
+    if (TutorialObject* hand = script_Tutorial.Get()) hand->Hide();
 }
 
 int Games_General::LevelMusic(GAMES_LEVEL level) {
@@ -147,6 +249,8 @@ void Games_General::GenerateButtons() {
     if (!button) return;
     btnMainMenu = button;
     button->OnButtonClick = Guarded(this, [this](ButtonsMain* b) { OnBtnMainMenuUp(b); });
+    // The home button answers its own touches; the game's touch areas keep clear of it.
+    if (TouchableObjectController* d = Dispatcher()) d->keepClear = button->Owner()->GetComponent<Renderer>();
 }
 
 void Games_General::OnBtnMainMenuUp(ButtonsMain* button) {
@@ -286,7 +390,7 @@ void Games_General::ShowItems() {
     const Vec2 screen = UsefulFeatures::CameraSize();
     const Vec3 cam = CameraPosition();
     float sum = 0.0f;
-    for (const Games_GeneralItem* item : items) sum += item->Size().x;
+    for (const Games_GeneralItem* item : items) sum += item->LayoutSize().x;
     const float n = static_cast<float>(items.size());
     const float gap = (screen.x - sum) / (n + 1.0f);
     float x = cam.x - (sum + gap * (n - 1.0f)) / 2.0f;
@@ -298,10 +402,11 @@ void Games_General::ShowItems() {
         const std::size_t pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(left.size())));
         Games_GeneralItem* item = left[pick];
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
-        const Vec2 size = item->Size();
+        const Vec2 size = item->LayoutSize();
+        const Vec2 offset = item->LayoutOffset();
         x += size.x / 2.0f;
-        item->SetShowPos({x, y, -1.0f});
-        item->SetHidePosAndMove({x, cam.y - screen.y / 2.0f - size.y / 2.0f, 0.0f});
+        item->SetShowPos({x - offset.x, y - offset.y, -1.0f});
+        item->SetHidePosAndMove({x - offset.x, cam.y - screen.y / 2.0f - size.y / 2.0f - offset.y, 0.0f});
         item->Show(0.75f, static_cast<float>(e) * 0.15f, true);
         x += size.x / 2.0f + gap;
     }
@@ -339,7 +444,28 @@ void Games_General::OnWrongAnswer(Teeth_General* tooth) {
                                                                                              : Teeth_Skin::EMOTION_TYPE::sad);
 }
 
-void Games_General::OnRightAnswer() { wrongAnswerConsecutiveCount = 0; }
+void Games_General::OnRightAnswer() {
+    wrongAnswerConsecutiveCount = 0;
+    NoteUsefulMove();
+}
+
+Vec3 Games_General::TeethCentre(const Teeth_General* tooth) {
+    const Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
+    const BoneAnimation* anim = skin ? skin->selfAnim.Get() : nullptr;
+    if (anim) return anim->WorldBounds().center;
+    return tooth ? tooth->Owner()->Position() : Vec3{};
+}
+
+bool Games_General::AtShowPlace(const Games_GeneralItem* item) {
+    if (!item || !item->Owner()->ActiveInHierarchy()) return false;
+    const Vec3 p = item->Owner()->Position();
+    return std::fabs(p.x - item->ShowPos().x) < 0.5f && std::fabs(p.y - item->ShowPos().y) < 0.5f;
+}
+
+bool Games_General::Standing(const Teeth_General* tooth) {
+    const Teeth_Action* action = tooth ? tooth->script_Teeth_Action.Get() : nullptr;
+    return action && action->CurrentAction() != Teeth_Action::ACTION_TYPE::move;
+}
 
 Vec2 Games_General::TeethSize(const Teeth_General* tooth) {
     const Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
@@ -421,6 +547,7 @@ void Games_General::RemoveItem(Games_GeneralItem* item) {
     const auto at = std::find_if(list_Items.begin(), list_Items.end(), [item](const Ref<Games_GeneralItem>& r) { return r.Get() == item; });
     if (at == list_Items.end()) return;
     list_Items.erase(at);
+    NoteUsefulMove();
     if (TouchableObjectController* d = Dispatcher(); d && item) d->RemoveWatchObject(item->Owner());
     if (List_Items().empty()) Invoke("MoveAway", 3.0f, [this] { MoveAway(); });
 }
@@ -434,9 +561,38 @@ void Games_General::OnTouchDown() {
     if (GameObject* o = d->List_moving_objects().front()->SelfObj()) Tween::Stop(o);
 }
 
+void Games_General::TakeArrivingItems() {
+    // Before the game's own handler, so no game can forget it: an eager child grabs an item while it
+    // still rises into its place, and the rise must not pull it away from under the finger.
+    TouchableObjectController* d = Dispatcher();
+    if (!d) return;
+    // Taking something up is no answer yet, but the child is at work: no idle hint now.
+    if (!d->List_moving_objects().empty()) sinceUsefulMove_ = 0.0f;
+    for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
+        auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
+        if (!item || !r->IsMoving()) continue;
+        const Vec3 p = item->Owner()->Position();
+        if (p.x != item->ShowPos().x || p.y != item->ShowPos().y) Tween::Stop(item->Owner());
+    }
+}
+
 void Games_General::OnTouchUp() {}
 
-void Games_General::OnTouchUpOutside() {}
+void Games_General::OnTouchUpOutside() {
+    // The finger went away without letting go over anything (the system took it, or it left what it
+    // dragged behind): a dragged item goes back to its place, where a finger can take it again, and
+    // no mouth waits for it any more.
+    TouchableObjectController* d = Dispatcher();
+    if (!d) return;
+    bool returned = false;
+    for (const TouchableObjectController::Record& r : d->List_untouched_objects()) {
+        auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
+        if (!item || !r->IsMoving()) continue;
+        item->ReturnToShowPos();
+        returned = true;
+    }
+    if (returned) MouthOpenClose(nullptr);
+}
 
 void Games_General::OnMoveObject() {}
 
@@ -561,6 +717,14 @@ void Games_General::DescribeState(State& out) const {
 // The round's teeth and items: where they stand and rest, how large they are drawn, what they wear
 // and do.
 void Games_General::DescribeValues(StateValue& out) const {
+    // What the ghost hand shows, as a child sees it: a thing to drag there, or a place to tap.
+    StateValue& hint = out.Set("hint", StateValue::Record());
+    hint.Set("shown", hintShown_);
+    if (hintShown_) {
+        hint.Set("kind", shownHint_.kind == Games_Hint::KIND::drag ? "drag" : "tap");
+        hint.Set("from", Xy(shownHint_.from));
+        hint.Set("to", Xy(shownHint_.to));
+    }
     StateValue& teeth = out.Set("teeth", StateValue::List());
     for (const Teeth_General* t : List_Teeths()) {
         const Teeth_Skin* skin = t->script_Teeth_Skin.Get();

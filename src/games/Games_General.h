@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GAMES_LEVEL.h"
+#include "games/Games_Hint.h"
 #include "platform/core/Component.h"
 #include "platform/core/Inspectable.h"
 #include "platform/core/Ref.h"
@@ -17,6 +18,7 @@ class Games_GeneralItem;
 class PopUp_Buttons;
 class Teeth_General;
 class TouchableObjectController;
+class TutorialObject;
 class ButtonsMain;
 
 // The base of every mini-game's scene controller. It owns the round loop: it makes the round's
@@ -51,6 +53,8 @@ public:
     std::int32_t MAX_ROUND_COUNT = 4;
     GAMES_LEVEL currentLevel = GAMES_LEVEL::none;
     engine::Ref<Games_CompleteEffect> script_CompleteEffect;
+    // The ghost hand that shows the next useful move; the frame makes one when the scene sets none.
+    engine::Ref<TutorialObject> script_Tutorial;
 
     // --- Round state ---
     // The teeth of the current round in creation order, and the items still in play. A tooth or
@@ -98,6 +102,29 @@ public:
     virtual void OnMoveObject();
     virtual engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position);
 
+    // --- The hint ---
+    // What the ghost hand should show now: the move the game's own rules take as right, or none
+    // while there is nothing to do (teeth on their way, a move playing out). Called every frame
+    // while a hint may come, so it allocates nothing.
+    virtual Games_Hint NextUsefulMove() const;
+    // The child did something that brings the round on (the frame hears of right answers, used
+    // items and drags itself; a game tells it of the rest): the idle hint waits again.
+    void NoteUsefulMove();
+    // How many useful moves the round loop has heard of, over the game.
+    int UsefulMoveCount() const { return usefulMoveCount_; }
+    // The first round's hint comes once a move has been there this long untried; later hints come
+    // after kHintIdleSeconds without a useful move, once the screen has been left alone a moment.
+    static constexpr float kFirstHintSeconds = 1.5f;
+    static constexpr float kHintIdleSeconds = 6.0f;
+    static constexpr float kHintAfterTouchSeconds = 2.0f;
+    // A shown hint starts again from the move's new place once it has gone this far (a walking
+    // target); the hand stands in front of everything; a tap hint pokes from this far below.
+    static constexpr float kHintDrift = 60.0f;
+    static constexpr float kHintZ = -30.0f;
+    static constexpr float kTapHintReach = 110.0f;
+    bool IsHintShown() const { return hintShown_; }
+    const Games_Hint& ShownHint() const { return shownHint_; }
+
     // --- Offered to the games ---
     // The first tooth (of the round, or of `list`) whose drawn bounds contain the point's x and y;
     // null when none does.
@@ -142,8 +169,16 @@ protected:
 
     // The size of a tooth on the screen now: its drawn bounds.
     static engine::Vec2 TeethSize(const Teeth_General* tooth);
+    // The middle of a tooth's drawn picture, where a drop counts as on it.
+    static engine::Vec3 TeethCentre(const Teeth_General* tooth);
+    // Whether an item rests in its place in the row, neither rising nor taken.
+    static bool AtShowPlace(const Games_GeneralItem* item);
+    // Whether a tooth stands still at its place (not walking, falling or jumping).
+    static bool Standing(const Teeth_General* tooth);
     // The dispatcher; may be null in a scene without one.
     TouchableObjectController* Dispatcher() const;
+    // Every item a press just took stops sliding, wherever it was on its way; runs before OnTouchDown.
+    void TakeArrivingItems();
 
 private:
     void PlaySound();
@@ -153,5 +188,20 @@ private:
     void OnGameCompleteFadeIn();
     static void LoadLevel(GAMES_LEVEL level);
 
+    void UpdateHint();
+    void ShowHint(const Games_Hint& hint);
+    void HideHint();
+    void MakeHintHand();
+
     bool isGameComplete_ = false;
+    // The hint's clocks, in game seconds: since the last useful move, since the last press, and
+    // how long the current move has been there to make.
+    float sinceUsefulMove_ = 0.0f;
+    float sinceTouch_ = 1e9f;
+    float moveAvailable_ = 0.0f;
+    int usefulMoveCount_ = 0;
+    bool firstHintShown_ = false;
+    bool hintShown_ = false;
+    Games_Hint shownHint_;
+    engine::Ref<engine::GameObject> hintTarget_;
 };

@@ -31,6 +31,11 @@ public:
 
     // Width and height of the sprite as drawn; (0, 0) without one.
     engine::Vec2 Size() const;
+    // What a row of items is laid out by: the extent a finger can take the item by, and how far its
+    // middle lies from the item's position. The sprite's size around the position unless an item
+    // is taken by more than its one picture; two items side by side then never share a touch.
+    virtual engine::Vec2 LayoutSize() const { return Size(); }
+    virtual engine::Vec2 LayoutOffset() const { return {}; }
 
 protected:
     engine::Vec3 showPos;

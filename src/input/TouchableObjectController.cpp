@@ -1,9 +1,11 @@
 #include "input/TouchableObjectController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "input/objectSizeGetter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StateValue.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -59,6 +61,23 @@ void TouchableObjectController::Fire(const actionOnTouchAction& action) const {
     }
 }
 
+void TouchableObjectController::FireRelease(const actionOnTouchAction& action) {
+    // One press can pick up several things that lie on top of each other. Handlers read the first released
+    // record, so each released thing gets a call of its own with itself alone in the list: none is left held
+    // where the finger let go of it. A release that let go of nothing is told once, as before.
+    if (list_untouched_objects.size() <= 1) {
+        Fire(action);
+        return;
+    }
+    releasedScratch_.assign(list_untouched_objects.begin(), list_untouched_objects.end());
+    for (const Record& r : releasedScratch_) {
+        list_untouched_objects.clear();
+        list_untouched_objects.push_back(r);
+        Fire(action);
+    }
+    releasedScratch_.clear();  // holds no record past the release
+}
+
 void TouchableObjectController::Update() {
     if (isWait) return;
     if (Input::Device() == DeviceKind::Desktop) {
@@ -68,11 +87,8 @@ void TouchableObjectController::Update() {
         MoveObjects(point, 0);
         if (Input::GetMouseButtonDown(0) && HitTest(point, 0, TouchStage::Began)) Fire(OnTouchDown);
         if (Input::GetMouseButtonUp(0)) {
-            if (HitTest(point, 0, TouchStage::Ended)) {
-                Fire(OnTouchUp);
-            } else if (!nothingWatched_) {
-                Fire(OnTouchUpOutside);
-            }
+            const bool hit = HitTest(point, 0, TouchStage::Ended);
+            if (hit || !nothingWatched_) FireRelease(hit ? OnTouchUp : OnTouchUpOutside);
         }
         return;
     }
@@ -83,19 +99,16 @@ void TouchableObjectController::Update() {
         MoveObjects(point, t.fingerId);
         if (t.stage == TouchStage::Began && HitTest(point, t.fingerId, TouchStage::Began)) Fire(OnTouchDown);
         if (t.stage == TouchStage::Ended) {
-            if (HitTest(point, t.fingerId, TouchStage::Ended)) {
-                Fire(OnTouchUp);
-            } else if (!nothingWatched_) {
-                Fire(OnTouchUpOutside);
-            }
+            const bool hit = HitTest(point, t.fingerId, TouchStage::Ended);
+            if (hit || !nothingWatched_) FireRelease(hit ? OnTouchUp : OnTouchUpOutside);
         }
         // A cancelled touch (the system took the finger) hits nothing, but lets go of what it drags,
         // or the next finger given the same id would drag it from afar. A game that was dragging
         // hears of it as a release outside, so it can put the object back.
         if (t.stage == TouchStage::Canceled) {
-            list_touched_objects = {};
-            list_untouched_objects = {};
-            if (ReleaseFinger(t.fingerId)) Fire(OnTouchUpOutside);
+            list_touched_objects.clear();
+            list_untouched_objects.clear();
+            if (ReleaseFinger(t.fingerId)) FireRelease(OnTouchUpOutside);
         }
         if (!isUseMultyTouch) break;
     }
@@ -116,15 +129,31 @@ bool TouchableObjectController::HitTest(const Vec3& screenPoint, int fingerId, T
     const Vec3 world = camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint;
     // A copy, in a buffer kept for it: the walk must not see the list change under it.
     watchedScratch_.assign(list_objects.begin(), list_objects.end());
+    //    A press inside a drawn picture takes what is drawn there; only where none is, a touch area grown
+    //    around a small picture takes it, and where grown areas meet, the nearest picture's middle wins.
+    Record nearest;
+    float nearestDistance = 0.0f;
     for (const Record& r : watchedScratch_) {
-        if (!TestObject(screenPoint, *r)) continue;
+        const Hit hit = TestObject(screenPoint, *r);
+        if (hit == Hit::none) continue;
+        if (hit == Hit::grown) {
+            const float distance = (world.XY() - RecordCentre(*r)).Length();
+            if (!nearest || distance < nearestDistance) {
+                nearest = r;
+                nearestDistance = distance;
+            }
+            continue;
+        }
+        list_touched_objects.push_back(r);
+    }
+    watchedScratch_.clear();  // holds no record past the walk
+    if (list_touched_objects.empty() && nearest) list_touched_objects.push_back(nearest);
+    for (const Record& r : list_touched_objects) {
         r->SetPointTouchDown(screenPoint);
         if (stage == TouchStage::Began && r->SelfObj()) r->SetPointStartPosition(r->SelfObj()->Position());
         r->SetPointPrevPosition(world);
         r->SetTouchFingerId(fingerId);
-        list_touched_objects.push_back(r);
     }
-    watchedScratch_.clear();  // holds no record past the walk
     // 5.
     if (list_touched_objects.empty()) return false;
     // 6. One winner when asked; the earlier record wins a tie.
@@ -157,31 +186,88 @@ bool TouchableObjectController::HitTest(const Vec3& screenPoint, int fingerId, T
     return true;
 }
 
-bool TouchableObjectController::TestObject(const Vec3& screenPoint, WatchTouchableObjects& r) const {
+TouchableObjectController::Hit TouchableObjectController::TestObject(const Vec3& screenPoint, WatchTouchableObjects& r) const {
     const Camera* camera = Camera::Main();
-    if (!camera) return false;
+    if (!camera) return Hit::none;
+    const Vec3 w = camera->ScreenToWorldPoint(screenPoint);
+    // The home button answers its own touches: nothing of the game's is taken through it, and no
+    // grown touch area reaches near it.
+    bool nearKeepClear = false;
+    if (const Renderer* keep = keepClear.Get(); keep && keep->Owner()->ActiveInHierarchy()) {
+        const Bounds b = keep->WorldBounds();
+        if (MeshContains(b, w)) return Hit::none;
+        nearKeepClear = std::fabs(w.x - b.center.x) <= b.extents.x + keepClearMargin &&
+                        std::fabs(w.y - b.center.y) <= b.extents.y + keepClearMargin;
+    }
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (r.SelfTouchType() == touchType::touchTestBy_collider) {
+        RaycastHit hit;
+        if (!Physics::Raycast(camera->ScreenPointToRay(screenPoint.XY()), hit)) return Hit::none;
+        return hit.collider->Owner() == r.SelfObj() ? Hit::drawn : Hit::none;
+    }
+    if (!DrawnRect(r, minX, minY, maxX, maxY)) return Hit::none;
+    if (w.x >= minX && w.x <= maxX && w.y >= minY && w.y <= maxY) return Hit::drawn;
+    if ((minTouchSize <= 0.0f && touchMargin <= 0.0f) || nearKeepClear) return Hit::none;
+    float growX = 0.0f, growY = 0.0f;
+    Growth(minX, minY, maxX, maxY, growX, growY);
+    const bool inGrown = w.x >= minX - growX && w.x <= maxX + growX && w.y >= minY - growY && w.y <= maxY + growY;
+    return inGrown ? Hit::grown : Hit::none;
+}
+
+bool TouchableObjectController::DrawnRect(WatchTouchableObjects& r, float& minX, float& minY, float& maxX, float& maxY) {
     switch (r.SelfTouchType()) {
-        case touchType::touchTestBy_collider: {
-            RaycastHit hit;
-            if (!Physics::Raycast(camera->ScreenPointToRay(screenPoint.XY()), hit)) return false;
-            return hit.collider->Owner() == r.SelfObj();
-        }
         case touchType::touchTestBy_mesh:
         case touchType::touchTestBy_skinnedmesh: {
             const Renderer* renderer =
                 r.SelfTouchType() == touchType::touchTestBy_mesh ? r.SelfMeshRenderer() : r.SelfSkinnedMeshRenderer();
             if (!renderer) return false;
-            return MeshContains(renderer->WorldBounds(), camera->ScreenToWorldPoint(screenPoint));
+            const Bounds b = renderer->WorldBounds();
+            minX = b.center.x - b.extents.x;
+            maxX = b.center.x + b.extents.x;
+            minY = b.center.y - b.extents.y;
+            maxY = b.center.y + b.extents.y;
+            return true;
         }
         case touchType::touchTestBy_objectSizeGetter: {
             objectSizeGetter* getter = r.SelfObjectSizeGetter();
             if (!getter) return false;
-            const Vec3 w = camera->ScreenToWorldPoint(screenPoint);
-            return getter->ObjectRect().Contains(w.x, w.y);
+            const objectSizeGetter::Rect& rect = getter->ObjectRect();
+            minX = rect.x;
+            maxX = rect.x + rect.width;
+            minY = rect.y;
+            maxY = rect.y + rect.height;
+            return true;
         }
+        case touchType::touchTestBy_collider:
         case touchType::touchTestBy_none: return false;
     }
     return false;
+}
+
+void TouchableObjectController::Growth(float minX, float minY, float maxX, float maxY, float& growX, float& growY) const {
+    // The margin all round, and more where that still leaves the area smaller than minTouchSize.
+    growX = std::max({0.0f, touchMargin, (minTouchSize - (maxX - minX)) / 2.0f});
+    growY = std::max({0.0f, touchMargin, (minTouchSize - (maxY - minY)) / 2.0f});
+}
+
+void TouchableObjectController::DescribeValues(StateValue& out) const {
+    StateValue& list = out.Set("watched", StateValue::List());
+    for (const Record& r : list_objects) {
+        const GameObject* o = r->SelfObj();
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        if (!o || !o->ActiveInHierarchy() || !DrawnRect(*r, minX, minY, maxX, maxY)) continue;
+        float growX = 0.0f, growY = 0.0f;
+        Growth(minX, minY, maxX, maxY, growX, growY);
+        StateValue& entry = list.Append(StateValue::Record());
+        entry.Set("path", o->Path());
+        StateValue& drawn = entry.Set("drawn", StateValue::List());
+        for (float v : {minX, minY, maxX, maxY}) drawn.Append(v);
+        StateValue& touch = entry.Set("touch", StateValue::List());
+        touch.Append(minX - growX);
+        touch.Append(minY - growY);
+        touch.Append(maxX + growX);
+        touch.Append(maxY + growY);
+    }
 }
 
 Vec2 TouchableObjectController::RecordCentre(WatchTouchableObjects& r) const {

@@ -7,6 +7,7 @@
 #include "input/WatchTouchableObjects.h"
 #include "input/touchType.h"
 #include "platform/core/Component.h"
+#include "platform/core/Inspectable.h"
 #include "platform/core/Vec3.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchStage.h"
@@ -15,7 +16,7 @@
 // The scene's touch dispatcher: turns touches (on a desktop, the mouse) into hits on the
 // watched objects, drags the draggable ones with their finger, and tells the game through
 // its callbacks. The game decides what a hit or a drop means.
-class TouchableObjectController : public engine::Component {
+class TouchableObjectController : public engine::Component, public engine::Inspectable {
 public:
     enum class TOUCH_OBJECT_RETURN : int { all = 0, z_order_front = 1, distance_min = 2 };
     using actionOnTouchAction = std::function<void()>;
@@ -32,6 +33,16 @@ public:
     TOUCH_OBJECT_RETURN touchObjectReturn = TOUCH_OBJECT_RETURN::all;
     bool isUseMultyTouch = false;
     float defZorder = -10.0f;
+    // A small picture is taken within a touch area at least this many world units across, grown
+    // around it where no drawn picture lies (0: only the drawn outline counts). A small child's
+    // finger covers about 12 mm: 140 units of a 768-unit view on a 6.5-inch phone.
+    float minTouchSize = 0.0f;
+    // And grown by at least this margin all round (0: no margin), for a finger that lands beside.
+    float touchMargin = 0.0f;
+    // May be null. Nothing watched is taken inside this picture's bounds (the home button's, which
+    // answers its own touches), and no grown touch area reaches within keepClearMargin of them.
+    engine::Ref<engine::Renderer> keepClear;
+    float keepClearMargin = 24.0f;
 
     void AddWatchObject(engine::GameObject* object, touchType type);
     void AddWatchObject(engine::GameObject* object);
@@ -55,17 +66,33 @@ public:
 
     static bool MeshContains(const engine::Bounds& bounds, const engine::Vec3& point);
 
+    // "watched": each watched object's path, its drawn rectangle and its touch area in world units
+    // [left, bottom, right, top], grown as a touch finds it; what a player outside the program needs
+    // to aim.
+    void DescribeValues(engine::StateValue& out) const override;
+
 protected:
     void Update() override;
 
 private:
+    // How a touch meets a watched record: not at all, inside its drawn outline, or only inside the
+    // touch area grown around a small picture.
+    enum class Hit { none, drawn, grown };
+
     bool HitTest(const engine::Vec3& screenPoint, int fingerId, engine::TouchStage stage);
-    bool TestObject(const engine::Vec3& screenPoint, WatchTouchableObjects& record) const;
+    Hit TestObject(const engine::Vec3& screenPoint, WatchTouchableObjects& record) const;
+    // The record's drawn rectangle in world units (left, bottom, right, top); false for a collider
+    // or a record whose part is gone.
+    static bool DrawnRect(WatchTouchableObjects& record, float& minX, float& minY, float& maxX, float& maxY);
+    // How far a drawn rectangle's touch area reaches beyond it on each side.
+    void Growth(float minX, float minY, float maxX, float maxY, float& growX, float& growY) const;
     engine::Vec2 RecordCentre(WatchTouchableObjects& record) const;
     void MoveObjects(const engine::Vec3& screenPoint, int fingerId);
     // Moves this finger's dragged records, last to first, to the untouched list; true when any.
     bool ReleaseFinger(int fingerId);
     void Fire(const actionOnTouchAction& action) const;
+    // Tells of a release once for each record it let go of (see the definition).
+    void FireRelease(const actionOnTouchAction& action);
 
     std::vector<Record> list_objects;
     std::vector<Record> list_touched_objects;
@@ -76,4 +103,5 @@ private:
     std::vector<engine::Touch> touchesScratch_;
     std::vector<Record> movingScratch_;
     std::vector<Record> watchedScratch_;
+    std::vector<Record> releasedScratch_;
 };

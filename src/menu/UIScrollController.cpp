@@ -155,9 +155,11 @@ void UIScrollController::OnMove(Vec2 p) {
         Fire(UISCROLL_EVENT::scrollBegin);
         return;
     }
-    if (d != 0.0f) {
+    // A finger at rest still wobbles by a fraction of a unit, most of all as it lifts: such a wobble
+    // is no direction, or a swipe's fling would go the wrong way.
+    if (std::fabs(d) >= kRestStep) {
         scroll_direction = d;
-    } else {
+    } else if (d == 0.0f) {
         beginTouchPosition = p;
         beginTouchTime = now;
     }

@@ -70,6 +70,17 @@ void Teeth_Action::EndAction() {
     StartIdleTimers();
 }
 
+void Teeth_Action::EndEat() {
+    if (currentAction == ACTION_TYPE::eat) {
+        EndAction();
+        return;
+    }
+    // Another action replaced the chewing (the mouth opened under the next piece while this one was
+    // chewed). It runs on, but whoever waits for the eating still hears that it ended: a game that
+    // takes an eaten piece out of play only then would otherwise wait for it for ever.
+    if (OnTeethActionComplete) OnTeethActionComplete(script_Teeth_General.Get(), ACTION_TYPE::eat);
+}
+
 // Starting replaces pending timers instead of adding to them: an action that ends twice (or an
 // outside reset of the action) would otherwise leave two self-rescheduling chains running for
 // the rest of the tooth's life, doubling with every repetition.
@@ -256,7 +267,7 @@ void Teeth_Action::OnEatItemStart(GameObject* obj) {
     currentAction = ACTION_TYPE::eat;
     StopIdleTimers();
     AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::EAT);
-    Invoke(kEndAction, t, [this] { EndAction(); });
+    Invoke(kEndAction, t, [this] { EndEat(); });
     Teeth_General* general = script_Teeth_General.Get();
     if (Teeth_Skin* skin = general ? general->script_Teeth_Skin.Get() : nullptr) skin->SetEmotion(eatEmotionComplete, t);
 }

@@ -92,6 +92,8 @@ private:
     engine::BoneAnimation* Anim() const { return selfAnim.Get(); }
     engine::GameObject* TeethObject() const;
     void EndAction();
+    // The end of the chewing: ends the eat, or only reports it when another action has replaced it.
+    void EndEat();
     void StartIdleTimers();
     void StopIdleTimers();
     void ScheduleCalmThink();

@@ -253,6 +253,43 @@ TEST_F(CleanTest, FoodStaysTowardsTheGumSlidesBackWhenNotOutAndFallsWhenPulledOu
     EXPECT_EQ(Food().size(), before - 1);
 }
 
+// One press takes two scraps at once (one falling past another that still sits): both are held and both
+// are let go with the finger. One of them hung in mid-air for good, held by nobody; now each falls out or
+// goes back to where it was taken, to be pulled again.
+TEST_F(CleanTest, TwoScrapsTakenByOnePressAreBothLetGoAndFallOut) {
+    Clean_Food* a = nullptr;
+    Clean_Food* b = nullptr;
+    for (Clean_Food* f : Food()) {
+        for (Clean_Food* g : Food()) {
+            if (!a && f != g && (f->Owner()->LocalScale().y < 0.0f) == (g->Owner()->LocalScale().y < 0.0f)) {
+                a = f;
+                b = g;
+            }
+        }
+    }
+    ASSERT_TRUE(a && b) << "two scraps that come out the same way";
+    const float out = b->Owner()->LocalScale().y < 0.0f ? -1.0f : 1.0f;
+    // The falling one passes right over the other.
+    const Vec3 over = b->Owner()->Position();
+    a->Owner()->SetPosition({over.x, over.y, over.z - 0.5f});
+    Ref<Clean_Food> first = a, second = b;
+    const Vec3 c = Centre(b);
+    const Vec3 takenAt = b->Owner()->Position();
+    bench.MouseDown(Px(c));
+    EXPECT_TRUE(a->IsTouch() && b->IsTouch()) << "both are held";
+    for (int i = 1; i <= 8; ++i) bench.MouseMove(Px(c + Vec3{0.0f, 30.0f * static_cast<float>(i) * out, 0.0f}));
+    bench.MouseUp(Px(c + Vec3{0.0f, 240.0f * out, 0.0f}));
+    EXPECT_FALSE(a->IsTouch()) << "let go";
+    EXPECT_FALSE(b->IsTouch()) << "let go";
+    bench.Seconds(4.0f);
+    EXPECT_TRUE(!first.Get() || !second.Get()) << "the one pulled out fell";
+    for (Clean_Food* f : {first.Get(), second.Get()}) {
+        if (!f) continue;
+        EXPECT_FALSE(f->IsExtract() || f->IsTouch()) << "nothing hangs in mid-air";
+        EXPECT_NEAR(f->Owner()->Position().y, takenAt.y, 0.5f) << "back where it was taken";
+    }
+}
+
 TEST_F(CleanTest, AHeldPieceDoesNotShakeAndNoShakeFollowsTheLastPiece) {
     Clean_Food* held = Food().front();
     bench.MouseDown(Px(Centre(held)));

@@ -27,7 +27,7 @@ namespace {
 // and read the frame only to know where to point.
 class FindItemTest : public ::testing::Test {
 protected:
-    FindItemTest() : bench(1280, 720) {
+    explicit FindItemTest(bool handheld = false) : bench(1280, 720, handheld) {
         UsefulFeatures::ResetForTests();
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(FindItem_General::kSceneName);
@@ -161,7 +161,7 @@ TEST_F(FindItemTest, AChildWhoWaitsIsShownTheWayAndTheFirstTouchEndsTheHint) {
     ASSERT_TRUE(game->script_Tutorial);
     GameObject* hand = game->script_Tutorial->Owner();
     EXPECT_FALSE(hand->ActiveSelf());
-    ASSERT_TRUE(bench.FramesUntil([hand] { return hand->ActiveSelf(); }, game->hintDelay + 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([hand] { return hand->ActiveSelf(); }, Games_General::kFirstHintSeconds + 1.0f));
     // The hand starts at a picture and glides up towards a tooth.
     const float start = hand->Position().y;
     EXPECT_NEAR(start, Game()->List_Items().front()->ShowPos().y, 0.5f);
@@ -198,6 +198,32 @@ TEST_F(FindItemTest, TheSpaceKeyCompletesTheGameAtOnce) {
     EXPECT_TRUE(Game()->IsGameComplete());
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 8.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
+}
+
+
+// The system takes the finger away mid-drag (a call comes, a palm lands): the picture goes back to its
+// place and the mouth that opened for it closes. It stayed wherever the finger had been.
+class FindItemHandheldTest : public FindItemTest {
+protected:
+    FindItemHandheldTest() : FindItemTest(true) {}
+};
+
+TEST_F(FindItemHandheldTest, APictureWhoseTouchIsCancelledGoesBackToItsPlace) {
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
+    Games_GeneralItem* item = Game()->List_Items().front();
+    Teeth_General* owner = Owner(item);
+    ASSERT_TRUE(owner);
+    const Vec2 from = Screen(item->Owner()->Position());
+    const Vec2 to = Screen(Centre(owner));
+    bench.FingerDown(1, from);
+    for (int i = 1; i <= 6; ++i) bench.FingerMove(1, from + (to - from) * (static_cast<float>(i) / 6.0f));
+    ASSERT_EQ(owner->script_Teeth_Action->CurrentAction(), Teeth_Action::ACTION_TYPE::mouth_open);
+    bench.FingerCancel(1);
+    bench.Frames(2);
+    EXPECT_NEAR(item->Owner()->Position().x, item->ShowPos().x, 0.5f);
+    EXPECT_NEAR(item->Owner()->Position().y, item->ShowPos().y, 0.5f);
+    EXPECT_NE(owner->script_Teeth_Action->CurrentAction(), Teeth_Action::ACTION_TYPE::mouth_open);
+    EXPECT_EQ(Game()->List_Items().size(), Game()->List_Teeths().size()) << "no answer was given";
 }
 
 }  // namespace

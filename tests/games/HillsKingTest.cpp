@@ -94,7 +94,11 @@ TEST_F(HillsKingTest, TheCowboyLandsOnTheHilltopDrawsBothRevolversAndOnlyThenMic
 }
 
 TEST_F(HillsKingTest, ATapOnAWalkingMicrobeFiresTheHandOnItsSideAndBurstsIt) {
-    ASSERT_TRUE(bench.FramesUntil([this] { return FirstWith(MSTATE::move) != nullptr; }, 10.0f));
+    // One that has walked into the view: a finger cannot reach it before.
+    ASSERT_TRUE(bench.FramesUntil([this] {
+        const HillsKing_Microbe* m = FirstWith(MSTATE::move);
+        return m && std::fabs(m->BonePosition("Body").x) < 600.0f;
+    }, 10.0f));
     HillsKing_Microbe* m = FirstWith(MSTATE::move);
     const HAND side = Game()->ShootingHand(m->Owner()->Position().x);
     const HAND other = side == HAND::left ? HAND::right : HAND::left;
@@ -152,6 +156,43 @@ TEST_F(HillsKingTest, TheHandChoiceTapsOnTheToothAndTheStopSearch) {
     const float crowded = c->GetEndPositionX(path, 0.0f, 60.0f);
     EXPECT_LE(std::fabs(crowded), 60.0f);
     EXPECT_TRUE(Log::Contains(Log::Level::Info, "!!! watchdog_counter !!! = 3"));
+}
+
+// The road runs behind the tooth. A microbe that stopped there straight below the tooth was covered by
+// it, a tap hit the tooth instead, and a thrower threw for ever: the game could never end. Every stop on
+// the road keeps clear of the tooth's picture, and a tap on the microbe's middle shoots it.
+TEST_F(HillsKingTest, AMicrobeStoppingOnTheRoadBehindTheToothStaysWhereATapReachesIt) {
+    HillsKing_MicrobeController* c = Microbes();
+    const BezierCurve* road = nullptr;
+    for (const auto& p : c->list_PathCurve) {
+        if (p && p->Owner()->Position().z > Tooth()->Owner()->Position().z) road = p.Get();
+    }
+    ASSERT_TRUE(road) << "one path runs behind the tooth";
+    for (int i = 0; i < 300; ++i) {
+        const float stop = c->GetEndPositionX(road, 10.0f, 220.0f, 170.0f);
+        EXPECT_GE(std::fabs(stop - 10.0f), 170.0f);
+        EXPECT_LE(std::fabs(stop - 10.0f), 320.0f);
+    }
+
+    int shotOnTheRoad = 0;
+    for (int frame = 0; frame < 60 * 60 && shotOnTheRoad < 3; ++frame) {
+        bench.Frames(1);
+        const Bounds tooth = Skin()->selfAnim->WorldBounds();
+        for (HillsKing_Microbe* m : c->List_Microbe()) {
+            if (m->SelfPathCurve() != road || m->CurrentState() != MSTATE::stay) continue;
+            const Vec3 body = m->BonePosition("Body");
+            EXPECT_GE(std::fabs(m->StopPositionX() - Tooth()->Owner()->Position().x),
+                      tooth.Size().x / 2.0f + HillsKing_MicrobeController::kClearOfTooth - 30.0f)
+                << "stop " << m->StopPositionX();
+            EXPECT_FALSE(body.x > tooth.Min().x && body.x < tooth.Max().x && body.y > tooth.Min().y && body.y < tooth.Max().y)
+                << "its middle (" << body.x << ", " << body.y << ") lies under the tooth";
+            bench.Click(At(m));
+            EXPECT_EQ(m->CurrentState(), MSTATE::idle) << "a tap on its middle shoots it";
+            ++shotOnTheRoad;
+            break;
+        }
+    }
+    EXPECT_EQ(shotOnTheRoad, 3) << "microbes stopped on the road and were shot there";
 }
 
 TEST_F(HillsKingTest, ALandingDirtBlobMakesTheToothDirtierAndPullAFace) {

@@ -475,11 +475,12 @@ protected:
 TEST_F(ImageHandheldTest, AFingerChoosesDressesAndUndressesTheTooth) {
     Teeth_General* tooth = Choose(SEX::famale);
     ASSERT_TRUE(tooth);
-    Image_Item* hair = Find(SKIN_TYPE::HAIRSTYLE, 1, 4);
+    // One whose cell shows on the screen: a finger cannot reach those scrolled below its edge.
+    Image_Item* hair = Find(SKIN_TYPE::HAIRSTYLE, 1, 3);
     ASSERT_TRUE(hair);
     const int cell = CellOf(hair);
     DropOnTooth(hair);
-    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 4);
+    EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 3);
     bench.Drag(Screen(WornCentre(hair)), Screen({UsefulFeatures::CameraSize().x / 2.0f - 60.0f, 150.0f, 0.0f}), 12);
     bench.Frames(40);
     EXPECT_EQ(tooth->script_Teeth_Skin->CurrentHairstyleHair(), 0);

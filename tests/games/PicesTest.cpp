@@ -12,6 +12,7 @@
 #include "games/Pices/Pices_TeethSkinMaker.h"
 #include "input/TouchableObjectController.h"
 #include "platform/render/TextureAtlas.h"
+#include "games/ItemsAtShowPlaces.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -188,6 +189,27 @@ TEST(PicesStones, StartPointsLieJustBeyondTheEdgesAndFarApart) {
         }
     }
     UsefulFeatures::ResetForTests();
+}
+
+// A piece grabbed while it still rises into its row is taken: it follows the finger at once.
+TEST_F(PicesTest, APieceGrabbedWhileItRisesFollowsTheFinger) { EXPECT_TRUE(gamestest::ARisingItemFollowsTheFinger(bench)); }
+
+// A small finger lands beside a piece: a press 55 units left of its picture still takes it, and dragged
+// to its tooth it fits.
+TEST_F(PicesTest, APressBesideAPiecesPictureTakesIt) {
+    ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 20.0f));
+    std::vector<Pices_Part*> pieces = Pieces();
+    Pices_Part* leftmost = *std::min_element(pieces.begin(), pieces.end(), [](const Pices_Part* a, const Pices_Part* b) {
+        return a->Owner()->Position().x < b->Owner()->Position().x;
+    });
+    Teeth_General* fit = FitFor(leftmost);
+    ASSERT_TRUE(fit);
+    const Bounds drawn = leftmost->selfSprite->WorldBounds();
+    const Vec3 beside{drawn.Min().x - 55.0f, drawn.center.y, 0.0f};
+    const std::size_t before = Game()->List_Items().size();
+    const Vec3 offset = leftmost->Owner()->Position() - beside;
+    bench.Drag(bench.ToScreen(beside), bench.ToScreen(fit->script_Teeth_Skin->selfAnim->WorldBounds().center - offset), 10);
+    EXPECT_EQ(Game()->List_Items().size(), before - 1) << "taken from beside its picture and fitted";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -9,6 +11,7 @@
 #include "games/Suits/Suits_General.h"
 #include "games/Suits/Suits_Item.h"
 #include "games/ItemsAtShowPlaces.h"
+#include "platform/core/Random.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -22,8 +25,10 @@ namespace {
 // The whole program on the "Suits" scene, played with the mouse.
 class SuitsTest : public ::testing::Test {
 protected:
-    SuitsTest() : bench(1280, 720) {
+    // With a seed of its own when `seed` is not negative.
+    explicit SuitsTest(int seed = -1) : bench(1280, 720) {
         UsefulFeatures::ResetForTests();
+        if (seed >= 0) Random::Seed(static_cast<std::uint64_t>(seed));
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Suits_General::kSceneName);
     }
@@ -94,6 +99,9 @@ TEST_F(SuitsTest, BesideEveryToothNothingCountsOnAWrongToothItIsSadAndOnItsOwnIt
     for (const std::string& bone : bones) EXPECT_TRUE(BoneVisible(owner, bone)) << bone;
 }
 
+// A piece grabbed while it still rises into its row is taken: it follows the finger at once.
+TEST_F(SuitsTest, APieceGrabbedWhileItRisesFollowsTheFinger) { EXPECT_TRUE(gamestest::ARisingItemFollowsTheFinger(bench)); }
+
 TEST_F(SuitsTest, NoTwoRoundsInARowTakeTheSameKindAndTheGameMovesOn) {
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     std::vector<int> kinds;
@@ -108,5 +116,35 @@ TEST_F(SuitsTest, NoTwoRoundsInARowTakeTheSameKindAndTheGameMovesOn) {
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::HillsKing);
 }
+
+
+// A piece of two pictures is taken anywhere over both. The row was laid out by the larger picture, so
+// neighbours' touch areas overlapped; one press then carried two pieces and only one was judged. Every
+// round of a whole game, for several seeds: no two pieces share a touch.
+class SuitsRowTest : public SuitsTest, public ::testing::WithParamInterface<int> {
+protected:
+    SuitsRowTest() : SuitsTest(GetParam()) {}
+};
+
+TEST_P(SuitsRowTest, NeighbouringPiecesNeverShareATouch) {
+    for (int round = 0; round < 4 && !Game()->IsGameComplete(); ++round) {
+        ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 20.0f)) << "round " << round + 1;
+        const std::size_t n = Game()->List_Items().size();
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                const objectSizeGetter::Rect a = Item(i)->script_objectSizeGetter->ObjectRect();
+                const objectSizeGetter::Rect b = Item(j)->script_objectSizeGetter->ObjectRect();
+                const float overlap = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+                EXPECT_LE(overlap, 0.01f) << "round " << round + 1 << ": pieces " << j << " and " << i << " overlap by "
+                                          << overlap << " units";
+            }
+        }
+        const int done = Game()->levelCompleteCount;
+        DressAll();
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SuitsRowTest, ::testing::Values(4, 7, 12, 31));
 
 }  // namespace

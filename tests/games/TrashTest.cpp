@@ -167,4 +167,35 @@ TEST_F(TrashTest, AHeldPieceKeepsTheGameGoingAndTheLastOneEndsIt) {
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Beach);
 }
 
+
+// A child feeds one piece and, while the tooth still chews it, holds the next over the tooth (its mouth
+// opens for it, which replaces the chewing) and then throws that one in the bin. The end of the chewing
+// must still take the eaten piece out of play, or the game waits for it for ever.
+TEST_F(TrashTest, APieceHeldOverTheChewingToothDoesNotKeepTheEatenOneInPlay) {
+    Game()->MAX_PRODUCT_COUNT = 2;
+    // The first piece is caught and held until the second has come into view.
+    Trash_Product* first = Game()->List_products().front();
+    ASSERT_TRUE(bench.FramesUntil([&] { return first->Owner()->Position().y < 250.0f; }, 3.0f));
+    const Vec2 held = Screen(first->Owner()->Position());
+    bench.MouseMove(held);
+    bench.MouseDown(held);
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->productCount == 2; }, 3.0f));
+    Trash_Product* second = Game()->List_products().back();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(bench.FramesUntil([&] { return second->Owner()->Position().y < 250.0f; }, 3.0f));
+    bench.MouseMove(ToothCentre());
+    bench.MouseUp(ToothCentre());
+    const Teeth_Action* action = Tooth()->script_Teeth_Action.Get();
+    ASSERT_TRUE(bench.FramesUntil([action] { return action->CurrentAction() == Teeth_Action::ACTION_TYPE::eat; }, 2.0f));
+    const Vec2 from = Screen(second->Owner()->Position());
+    bench.MouseDown(from);
+    bench.MouseMove(ToothCentre());
+    EXPECT_EQ(action->CurrentAction(), Teeth_Action::ACTION_TYPE::mouth_open) << "the mouth opens for the next piece";
+    bench.MouseMove(BinCentre());
+    bench.MouseUp(BinCentre());
+    ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 8.0f)) << Game()->list_products.size()
+                                                                                         << " pieces still in play";
+    EXPECT_TRUE(Game()->list_products.empty());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,4 +235,76 @@ TEST_F(TouchableObjectControllerTouchTest, ACancelledTouchLetsGoOfWhatItDrags) {
     bench.FingerDown(3, At(400, -200));
     bench.FingerCancel(3);
     EXPECT_TRUE(scene.events.empty());
+}
+
+// One press on the overlap picks up both squares. A handler reads the first released record, so the release
+// is told once per released square with that square alone in the list: neither stays held where the finger
+// let go of it unjudged.
+TEST_F(TouchableObjectControllerTest, AReleaseOfTwoThingsPickedUpTogetherIsToldOnceForEach) {
+    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.b, true);
+    std::vector<std::string> released;
+    scene.touch->OnTouchUp = [this, &released] {
+        released.push_back(DispatchScene::Names(scene.touch->List_untouched_objects()));
+    };
+    bench.Drag(At(0, 0), At(100, 50), 4);
+    EXPECT_NEAR(scene.a->Position().x, 60.0f, 0.01f);
+    EXPECT_NEAR(scene.b->Position().x, 140.0f, 0.01f);
+    std::sort(released.begin(), released.end());
+    EXPECT_EQ(released, (std::vector<std::string>{"a", "b"}));
+}
+
+// A mouse held past the window's edge: the square stops with its grab point at the edge, where a finger can
+// take it again, and the release is heard over it.
+TEST_F(TouchableObjectControllerTest, AThingDraggedPastTheWindowsEdgeStaysWhereAFingerCanTakeIt) {
+    scene.touch->AddWatchObject(scene.a, true);
+    bench.Drag(At(-40, 0), At(-3000, 2000), 6);
+    const Vec3 leftAt = scene.a->Position();
+    const Vec2 onScreen = bench.ToScreen(leftAt);
+    EXPECT_GE(onScreen.x, 0.0f);
+    EXPECT_GE(onScreen.y, 0.0f);
+    EXPECT_LE(onScreen.y, 720.0f);
+    EXPECT_EQ(scene.events.back(), "up:a") << "let go over the square, at the edge";
+    bench.Drag(onScreen, At(-40, 0), 3);
+    EXPECT_NEAR(scene.a->Position().x, -40.0f, 1.0f) << "taken again at the edge and brought back";
+}
+
+// A small picture is taken within a grown touch area: its margin all round, and at least the minimum size
+// across. A drawn picture under the finger always wins over a grown area; where grown areas meet, the
+// nearer picture's middle wins; nothing is taken through the home button, and no grown area reaches near it.
+TEST_F(TouchableObjectControllerTest, SmallPicturesAreTakenWithinAGrownTouchAreaThatKeepsClearOfTheHomeButton) {
+    scene.touch->minTouchSize = 140.0f;
+    scene.touch->touchMargin = 60.0f;
+    GameObject* c = MakeSquare("c", {300, 200, 0}, 20);
+    GameObject* d = MakeSquare("d", {420, 200, 0}, 20);
+    GameObject* home = MakeSquare("home", {-560, 300, 0}, 80);
+    scene.touch->AddWatchObject(scene.a);
+    scene.touch->AddWatchObject(c);
+    scene.touch->AddWatchObject(d);
+    GameObject* e = MakeSquare("e", {-560, 190, 0}, 20);  // its margin would reach the home button's
+    scene.touch->AddWatchObject(e);
+    scene.touch->AddWatchObject(MakeSquare("f", {-560, 300, 0}, 30));  // drawn under the home button
+    scene.touch->keepClear = home->GetComponent<Renderer>();
+    struct Case {
+        Vec2 at;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {{300 - 10 - 59, 200}, "c"},  // 59 beside its left edge
+        {{300 - 10 - 62, 200}, ""},   // beyond its margin
+        {{300, 200 + 10 + 59}, "c"},  // above
+        {{355, 200}, "c"},            // grown areas meet: the nearer middle
+        {{365, 200}, "d"},
+        {{40, 0}, "a"},               // drawn, not grown
+        {{-560, 300}, ""},            // the home button: nothing of the game's under it
+        {{-560, 245}, ""},            // e's margin, but too near the home button
+        {{-560, 190 - 10 - 50}, "e"}, // e's margin away from it
+    };
+    for (const Case& k : cases) {
+        scene.events.clear();
+        bench.Click(At(k.at.x, k.at.y));
+        // Nothing taken: the release is heard as one outside.
+        const std::string expected = *k.taken ? std::string("down:") + k.taken : "outside";
+        EXPECT_EQ(scene.events.empty() ? "" : scene.events.front(), expected) << "at (" << k.at.x << ", " << k.at.y << ")";
+    }
 }

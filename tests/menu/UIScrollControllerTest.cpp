@@ -135,12 +135,14 @@ TEST_F(UIScrollControllerTest, ASwipeGlidesOnAfterTheReleaseAndStopsExactlyAtIts
 
 TEST_F(UIScrollControllerTest, AFastSwipeFlingsAtMost2000UnitsAndTheEndStaysWithinTheLimits) {
     Open({.items = 12});  // 4800 wide: the content may go from x = -600 down to -4200
-    Swipe(0, -1200, 4);
+    // From edge to edge of the screen, as far as a finger can swipe. Its release lies a fraction of a
+    // unit off its last move, as a lifting finger's does: the fling still goes its way.
+    Swipe(595, -605, 4);
     EXPECT_NEAR(ContentX(), -1500, 0.5f);
     GlideToEnd();
     EXPECT_NEAR(ContentX(), -3500, 0.5f) << "2700 units of fling capped at 2000";
 
-    Swipe(0, -1200, 4);
+    Swipe(595, -605, 4);
     GlideToEnd();
     EXPECT_FLOAT_EQ(ContentX(), -4200) << "held at the content's end";
 }

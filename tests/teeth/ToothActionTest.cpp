@@ -218,6 +218,34 @@ TEST_F(ToothEatTest, ChewingEndsTheActionAndShowsTheEatEmotion) {
     EXPECT_EQ(Skin(teeth)->CurrentEmotion(), E::happy_without_jump);
 }
 
+// The mouth opens for the next piece while the tooth still chews (the open replaces the eat): the end of
+// the chewing is still reported as an eat, and the open mouth stays open for the piece over it. Closed
+// before the chewing ends, the close and then the eat are reported.
+TEST_F(ToothEatTest, TheEndOfTheChewingIsReportedAlsoWhenTheMouthOpenedMeanwhile) {
+    for (const bool closeFirst : {false, true}) {
+        ends.clear();
+        Teeth_General* teeth = Tooth();
+        Teeth_Action* action = Action(teeth);
+        action->EatItem(ItemNearMouth(teeth, {50, 0}));
+        StepSeconds(0.2f);
+        ASSERT_EQ(action->CurrentAction(), A::eat);
+        action->MouthOpen();
+        if (closeFirst) action->MouthClose();
+        StepSeconds(kEatTime + 0.1f);
+        std::vector<A> types;
+        for (const End& e : ends) types.push_back(e.type);
+        if (closeFirst) {
+            EXPECT_EQ(types, (std::vector<A>{A::mouth_open, A::eat}));
+            EXPECT_EQ(action->CurrentAction(), A::none);
+        } else {
+            EXPECT_EQ(types, (std::vector<A>{A::eat}));
+            EXPECT_EQ(action->CurrentAction(), A::mouth_open) << "still open for the piece over it";
+        }
+        GameObject::Destroy(teeth->Owner());
+        StepFrames(1);
+    }
+}
+
 // The flight to the mouth lasts the item's world distance / 500 s, wherever the tooth stands and
 // whichever way it is mirrored.
 TEST_F(ToothEatTest, TheFlightTimeDependsOnlyOnTheItemsDistance) {

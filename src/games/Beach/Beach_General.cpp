@@ -37,8 +37,11 @@ BoneAnimation* AnimOf(Teeth_General* tooth) {
 }  // namespace
 
 Teeth_General* Beach_General::Tooth() const {
-    const std::vector<Teeth_General*> teeth = List_Teeths();
-    return teeth.empty() ? nullptr : teeth.front();
+    // Asked every frame by the hint: the list itself, not a copy.
+    for (const Ref<Teeth_General>& t : list_Teeths) {
+        if (Teeth_General* tooth = t.Get()) return tooth;
+    }
+    return nullptr;
 }
 
 int Beach_General::GetTeethCount() { return 1; }
@@ -195,6 +198,12 @@ void Beach_General::OnTouchUp() {
     const Vec3 target = TargetOf(piece);
     const Vec3 p = piece->Owner()->Position();
     piece->StopHelp();
+    // A tap on a piece, or a drag that went nowhere, answers nothing: the piece just goes back.
+    const Vec3 taken = d->List_untouched_objects().front()->PointStartPosition();
+    if (std::hypot(p.x - taken.x, p.y - taken.y) < kTapTravel) {
+        piece->ReturnToShowPos();
+        return;
+    }
     if (std::hypot(p.x - target.x, p.y - target.y) > kSnapDistance) {
         piece->ReturnToShowPos();
         OnWrongAnswer(tooth);
@@ -215,6 +224,16 @@ void Beach_General::OnTouchUp() {
 }
 
 void Beach_General::OnTeethTouchActions(Teeth_General*, TouchStage) {}
+
+Games_Hint Beach_General::NextUsefulMove() const {
+    const Teeth_General* tooth = Tooth();
+    if (!isParadeDone_ || !tooth || !Standing(tooth)) return {};
+    for (const Ref<Games_GeneralItem>& ref : list_Items) {
+        const auto* piece = dynamic_cast<const Beach_Parts*>(ref.Get());
+        if (AtShowPlace(piece)) return Games_Hint::Drag(piece->Owner()->Position(), TargetOf(piece));
+    }
+    return {};
+}
 
 void Beach_General::DescribeValues(StateValue& out) const {
     Games_General::DescribeValues(out);

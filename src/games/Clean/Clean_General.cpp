@@ -6,6 +6,7 @@
 #include "audio/AudioController.h"
 #include "games/Clean/CleanXy.h"
 #include "games/Clean/Clean_Food.h"
+#include "games/Clean/Clean_Microbe.h"
 #include "games/Clean/Clean_MicrobeController.h"
 #include "games/Clean/Clean_ToolsController.h"
 #include "games/Clean/Clean_ToothBrush.h"
@@ -159,7 +160,10 @@ void Clean_General::OnFallDownObjectWithParam(FallDownObject* fall) {
 
 // --- The tools -----------------------------------------------------------------------------------
 
-void Clean_General::OnMicrobeControllerDestroy() { CheckToolsCondition(); }
+void Clean_General::OnMicrobeControllerDestroy() {
+    NoteUsefulMove();
+    CheckToolsCondition();
+}
 
 void Clean_General::CheckToolsCondition() {
     const Clean_MicrobeController* microbes = script_Clean_MicrobeController.Get();
@@ -205,12 +209,12 @@ void Clean_General::OnTouchDown() {
     CheckTeathTouchDown();
     TouchableObjectController* d = Dispatcher();
     if (!d || d->List_moving_objects().empty()) return;
-    Component* held = d->List_moving_objects().front()->SelfComponent();
-    if (auto* food = dynamic_cast<Clean_Food*>(held)) {
-        food->SetIsTouch(true);
-    } else if (auto* brush = dynamic_cast<Clean_ToothBrush*>(held)) {
-        brush->OnTouchDown();
+    // One press may take two scraps lying over each other (one falling past another): each is held.
+    for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
+        if (!r->IsMoving()) continue;
+        if (auto* food = dynamic_cast<Clean_Food*>(r->SelfComponent())) food->SetIsTouch(true);
     }
+    if (auto* brush = dynamic_cast<Clean_ToothBrush*>(d->List_moving_objects().front()->SelfComponent())) brush->OnTouchDown();
 }
 
 Vec3 Clean_General::OnMoveObjectToPosition(Vec3 pos) {
@@ -250,6 +254,7 @@ void Clean_General::OnTouchUp() {
             food->Owner()->SetPosition({p.x, p.y, d->defZorder});
             if (FallDownObject* fall = food->script_FallDownObject.Get()) fall->FallDown(food->Size());
             AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET);
+            NoteUsefulMove();
         } else {
             food->Owner()->SetPosition(record->PointStartPosition());
         }
@@ -300,7 +305,10 @@ void Clean_General::CheckTeeth(Clean_ToothBrush* brush) {
     Invoke("StopCleanSound", 0.25f, [this] { StopCleanSound(); });
     // 5. One level cleaner, once the last change has played.
     Teeth_Skin* skin = tooth->script_Teeth_Skin.Get();
-    if (skin && skin->CurrentDirtyDepth() != 0) skin->DirtyDecrease(true, 0.4f);
+    if (skin && skin->CurrentDirtyDepth() != 0) {
+        skin->DirtyDecrease(true, 0.4f);
+        NoteUsefulMove();
+    }
 }
 
 void Clean_General::StopCleanSound() {
@@ -333,6 +341,54 @@ Clean_General::PHASE Clean_General::Phase() const {
     if (isShowToothTools) return PHASE::tools;
     if (isItemsPlaced_) return PHASE::food;
     return PHASE::setup;
+}
+
+Games_Hint Clean_General::NextUsefulMove() const {
+    TouchableObjectController* d = Dispatcher();
+    if (!d || d->IsWait()) return {};
+    switch (Phase()) {
+        case PHASE::food: {
+            for (const Ref<Games_GeneralItem>& ref : list_Items) {
+                const auto* food = dynamic_cast<const Clean_Food*>(ref.Get());
+                if (!food || food->IsExtract() || food->IsTouch() || !food->selfSprite) continue;
+                // Out the way it comes: up from the lower teeth, down from the upper jaw.
+                const float out = food->Owner()->LocalScale().y < 0.0f ? -1.0f : 1.0f;
+                const Vec3 c = food->selfSprite->WorldBounds().center;
+                return Games_Hint::Drag(c, c + Vec3{40.0f, kHintPull * out, 0.0f});
+            }
+            if (const Clean_MicrobeController* microbes = script_Clean_MicrobeController.Get()) {
+                for (const Ref<Clean_Microbe>& m : microbes->Microbes()) {
+                    if (m && m->CurrentState() == Clean_Microbe::STATE::rest && m->selffAnim) {
+                        return Games_Hint::Tap(m->selffAnim->WorldBounds().center);
+                    }
+                }
+            }
+            return {};
+        }
+        case PHASE::tools: {
+            const Clean_ToolsController* tools = script_Clean_ToolsController.Get();
+            const Clean_ToothPaste* tube = tools ? tools->script_Clean_ToothPaste.Get() : nullptr;
+            const Clean_ToothBrush* brush = tools ? tools->script_Clean_ToothBrush.Get() : nullptr;
+            if (!tube || !brush || !tube->IsShow() || !tube->selfSprite || tube->IsSetPaste() || tube->IsPasteShow()) return {};
+            const Vec3 c = tube->selfSprite->WorldBounds().center;
+            if (!tube->isOpen) return Games_Hint::Tap(c);
+            const GameObject* nozzle = tube->pointGO.Get();
+            if (!nozzle || !brush->spriteAditional) return {};
+            return Games_Hint::Drag(c, c + (brush->spriteAditional->WorldBounds().center - nozzle->Position()));
+        }
+        case PHASE::brushing: {
+            const Clean_ToolsController* tools = script_Clean_ToolsController.Get();
+            const Clean_ToothBrush* brush = tools ? tools->script_Clean_ToothBrush.Get() : nullptr;
+            if (!brush || !brush->selfSprite) return {};
+            const Vec3 c = brush->selfSprite->WorldBounds().center;
+            for (const Ref<Teeth_General>& t : list_Teeths) {
+                if (t && Dirt(t.Get()) > 0) return Games_Hint::Drag(c, c + (TeethCentre(t.Get()) - brush->HeadPosition()));
+            }
+            // All clean: letting go of the brush ends the game; the brush shows where it is.
+            return {};
+        }
+        default: return {};
+    }
 }
 
 void Clean_General::DescribeState(State& out) const {

@@ -41,6 +41,11 @@ public:
     // Where the round is, for the state dump and the player.
     enum class PHASE : int { setup = 0, food = 1, tools = 2, brushing = 3, clean = 4, complete = 5 };
     PHASE Phase() const;
+    // How far out the hint pulls a scrap: past the distance that frees it.
+    static constexpr float kHintPull = 200.0f;
+    // Pull a scrap out (or tap a resting microbe), open the tube and bring its nozzle to the brush,
+    // brush a dirty tooth.
+    Games_Hint NextUsefulMove() const override;
 
     // The paste is on the brush and the tube has gone: the brush flies in for brushing.
     void AddToothBrush(Clean_ToothBrush* brush);

@@ -33,6 +33,8 @@ public:
 
     // The microbes out now, oldest first.
     std::vector<Clean_Microbe*> List_Microbe() const;
+    // The same without a copy; an entry reads null once its microbe has ended.
+    const std::vector<engine::Ref<Clean_Microbe>>& Microbes() const { return list_Microbe; }
 
     void DescribeState(State& out) const override;
     void DescribeValues(engine::StateValue& out) const override;

@@ -69,13 +69,30 @@ void FindExtra_General::SetTeethRndSkin(Teeth_General* tooth) {
     look.SetTeethType(tooth);
 }
 
+// The teeth are watched as they come in, so each takes a tap as soon as it stands; the last one's
+// arrival adds nothing more.
+void FindExtra_General::GenerateTeethPos() {
+    Games_General::GenerateTeethPos();
+    AddTeethToWatch();
+}
+
 void FindExtra_General::TeethStartPosComplete() { AddTeethToWatch(); }
+
+Games_Hint FindExtra_General::NextUsefulMove() const {
+    TouchableObjectController* d = Dispatcher();
+    if (!d || d->List_objects().empty()) return {};
+    for (const Ref<Teeth_General>& t : list_Teeths) {
+        if (t && SkinTypeStruct(t.Get()).SkinType() != rightSkinType && Standing(t.Get())) return Games_Hint::Tap(TeethCentre(t.Get()));
+    }
+    return {};
+}
 
 void FindExtra_General::OnTouchDown() {
     TouchableObjectController* d = Dispatcher();
     if (!d || d->List_touched_objects().empty()) return;
     auto* tooth = dynamic_cast<Teeth_General*>(d->List_touched_objects().front()->SelfComponent());
-    if (!tooth) return;
+    // A tooth still walking in takes no tap yet.
+    if (!tooth || !Standing(tooth)) return;
     if (SkinTypeStruct(tooth).SkinType() == rightSkinType) {
         OnWrongAnswer(tooth);
         return;

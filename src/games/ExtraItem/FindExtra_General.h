@@ -24,8 +24,11 @@ public:
     void SetTeethRndSkin(Teeth_General* tooth) override;
     void GenerateTeeth(int count) override;
     int GetTeethCount() override;
+    void GenerateTeethPos() override;
     void TeethStartPosComplete() override;
     void OnTouchDown() override;
+    // A tap on the tooth of the other family.
+    Games_Hint NextUsefulMove() const override;
 
     // The round's two families: neither repeats what it was in the remembered rounds, and they
     // differ from each other.

@@ -4,7 +4,6 @@
 #include "games/FindItem/FindItem_Item.h"
 #include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
-#include "games/TutorialObject.h"
 #include "app/SceneArt.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
@@ -45,11 +44,4 @@ void FindItem_General::BuildScene() {
     game->prefab_Teeth = [] { return TeethTemplate::Create(); };
     game->prefab_Item = MakeItem;
     game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
-
-    GameObject* hand = SceneArt::Sprite("games", "hand", {0, 0, -30});
-    hand->SetName("Tutorial");
-    auto* tutorial = hand->AddComponent<TutorialObject>();
-    tutorial->selfSprite = hand->GetComponent<AtlasSprite>();
-    hand->SetActive(false);
-    game->script_Tutorial = tutorial;
 }

@@ -2,7 +2,6 @@
 
 #include "audio/AudioController.h"
 #include "games/FindItem/FindItem_Item.h"
-#include "games/TutorialObject.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -13,9 +12,8 @@
 using namespace engine;
 
 namespace {
-// The mouth of a tooth in the rig's units, above its feet; and the hand in front of everything.
-constexpr float kHintMouthHeight = 560.0f;
-constexpr float kHintZ = -30.0f;
+// The mouth of a tooth in the rig's units, above its feet.
+constexpr float kMouthHeight = 560.0f;
 }  // namespace
 
 void FindItem_General::SetTeethRndSkin(Teeth_General* tooth) {
@@ -70,46 +68,30 @@ void FindItem_General::SetItemRndSkin() {
     }
     // From now on a tooth may be tickled.
     AddTeethToWatch();
-    // The pictures rise 0.15 s apart in 0.75 s each; the hint waits for the last one, then more.
-    if (!isHintDone_ && levelCompleteCount == 0 && script_Tutorial) {
-        const float risen = 0.75f + 0.15f * static_cast<float>(items.size());
-        Invoke("ShowHint", risen + hintDelay, [this] { ShowHint(); });
-    }
 }
 
-void FindItem_General::ShowHint() {
-    TutorialObject* hand = script_Tutorial.Get();
-    const std::vector<Games_GeneralItem*> items = List_Items();
-    if (!hand || items.empty()) return;
-    // The leftmost picture, so the hand does not cross the others on its way.
-    Games_GeneralItem* item = items.front();
-    for (Games_GeneralItem* i : items) {
-        if (i->ShowPos().x < item->ShowPos().x) item = i;
+Games_Hint FindItem_General::NextUsefulMove() const {
+    // The leftmost picture at rest in its place, so the hand crosses no other on its way.
+    const FindItem_Item* item = nullptr;
+    for (const Ref<Games_GeneralItem>& ref : list_Items) {
+        const auto* i = dynamic_cast<const FindItem_Item*>(ref.Get());
+        if (!i || i->Owner()->Position().x != i->ShowPos().x || i->Owner()->Position().y != i->ShowPos().y) continue;
+        if (!item || i->ShowPos().x < item->ShowPos().x) item = i;
     }
-    Teeth_General* owner = nullptr;
-    for (Teeth_General* t : List_Teeths()) {
-        if (auto* find = dynamic_cast<FindItem_Item*>(item); find && find->CheckItem(t->script_Teeth_Skin.Get())) owner = t;
+    if (!item) return {};
+    for (const Ref<Teeth_General>& ref : list_Teeths) {
+        const Teeth_General* t = ref.Get();
+        if (!t || !item->CheckItem(t->script_Teeth_Skin.Get())) continue;
+        const Teeth_Action* action = t->script_Teeth_Action.Get();
+        if (action && action->CurrentAction() == Teeth_Action::ACTION_TYPE::move) return {};
+        return Games_Hint::Drag(item->Owner()->Position(), t->Owner()->TransformPoint({0.0f, kMouthHeight, 0.0f}));
     }
-    if (!owner) return;
-    // The target is the tooth's mouth, a child of the tooth so it goes with it.
-    GameObject* mouth = GameObject::Create("HintTarget", owner->Owner());
-    mouth->SetLocalPosition({0.0f, kHintMouthHeight, 0.0f});
-    const Vec3 from = item->Owner()->Position();
-    hand->Owner()->SetPosition({from.x, from.y, kHintZ});
-    hand->Show(mouth);
-}
-
-void FindItem_General::HideHint() {
-    CancelInvoke("ShowHint");
-    if (TutorialObject* hand = script_Tutorial.Get(); hand && hand->Owner()->ActiveSelf()) hand->Hide();
+    return {};
 }
 
 void FindItem_General::OnTouchDown() {
     CheckTeathTouchDown();
     TouchableObjectController* d = Dispatcher();
-    // Any touch ends the hint; a picture taken up means the child knows how.
-    HideHint();
-    if (d && !d->List_moving_objects().empty()) isHintDone_ = true;
     // A picture taken up pops softly, so the child hears that it is held.
     if (d && !d->List_moving_objects().empty()) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE);
     Games_General::OnTouchDown();
@@ -155,7 +137,6 @@ void FindItem_General::OnTouchUp() {
 }
 
 void FindItem_General::MoveAway() {
-    HideHint();
     RemoveTeethFromWatch();
     Games_General::MoveAway();
 }

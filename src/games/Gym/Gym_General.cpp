@@ -1,6 +1,10 @@
 #include "games/Gym/Gym_General.h"
 
 #include "app/UsefulFeatures.h"
+#include "games/Gym/Gym_ItemBottle.h"
+#include "games/Gym/Gym_ItemHammer.h"
+#include "games/Gym/Gym_Microbe.h"
+#include "games/Gym/Gym_TeethStone.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guarded.h"
@@ -91,6 +95,54 @@ void Gym_General::ReleaseItem() {
 }
 
 void Gym_General::OnTouchUp() { ReleaseItem(); }
+
+Games_Hint Gym_General::NextUsefulMove() const {
+    TouchableObjectController* d = Dispatcher();
+    const Gym_ItemController* items = script_ItemController.Get();
+    if (!d || !items || !MovingItemNone(*d)) return {};
+    auto watched = [d](const GameObject* o) {
+        for (const auto& r : d->List_objects()) {
+            if (r->SelfObj() == o) return true;
+        }
+        return false;
+    };
+    auto ready = [&](ITEMS_TYPE type) -> const Gym_Item* {
+        const Gym_Item* item = items->GetItem(type);
+        return item && item->IsShown() && watched(item->Owner()) ? item : nullptr;
+    };
+    switch (step_) {
+        case STEP::hammer: {
+            const auto* hammer = dynamic_cast<const Gym_ItemHammer*>(ready(ITEMS_TYPE::hammer));
+            const Gym_TeethStoneController* stones = script_TeethStoneController.Get();
+            if (!hammer || hammer->isKnockDown || !stones) return {};
+            for (const Ref<Gym_TeethStone>& s : stones->list_Stones) {
+                if (s && !s->IsFallDown()) return Games_Hint::Drag(hammer->Owner()->Position(), s->Owner()->Position());
+            }
+            return {};
+        }
+        case STEP::microbes: {
+            const auto* bottle = dynamic_cast<const Gym_ItemBottle*>(items->GetItem(ITEMS_TYPE::bottle));
+            const Gym_MicrobeController* microbes = script_MicrobeController.Get();
+            if (!bottle || !bottle->IsShown() || !bottle->pointGO || !microbes) return {};
+            for (const Ref<Gym_Microbe>& m : microbes->list_Microbes) {
+                if (!m || !m->selfAnim || !watched(m->Owner())) continue;
+                // Held by its body: its feet, which must reach the mouth, stay as far below the finger.
+                const Vec3 grip = m->selfAnim->WorldBounds().center;
+                return Games_Hint::Drag(grip, bottle->pointGO->Position() + (grip - m->Owner()->Position()));
+            }
+            return {};
+        }
+        case STEP::leaf: {
+            const Gym_Item* leaf = ready(ITEMS_TYPE::leaf);
+            const Gym_LeafController* cream = script_LeafController.Get();
+            if (!leaf || !cream || cream->IsGrowComplete()) return {};
+            return Games_Hint::Drag(leaf->Owner()->Position(), cream->Owner()->Position());
+        }
+        default: return {};
+    }
+}
+
+bool Gym_General::MovingItemNone(TouchableObjectController& d) { return d.List_moving_objects().empty(); }
 
 // A finger let go where nothing watched is under it (off the window, or the system took the
 // touch): what it dragged is let go of all the same, so a tool always goes back and a microbe

@@ -40,6 +40,8 @@ public:
     void OnTouchUp() override;
     void OnTouchUpOutside() override;
     engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position) override;
+    // The hammer onto a stone, a microbe into the bottle, the leaf onto the tooth.
+    Games_Hint NextUsefulMove() const override;
 
     void DescribeState(State& out) const override;
     void DescribeValues(engine::StateValue& out) const override;
@@ -53,6 +55,8 @@ private:
     void OnStartLevel();
     // The first item a finger drags; null when none.
     Gym_Item* MovingItem() const;
+    // No finger drags anything: a hint may show.
+    static bool MovingItemNone(TouchableObjectController& dispatcher);
     void ReleaseItem();
 
     STEP step_ = STEP::start;

@@ -31,6 +31,7 @@ void Gym_ItemHammer::OnTouchMove(Vec3 pos) {
 // hammer would never strike again.
 void Gym_ItemHammer::KnockDownStone(Gym_TeethStone* stone) {
     isKnockDown = true;
+    if (Gym_General* gym = Gym_General::Current()) gym->NoteUsefulMove();
     Tween::Stop(Owner());
     Tween::RotateZ(Owner(), kBlowAngle, kBlowHalfTime).SetEase(Ease::EaseInSine);
     Ref<Gym_TeethStone> target = stone;

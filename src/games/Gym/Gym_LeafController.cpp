@@ -13,6 +13,7 @@ void Gym_LeafController::Check(const Gym_Leaf* leaf) {
     if (isGrowComplete || !leaf) return;
     if ((leaf->Owner()->Position().XY() - Owner()->Position().XY()).Length() > kReach) return;
     progress += growSpeed * Time::DeltaTime();
+    if (Gym_General* gym = Gym_General::Current()) gym->NoteUsefulMove();
     const float s = progress <= 1.0f ? progress : 1.0f;
     Owner()->SetLocalScale({s, s, s});
     AudioController* audio = AudioController::Instance();

@@ -1,5 +1,8 @@
 #include "games/HillsKing/HillsKing_General.h"
 
+#include <cmath>
+
+#include "app/UsefulFeatures.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/Guarded.h"
 #include "platform/core/GameObject.h"
@@ -95,6 +98,30 @@ void HillsKing_General::OnTouchDown() {
         if (hand && hand->HandType() == side) hand->Shot(at);
     }
     microbe->OnMicrobeTouch();
+    NoteUsefulMove();
+}
+
+Games_Hint HillsKing_General::NextUsefulMove() const {
+    const HillsKing_MicrobeController* c = script_HillsKing_MicrobeController.Get();
+    const Teeth_General* tooth = script_Teeth_General.Get();
+    if (!c || !tooth) return {};
+    // The microbe nearest the cowboy among those well inside the view.
+    const float half = UsefulFeatures::CameraSize().x / 2.0f - 60.0f;
+    const float toothX = tooth->Owner()->Position().x;
+    const HillsKing_Microbe* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const Ref<HillsKing_Microbe>& ref : c->list_Microbe) {
+        const HillsKing_Microbe* m = ref.Get();
+        if (!m || (m->CurrentState() != HillsKing_Microbe::STATE::move && m->CurrentState() != HillsKing_Microbe::STATE::stay)) continue;
+        const Vec3 body = m->BonePosition("Body");
+        if (std::fabs(body.x) > half) continue;
+        const float distance = std::fabs(body.x - toothX);
+        if (!best || distance < bestDistance) {
+            best = m;
+            bestDistance = distance;
+        }
+    }
+    return best ? Games_Hint::Tap(best->BonePosition("Body")) : Games_Hint{};
 }
 
 void HillsKing_General::OnMicrobeControllerComplete() {

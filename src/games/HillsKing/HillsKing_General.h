@@ -34,6 +34,8 @@ public:
     int GetTeethCount() override;
     void OnInit() override;
     void OnTouchDown() override;
+    // A tap on the microbe nearest the cowboy.
+    Games_Hint NextUsefulMove() const override;
 
     // The hand that shoots at a microbe at world x: left only for a microbe left of the tooth.
     HillsKing_Hands::HAND_TYPE ShootingHand(float microbeX) const;

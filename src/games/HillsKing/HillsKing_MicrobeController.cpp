@@ -61,11 +61,17 @@ void HillsKing_MicrobeController::GenerationMicrobeTimer() {
     Invoke("GenerateMicrobe", Random::Range(0.75f, 1.25f), [this] { GenerateMicrobe(); });
 }
 
-float HillsKing_MicrobeController::GetEndPositionX(const BezierCurve* path, float toothX, float width) const {
+float HillsKing_MicrobeController::GetEndPositionX(const BezierCurve* path, float toothX, float width, float clearHalfWidth) const {
     constexpr int kDraws = 10002;
     float x = toothX;
+    const float outer = std::max(width, clearHalfWidth + 150.0f);
     for (int draw = 0; draw < kDraws; ++draw) {
-        x = Random::Range(toothX - width, toothX + width);
+        if (clearHalfWidth > 0.0f) {
+            const float side = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
+            x = toothX + side * Random::Range(clearHalfWidth, outer);
+        } else {
+            x = Random::Range(toothX - width, toothX + width);
+        }
         bool crowded = false;
         // The list itself, not a copy of its live members: a crowded hill takes thousands of draws.
         for (const Ref<HillsKing_Microbe>& ref : list_Microbe) {
@@ -101,7 +107,11 @@ void HillsKing_MicrobeController::GenerateMicrobe() {
     if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) {
         if (BoneAnimation* anim = skin->selfAnim.Get()) width = anim->WorldBounds().Size().x;
     }
-    microbe->SetStopPositionX(GetEndPositionX(path, tooth->Owner()->Position().x, width));
+    // The road runs behind the tooth: a microbe stopping there keeps clear of the tooth's picture,
+    // which would cover it and take its taps. The nearer lines are drawn in front of the tooth.
+    const bool behindTooth = path->Owner()->Position().z > tooth->Owner()->Position().z;
+    const float clear = behindTooth ? width / 2.0f + kClearOfTooth : 0.0f;
+    microbe->SetStopPositionX(GetEndPositionX(path, tooth->Owner()->Position().x, width, clear));
     const float z = path->Owner()->LocalPosition().z;
     microbe->SetSelfSpeed(PathSpeed(z));
     const float s = PathScale(z);

@@ -60,9 +60,15 @@ public:
     std::vector<HillsKing_Microbe*> List_Microbe() const;
 
     // A stop x for a microbe on `path`: uniform in [toothX - width, toothX + width], at least 50
-    // units from the stop x of every other microbe on the same path. After 10 002 draws the last
-    // draw is taken and the crowding is logged.
-    float GetEndPositionX(const engine::BezierCurve* path, float toothX, float width) const;
+    // units from the stop x of every other microbe on the same path. With `clearHalfWidth` above 0
+    // the stop keeps at least that far from toothX on either side (the band widened to leave room for
+    // several), for a
+    // path drawn behind the tooth: a microbe standing behind the tooth could never be tapped. After
+    // 10 002 draws the last draw is taken and the crowding is logged.
+    float GetEndPositionX(const engine::BezierCurve* path, float toothX, float width, float clearHalfWidth = 0.0f) const;
+    // How much farther than the tooth's drawn half width a microbe behind it stops: its middle and
+    // most of its body stay in view.
+    static constexpr float kClearOfTooth = 60.0f;
     // A path's walking speed (path lengths a second) and its microbes' scale, from its local z.
     static float PathSpeed(float z) { return (z + 5.0f) / -100.0f + 0.1f; }
     static float PathScale(float z) { return (z + 5.0f) / -50.0f + 0.5f; }

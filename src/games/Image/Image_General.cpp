@@ -126,6 +126,7 @@ void Image_General::OnTouchDown() {
     if (List_Teeths().size() == 2) {
         auto* chosen = dynamic_cast<Teeth_General*>(component);
         if (!chosen) return;
+        NoteUsefulMove();
         d->RemoveAllWatchObject();
         if (chosen->script_Teeth_Skin) chosen->script_Teeth_Skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
         const Image_Panels* panels = script_Image_Panels.Get();
@@ -190,6 +191,43 @@ void Image_General::OnTeethActionComplete(Teeth_General* teeth, Teeth_Action::AC
     if (panels) panels->ShowPanels();
     ShowBottomButtons();
     CreateScroll();
+}
+
+Games_Hint Image_General::NextUsefulMove() const {
+    TouchableObjectController* d = Dispatcher();
+    if (!d || d->IsWait() || IsGameComplete()) return {};
+    // 1. The choice: the teeth stand, waiting for a tap.
+    if (list_Teeths.size() == 2) {
+        if (d->List_objects().empty()) return {};
+        for (const Ref<Teeth_General>& t : list_Teeths) {
+            if (!t || !Standing(t.Get())) return {};
+        }
+        return Games_Hint::Tap(TeethCentre(list_Teeths.front().Get()));
+    }
+    if (list_Teeths.size() != 1 || !list_Teeths.front()) return {};
+    const Teeth_General* tooth = list_Teeths.front().Get();
+    // 3. Dressed enough: "ok" finishes.
+    if (static_cast<int>(list_WearingItems.size()) >= kHintItemsBeforeDone) {
+        for (const Ref<Image_ButtonBottom>& b : buttonsBottomArr) {
+            if (b && b->selfButtonType == Image_ButtonBottom::BUTTON_TYPE::ok && b->Owner()->ActiveInHierarchy()) {
+                return Games_Hint::Tap(b->Owner()->Position());
+            }
+        }
+        return {};
+    }
+    // 2. An item that shows in the list, onto the tooth.
+    const float top = CameraPosition().y + UsefulFeatures::CameraSize().y / 2.0f - 120.0f;
+    const float bottom = CameraPosition().y - UsefulFeatures::CameraSize().y / 2.0f + 120.0f;
+    for (const Ref<Games_GeneralItem>& ref : list_Items) {
+        const auto* item = dynamic_cast<const Image_Item*>(ref.Get());
+        if (!item || item->isBoneItem || !item->Owner()->ActiveInHierarchy()) continue;
+        const Vec3 p = item->Owner()->Position();
+        const Vec2 o = item->MeasuredOffset();
+        const Vec3 c{p.x + o.x, p.y + o.y, p.z};
+        if (c.y > top || c.y < bottom) continue;
+        return Games_Hint::Drag(c, TeethCentre(tooth));
+    }
+    return {};
 }
 
 Teeth_General* Image_General::DressedTooth() const {
@@ -395,6 +433,12 @@ void Image_General::OnItemDropped(Image_Item* item) {
     const Vec2 offset = item->MeasuredOffset();
     const Vec3 p = item->Owner()->Position();
     Teeth_General* tooth = CheckTeethPosition({p.x + offset.x, p.y + offset.y, p.z});
+    if (Teeth_General* dressed = DressedTooth(); !tooth && dressed) {
+        const Bounds b = dressed->script_Teeth_Skin && dressed->script_Teeth_Skin->selfAnim ? dressed->script_Teeth_Skin->selfAnim->WorldBounds()
+                                                                                            : Bounds{};
+        const Vec3 c{p.x + offset.x, p.y + offset.y, 0.0f};
+        if (std::fabs(c.x - b.center.x) <= b.extents.x + kDropMargin && std::fabs(c.y - b.center.y) <= b.extents.y + kDropMargin) tooth = dressed;
+    }
     if (scroll) scroll->SetIsScrollEnable(true);
     const int cell = FindCell(item);
 
@@ -409,6 +453,7 @@ void Image_General::OnItemDropped(Image_Item* item) {
     }
 
     // 2. On the tooth: it is put on, and what it replaced takes its cell.
+    NoteUsefulMove();
     AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::CLOTH);
     if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) {
         skin->SetCurrentEmotion(Random::Range(0, 100) <= 50 ? Teeth_Skin::EMOTION_TYPE::think : Teeth_Skin::EMOTION_TYPE::happy);

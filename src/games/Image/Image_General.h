@@ -32,6 +32,11 @@ public:
     static constexpr float kDetachDistance = 50.0f;
     // The camera's z while the photo is taken and after.
     static constexpr float kPhotoCameraZ = -5.0f;
+    // An item dropped this near the dressed tooth's picture is put on: a hat let go over the head,
+    // where it is worn, counts as much as one let go on the body.
+    static constexpr float kDropMargin = 110.0f;
+    // With this many items on, the hint shows the finishing button rather than one more item.
+    static constexpr int kHintItemsBeforeDone = 3;
     static constexpr float kCameraZ = -50.0f;
 
     // Set in the scene.
@@ -58,6 +63,8 @@ public:
     void OnTouchUp() override;
     void OnTouchUpOutside() override;
     engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position) override;
+    // Tap a tooth to choose it; then drag an item from the list onto it, and at last tap "ok".
+    Games_Hint NextUsefulMove() const override;
 
     // --- Callbacks ---
     void OnPanelTopButtonTouch(Image_ButtonTop* tmpButton);

@@ -207,8 +207,28 @@ void Memory_General::OnTouchUp() {
         return;
     }
     house->Open();
+    NoteUsefulMove();
     // No third house opens until the pair is settled.
     if (GetOpenHouseCount() == 2) d->SetIsWait(true);
+}
+
+Games_Hint Memory_General::NextUsefulMove() const {
+    TouchableObjectController* d = Dispatcher();
+    if (!d || d->IsWait()) return {};
+    // Houses 2k and 2k + 1 hide the same look.
+    const Memory_House* closed = nullptr;
+    for (std::size_t i = 0; i < list_House.size(); ++i) {
+        const Memory_House* h = list_House[i].Get();
+        if (!h || !h->IsShow() || h->IsAnimationFlipPlay() || !h->spriteHouse) return {};
+        if (h->IsSuccess()) continue;
+        if (h->IsFlip()) {
+            const Memory_House* partner = (i ^ 1u) < list_House.size() ? list_House[i ^ 1u].Get() : nullptr;
+            if (partner && partner->spriteHouse && !partner->IsFlip()) return Games_Hint::Tap(partner->spriteHouse->WorldBounds().center);
+            return {};
+        }
+        if (!closed) closed = h;
+    }
+    return closed ? Games_Hint::Tap(closed->spriteHouse->WorldBounds().center) : Games_Hint{};
 }
 
 void Memory_General::DescribeValues(StateValue& out) const {

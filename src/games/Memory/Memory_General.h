@@ -41,6 +41,8 @@ public:
     int GetTeethCount() override;
     void StartGame() override;
     void OnTouchUp() override;
+    // A tap on a closed house: the partner of the one standing open, or any while none is.
+    Games_Hint NextUsefulMove() const override;
 
     // The live houses, in list order.
     std::vector<Memory_House*> List_House() const;

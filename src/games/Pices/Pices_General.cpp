@@ -184,6 +184,22 @@ void Pices_General::OnFallDownObjectWithParam(FallDownObject* fall) {
 
 void Pices_General::OnTouchDown() { CheckTeathTouchDown(); }
 
+Games_Hint Pices_General::NextUsefulMove() const {
+    const TouchableObjectController* d = Dispatcher();
+    if (!d || d->IsWait()) return {};
+    for (const Ref<Games_GeneralItem>& ref : list_Items) {
+        const auto* piece = dynamic_cast<const Pices_Part*>(ref.Get());
+        if (!AtShowPlace(piece)) continue;
+        for (const Ref<Teeth_General>& t : list_Teeths) {
+            Pices_TeethSkinMaker* maker = t ? t->Owner()->GetComponent<Pices_TeethSkinMaker>() : nullptr;
+            if (maker && piece->ChechTeeth(maker) && !maker->IsPicesAdd() && Standing(t.Get())) {
+                return Games_Hint::Drag(piece->Owner()->Position(), TeethCentre(t.Get()));
+            }
+        }
+    }
+    return {};
+}
+
 void Pices_General::OnMoveObject() {
     TouchableObjectController* d = Dispatcher();
     if (!d || d->List_moving_objects().empty()) return;

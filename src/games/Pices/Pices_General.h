@@ -40,6 +40,8 @@ public:
     void GetTeethStartHidePos() override;
     void OnTouchDown() override;
     void OnMoveObject() override;
+    // A piece from the row into the tooth with its hole.
+    Games_Hint NextUsefulMove() const override;
     void OnTouchUp() override;
 
     // One start point per tooth just beyond an edge of the screen (z -2), at least kStoneGap

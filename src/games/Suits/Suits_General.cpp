@@ -99,6 +99,20 @@ void Suits_General::SetItemSize(Suits_Item* item, Vec2 rectSize) {
 
 void Suits_General::OnTouchDown() { CheckTeathTouchDown(); }
 
+Games_Hint Suits_General::NextUsefulMove() const {
+    for (const Ref<Games_GeneralItem>& ref : list_Items) {
+        const auto* item = dynamic_cast<const Suits_Item*>(ref.Get());
+        if (!AtShowPlace(item)) continue;
+        for (const Ref<Teeth_General>& t : list_Teeths) {
+            const Teeth_Skin* skin = t ? t->script_Teeth_Skin.Get() : nullptr;
+            if (skin && skin->CurrentSuit() == item->currentType && Standing(t.Get())) {
+                return Games_Hint::Drag(item->Owner()->Position(), TeethCentre(t.Get()));
+            }
+        }
+    }
+    return {};
+}
+
 void Suits_General::OnMoveObject() {
     TouchableObjectController* d = Dispatcher();
     if (!d || d->List_moving_objects().empty()) return;

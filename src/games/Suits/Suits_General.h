@@ -40,6 +40,8 @@ public:
     void CreateItems() override;
     void OnTouchDown() override;
     void OnMoveObject() override;
+    // A piece from the row onto the tooth that lost it.
+    Games_Hint NextUsefulMove() const override;
     void OnTouchUp() override;
     // A piece let go where the finger no longer covers it is dropped all the same.
     void OnTouchUpOutside() override;

@@ -25,6 +25,11 @@ public:
     // Whether hiding or showing it takes the costume's whole accessory part along.
     bool TakesWholeAccessory() const;
 
+    // A piece of two pictures (a staff and a book) is taken anywhere over both: its row is laid out
+    // by their union, as the finger finds it.
+    engine::Vec2 LayoutSize() const override;
+    engine::Vec2 LayoutOffset() const override;
+
     // "suit", "part" (numbers) and "bones".
     void DescribeState(State& out) const override;
 

@@ -98,9 +98,10 @@ void Trash_General::OnProductHide(Trash_Product* product) {
         if (at != list_products.end()) list_products.erase(at);
         // Back in the pool it waits unseen: nothing may catch it there.
         if (TouchableObjectController* d = Dispatcher()) d->RemoveWatchObject(product->Owner());
-    } else {
-        std::erase_if(list_products, [](const Ref<Trash_Product>& r) { return !r.Get(); });
     }
+    // Eaten pieces are destroyed in the mouth. Two eaten close together end in one report of the
+    // eating, so every hide sweeps them all, or a piece already gone would keep the game waiting.
+    std::erase_if(list_products, [](const Ref<Trash_Product>& r) { return !r.Get(); });
     if (productCount >= MAX_PRODUCT_COUNT && list_products.empty()) Invoke("GameComplete", 1.0f, [this] { GameComplete(); });
 }
 
@@ -199,6 +200,7 @@ void Trash_General::OnTouchUp() {
         product->isCatchable = false;
         d->RemoveWatchObject(product->Owner());
         if (Trash_Trash* bin = script_Trash_Trash.Get()) bin->Close();
+        if (product->isProductUseful) NoteUsefulMove();
         Feed(product);
         return;
     }
@@ -210,6 +212,7 @@ void Trash_General::OnTouchUp() {
         product->isCatchable = false;
         d->RemoveWatchObject(product->Owner());
         bin->ThrowOut(product);
+        if (!product->isProductUseful) NoteUsefulMove();
         if (product->isProductUseful && tooth && tooth->script_Teeth_Skin) {
             tooth->script_Teeth_Skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::sad);
         }
@@ -219,6 +222,26 @@ void Trash_General::OnTouchUp() {
 }
 
 void Trash_General::OnTouchUpOutside() { OnTouchUp(); }
+
+Games_Hint Trash_General::NextUsefulMove() const {
+    const Teeth_General* tooth = script_Teeth_General.Get();
+    const Trash_Trash* bin = script_Trash_Trash.Get();
+    if (!tooth || !bin || !bin->boxCollider) return {};
+    const Teeth_Action* action = tooth->script_Teeth_Action.Get();
+    if (action && action->CurrentAction() == Teeth_Action::ACTION_TYPE::eat) return {};
+    // The highest piece still well inside the view: good food to the tooth, junk to the bin.
+    const Trash_Product* best = nullptr;
+    for (const Ref<Trash_Product>& ref : list_products) {
+        const Trash_Product* p = ref.Get();
+        if (!p || !p->isCatchable || !p->Owner()->ActiveInHierarchy()) continue;
+        const float y = p->Owner()->Position().y;
+        if (y > kHintTop || y < kHintBottom) continue;
+        if (!best || y > best->Owner()->Position().y) best = p;
+    }
+    if (!best) return {};
+    const Vec3 to = best->isProductUseful ? TeethCentre(tooth) : bin->boxCollider->WorldBounds().center;
+    return Games_Hint::Drag(best->Owner()->Position(), to);
+}
 
 void Trash_General::DescribeState(State& out) const {
     Games_General::DescribeState(out);

@@ -43,6 +43,10 @@ public:
     // A piece let go where the finger no longer covers it is released all the same: left
     // hanging, it would keep the game from ever ending.
     void OnTouchUpOutside() override;
+    // The highest falling piece between these heights: good food to the tooth, junk to the bin.
+    Games_Hint NextUsefulMove() const override;
+    static constexpr float kHintTop = 300.0f;
+    static constexpr float kHintBottom = -150.0f;
     void OnMoveObject() override;
 
     // The pieces in play that still exist.

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 namespace {
@@ -190,6 +192,16 @@ void FeedMouse(InputState& s, const MouseEvent& e) {
     s.mouseEdge = ApplyMouse(s, e);
 }
 
+// A finger cannot leave the screen, but a mouse held past the window's edge is still reported out there. A thing
+// dragged with it would come to rest where no finger can take it again, so every position is kept on the screen:
+// the pointer stops at the edge, as a finger does. Before the backend knows the screen's size nothing is clamped.
+Vec2 OnScreen(Vec2 px) {
+    const int w = Screen::Width();
+    const int h = Screen::Height();
+    if (w <= 0 || h <= 0) return px;
+    return {std::clamp(px.x, 0.0f, static_cast<float>(w - 1)), std::clamp(px.y, 0.0f, static_cast<float>(h - 1))};
+}
+
 const Switch* ButtonOrNull(int button) {
     return ValidButton(button) ? &State().buttons[static_cast<std::size_t>(button)] : nullptr;
 }
@@ -308,23 +320,23 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::FeedMouseMove(Vec2 px) { FeedMouse(State(), MouseEvent{px, -1, false}); }
+void Input::FeedMouseMove(Vec2 px) { FeedMouse(State(), MouseEvent{OnScreen(px), -1, false}); }
 
 void Input::FeedMouseButton(int button, bool down, Vec2 px) {
     // An untracked button still tells where the pointer is, so it travels as a move.
-    FeedMouse(State(), MouseEvent{px, ValidButton(button) ? button : -1, down});
+    FeedMouse(State(), MouseEvent{OnScreen(px), ValidButton(button) ? button : -1, down});
 }
 
 void Input::FeedFingerDown(std::int64_t deviceFingerId, Vec2 px) {
-    FeedFinger(State(), FingerEvent{FingerAction::Down, deviceFingerId, px});
+    FeedFinger(State(), FingerEvent{FingerAction::Down, deviceFingerId, OnScreen(px)});
 }
 
 void Input::FeedFingerMove(std::int64_t deviceFingerId, Vec2 px) {
-    FeedFinger(State(), FingerEvent{FingerAction::Move, deviceFingerId, px});
+    FeedFinger(State(), FingerEvent{FingerAction::Move, deviceFingerId, OnScreen(px)});
 }
 
 void Input::FeedFingerUp(std::int64_t deviceFingerId, Vec2 px) {
-    FeedFinger(State(), FingerEvent{FingerAction::Up, deviceFingerId, px});
+    FeedFinger(State(), FingerEvent{FingerAction::Up, deviceFingerId, OnScreen(px)});
 }
 
 void Input::FeedFingerCancel(std::int64_t deviceFingerId) {

@@ -24,7 +24,9 @@ namespace engine {
 //   MousePosition() in a frame with a press or release is where that press or release happened.
 // Waiting events are replayed in the order they came, one frame at a time, at the following BeginFrame() calls.
 //
-// Positions are screen pixels with the origin at the bottom-left and y up; the backend flips the window's y.
+// Positions are screen pixels with the origin at the bottom-left and y up; the backend flips the window's y. Fed
+// positions outside the screen (a mouse held past the window's edge) are kept on it, at its edge, once the screen's
+// size is known (Screen::SetSize).
 class Input {
 public:
     static constexpr int kMouseButtonCount = 3;  // 0 left, 1 right, 2 middle

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 namespace {
@@ -232,7 +233,23 @@ private:
     std::array<bool, kKeys> keyHeld_{};
 };
 
-class InputStreamTest : public InputTest, public ::testing::WithParamInterface<unsigned> {};
+// Each event's x is its serial number, which runs far past any window: the screen is made as large for the
+// stream, so no position is kept at its edge.
+class InputStreamTest : public InputTest, public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override {
+        InputTest::SetUp();
+        Screen::SetSize(1 << 24, 1 << 12);
+    }
+    void TearDown() override {
+        Screen::SetSize(width_, height_);
+        InputTest::TearDown();
+    }
+
+private:
+    int width_ = Screen::Width();
+    int height_ = Screen::Height();
+};
 
 TEST_P(InputStreamTest, EverythingFedComesOutOnceAndInOrder) {
     // On a desktop fingers leave the pointer alone, so the mouse's edges are exactly the ones fed.

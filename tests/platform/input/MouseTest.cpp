@@ -120,8 +120,9 @@ TEST_F(MouseButtonTest, EachButtonReportsOnlyItsOwnEdges) {
 TEST_F(MouseButtonTest, UntrackedButtonsOnlyMoveThePointer) {
     Input::BeginFrame();
     for (int button : {-1, 3, 7}) {
-        Input::FeedMouseButton(button, true, Vec2{static_cast<float>(button), 9});
-        EXPECT_EQ(Input::MousePosition(), (Vec2{static_cast<float>(button), 9}));
+        const Vec2 at{static_cast<float>(button + 10), 9};
+        Input::FeedMouseButton(button, true, at);
+        EXPECT_EQ(Input::MousePosition(), at);
         EXPECT_FALSE(Input::GetMouseButtonDown(button));
         EXPECT_FALSE(Input::GetMouseButton(button));
     }

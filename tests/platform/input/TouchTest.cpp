@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(TouchQueryTest, ThousandsOfFingersKeepTheirOwnLowestFreeIds) {
 
     Input::BeginFrame();
     for (int i : {4000, 17, 6000}) Input::FeedFingerUp(device(i), {1, 1});
-    for (int i = 0; i < kFingers; i += 500) Input::FeedFingerMove(device(i), {-1, -1});
+    for (int i = 0; i < kFingers; i += 500) Input::FeedFingerMove(device(i), {2, 2});
     Input::BeginFrame();
     ASSERT_EQ(Input::TouchCount(), kFingers - 3);
     // Two new fingers take the two lowest freed ids; the moved ones are still where they went.
@@ -177,7 +178,7 @@ TEST_F(TouchQueryTest, ThousandsOfFingersKeepTheirOwnLowestFreeIds) {
     ASSERT_EQ(Input::TouchCount(), kFingers - 1);
     EXPECT_EQ(Input::GetTouch(kFingers - 3).fingerId, 17);
     EXPECT_EQ(Input::GetTouch(kFingers - 2).fingerId, 4000);
-    EXPECT_EQ(Input::GetTouch(499).position, (Vec2{-1, -1}));  // device(500), after 17 left
+    EXPECT_EQ(Input::GetTouch(499).position, (Vec2{2, 2}));  // device(500), after 17 left
     // A finger whose event waits keeps its later events behind it, whatever the others do.
     Input::FeedFingerUp(1, C);
     Input::FeedFingerDown(3, D);
@@ -230,6 +231,45 @@ TEST_F(TouchQueryTest, OnAHandheldTheFirstFingerDrivesThePointer) {
     Input::FeedFingerDown(1, D);
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_EQ(Input::MousePosition(), (Vec2{}));
+}
+
+
+// A mouse held past the window's edge is reported out there; a thing dragged with it must stay where a finger can
+// take it again, so every position the game reads is on the screen, at its edge at most.
+TEST_F(TouchQueryTest, PositionsOutsideTheScreenAreKeptAtItsEdge) {
+    struct ScreenSize {
+        int w = Screen::Width(), h = Screen::Height();
+        ~ScreenSize() { Screen::SetSize(w, h); }
+    } restored;
+    Screen::SetSize(800, 600);
+    struct Case {
+        Vec2 fed, read;
+    };
+    const Case cases[] = {{{-1500, 300}, {0, 300}},   {{1500, 300}, {799, 300}}, {{400, -20}, {400, 0}},
+                          {{400, 9000}, {400, 599}}, {{-5, -5}, {0, 0}},         {{400, 300}, {400, 300}}};
+    for (const Case& c : cases) {
+        Input::Reset();
+        Input::BeginFrame();
+        Input::FeedMouseButton(0, true, {400, 300});
+        Input::BeginFrame();
+        Input::FeedMouseMove(c.fed);
+        EXPECT_EQ(Input::MousePosition(), c.read) << "mouse moved to " << c.fed;
+        Input::BeginFrame();
+        Input::FeedMouseButton(0, false, c.fed);
+        EXPECT_EQ(Input::MousePosition(), c.read) << "mouse released at " << c.fed;
+
+        Input::Reset();
+        Input::SetDevice(DeviceKind::Handheld);
+        Input::BeginFrame();
+        Input::FeedFingerDown(7, {400, 300});
+        Input::BeginFrame();
+        Input::FeedFingerMove(7, c.fed);
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).position, c.read) << "finger moved to " << c.fed;
+        Input::BeginFrame();
+        Input::FeedFingerUp(7, c.fed);
+        EXPECT_EQ(Input::GetTouch(0).position, c.read) << "finger lifted at " << c.fed;
+    }
 }
 
 }  // namespace
