@@ -55,20 +55,30 @@ def table():
                   frame(teeth=[TOOTH]), thing("Teeth", (0, 0), (200, 260), {"type": "Teeth_General"}), PIECE,
                   thing("sign/a", (300, 200), (120, 120)), thing("sign/b", (300, 200), (120, 120)),
                   thing("gone", (1200, 0), (100, 100)), thing("speck", (100, 100), (2, 2)),
-                  # A cloud behind the home button, as at 4:3 on the beach.
-                  thing("cloud", (-500, 300), (300, 220)))
+                  # A cloud behind the home button, as at 4:3 on the beach; a brush mostly out of the
+                  # window, a sliver out of it at the bottom.
+                  thing("cloud", (-500, 300), (300, 220)), thing("brush", (760, 0), (350, 80)),
+                  thing("sliver", (0, -362), (100, 8)))
 
 
 class Eyes(unittest.TestCase):
     def test_what_a_child_sees(self):
         state = table()
         names = sorted(t.name for t in child_play.seen(state, child_play.View(state)))
-        # The background, the home button and its icon, a thing off the screen and a speck are not
-        # seen; the tooth once, the stacked sign once, the other button and the cloud behind the
-        # home button like any thing.
-        self.assertEqual(names, ["a", "btnNext", "cloud", "piece", "tooth x"])
+        # The background, the home button and its icon, a thing off the screen, a speck and a
+        # sliver are not seen; the tooth once, the stacked sign once, the other button, the cloud
+        # behind the home button and the brush by the part that shows like any thing.
+        self.assertEqual(names, ["a", "brush", "btnNext", "cloud", "piece", "tooth x"])
         teeth = [t for t in child_play.seen(state, child_play.View(state)) if t.tooth]
         self.assertEqual([t.center for t in teeth], [[0, 0]])
+
+    def test_a_thing_half_out_of_the_window_is_taken_by_the_part_that_shows(self):
+        state = table()
+        view = child_play.View(state)
+        brush = [t for t in child_play.seen(state, view) if t.name == "brush"][0]
+        hands = child_play.Hands(random.Random(1), True, False)
+        xs = [hands.press_point(brush, view)[0] for _ in range(200)]
+        self.assertTrue(all(585 < x < 640 for x in xs), (min(xs), max(xs)))
 
     def test_a_tooth_the_frame_does_not_list_is_still_a_tooth(self):
         state = screen(HOME, frame(), thing("Teeth", (0, 0), (200, 260), {"type": "Teeth_General"}), PIECE)
