@@ -63,6 +63,8 @@ run crash 1 "crash: the game ended"
 run error 1 "error line in the log: \[error\] Could not find bone"
 run sanitizer 1 "sanitizer: ==1==ERROR: AddressSanitizer"
 run stuck 1 "stuck: the scene 'Fake'"
+# A round that stands while the things in it are counted on is a long round, not a stuck one.
+run busy 0 "events on Fake"
 run refuse 1 "the channel answered command"
 run fault 1 "crash: the game failed: boom"
 run hang 1 "hang: no answer within 2 s"

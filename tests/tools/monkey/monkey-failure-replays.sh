@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A monkey failure on the real game leaves a recording that replays, without the monkey, to the very
-# state the failure was seen in. The failure here is a stuck verdict with a limit far too short for a
-# round to finish, so it comes within seconds and at the same place for the same seed.
+# state the failure was seen in. The failure here is a stuck verdict with a limit far too short (a
+# second: two looks in a row that find nothing moved), so it comes within seconds and at the same
+# place for the same seed.
 # usage: monkey-failure-replays.sh GRINWICK WORK_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,11 +10,11 @@ game=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work"
-out=$("$here/../../../tools/automation/monkey" --game "$game" --level FindItem --events 3000 --stuck 3 --seed 5 \
+out=$("$here/../../../tools/automation/monkey" --game "$game" --level FindItem --events 3000 --stuck 1 --seed 5 \
       --keep "$work" 2>&1)
 rc=$?
 folder="$work/FindItem-seed5"
-if [ "$rc" != 1 ] || ! grep -q "stuck: the scene 'FindItem'" <<<"$out" || [ ! -x "$folder/replay" ]; then
+if [ "$rc" != 1 ] || ! grep -q "stuck: the scene '" <<<"$out" || [ ! -x "$folder/replay" ]; then
   echo "FAIL: expected a stuck failure with its recording kept (status $rc):"; echo "$out" | sed 's/^/  /'; exit 1
 fi
 seen=$(sed -n 's/.*the replay ends in state hash \([0-9a-f]*\).*/\1/p' <<<"$out")

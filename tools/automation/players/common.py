@@ -1,6 +1,60 @@
 """What every player reads and does: the frame's state and the gestures of a finger; and the menu's
-panel, which the automation scrolls to open a game's card."""
+panel, which the automation scrolls to open a game's card; the channel to the game and the stuck
+watchdog the monkey and child-play share."""
+import hashlib
 import json
+import subprocess
+
+
+class Channel:
+    """One JSON command per line in, one JSON answer per line out. The game's log is read at the
+    end; with `log` (a file open for writing) it goes there instead of a pipe, which a long run's
+    log could fill."""
+
+    def __init__(self, argv, env=None, log=None):
+        self.log = log
+        self.proc = subprocess.Popen(argv, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=log if log is not None else subprocess.PIPE, text=True, bufsize=1, env=env)
+        self.errors = []
+
+    def send(self, **command):
+        self.proc.stdin.write(json.dumps(command) + "\n")
+        self.proc.stdin.flush()
+        line = self.proc.stdout.readline()
+        if not line:
+            raise RuntimeError("the game ended unexpectedly (exit %s)" % self.proc.poll())
+        answer = json.loads(line)
+        if not answer.get("ok", False):
+            raise RuntimeError("command %s failed: %s" % (command, answer.get("error")))
+        return answer
+
+    def close(self):
+        try:
+            self.proc.stdin.write(json.dumps({"cmd": "quit"}) + "\n")
+            self.proc.stdin.flush()
+        except (BrokenPipeError, ValueError):
+            pass
+        try:
+            _, err = self.proc.communicate(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            _, err = self.proc.communicate()
+        if self.log is not None:
+            self.log.flush()
+            with open(self.log.name, errors="replace") as f:
+                err = f.read()
+        self.errors = [l for l in (err or "").splitlines() if l.startswith("[error]")]
+        return self.proc.returncode
+
+
+def find_game(state):
+    """The frame's own state: the component that reports the round counters."""
+    for obj in state.get("objects", []):
+        for comp in obj.get("components", []):
+            s = comp.get("state", {})
+            if "levelCompleteCount" in s:
+                return Game(comp["type"], s)
+    return None
 
 
 class Game:
@@ -104,3 +158,96 @@ def bring_card_into_view(send, state, level):
         if state.get("scene") != "Menu":
             return None
     return None
+
+
+# --- Is the round getting anywhere? (the monkey's and child-play's stuck watchdog) ---
+
+def frame_counters(state):
+    """Every whole-number counter of the frame's own component (the one that reports
+    levelCompleteCount): the rounds, the wrong answers, the items or products made, and so on."""
+    counters = []
+    for obj in state.get("objects", []):
+        for comp in obj.get("components", []):
+            s = comp.get("state") or {}
+            if "levelCompleteCount" not in s:
+                continue
+            for key, value in sorted(s.items()):
+                if isinstance(value, bool):
+                    continue
+                if isinstance(value, int) or (isinstance(value, str) and value.lstrip("-").isdigit()):
+                    counters.append((obj.get("path"), key, int(value)))
+    return tuple(counters)
+
+
+def words(value):
+    """A component's state without what idles by itself: numbers with a fraction (angles, fades)
+    and pairs or triples of numbers (a place or a size, even one that is whole just now) are left
+    out; words, flags and whole counters (a longer list of them too: the dirt left on each of the
+    teeth) stay."""
+    if isinstance(value, dict):
+        return {k: words(v) for k, v in sorted(value.items())}
+    if isinstance(value, list):
+        if len(value) in (2, 3) and all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in value):
+            return None
+        return [words(v) for v in value]
+    if isinstance(value, float):
+        return None
+    if isinstance(value, str):
+        try:
+            number = float(value)
+        except ValueError:
+            return value
+        return value if number == int(number) else None
+    return value
+
+
+def state_words(state):
+    """A digest of every component's state in words (see words())."""
+    every = []
+    for obj in state.get("objects", []):
+        for comp in obj.get("components", []):
+            if comp.get("state"):
+                every.append((obj.get("path"), comp.get("type"), words(comp["state"])))
+    return hashlib.sha1(json.dumps(every, sort_keys=True).encode()).hexdigest()
+
+
+class Watchdog:
+    """Tells how long the scene has gone without progress while the input keeps coming. Progress is
+    a change of the scene, of any of the frame's counters, or of any component's state in words.
+
+    With `novel`, words count only when they reach a state not seen since the counters last moved:
+    a tooth that frowns and smiles again at every tap, or a microbe that throws and stays for ever,
+    goes round a few states without the round getting anywhere."""
+
+    def __init__(self, novel=False, memory=4096):
+        self.novel = novel
+        self.memory = memory
+        self.last = None  # (scene, counters)
+        self.seen = set()
+        self.last_words = None
+        self.since = None  # the frame of the last progress
+
+    def look(self, state, frame):
+        """Takes one state dump at that frame; returns the seconds of frames since the last progress."""
+        head = (state.get("scene"), frame_counters(state))
+        said = state_words(state)
+        moved = head != self.last
+        if moved:
+            self.last = head
+            self.seen = set()
+        if self.novel:
+            moved = moved or said not in self.seen
+            if len(self.seen) >= self.memory:
+                self.seen = set()
+            self.seen.add(said)
+        else:
+            moved = moved or said != self.last_words
+        self.last_words = said
+        if moved or self.since is None:
+            self.since = frame
+        return (frame - self.since) / 60.0
+
+    def what(self):
+        """The counters the stuck round stands at, in words, for the report."""
+        scene, counters = self.last or (None, ())
+        return ", ".join("%s %d" % (key, value) for _, key, value in counters) or "no counters"
