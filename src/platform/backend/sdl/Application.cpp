@@ -176,7 +176,10 @@ void Application::ToggleFullscreen() {
 }
 
 void Application::FeedFocus(bool focused) {
-    AudioDevice::SetPaused(!focused);  // the game goes quiet in the background
+    focused_ = focused;
+    // A child who comes back finds the game where they left it: nothing fell, ran out or came in
+    // unseen, and it is quiet in the background.
+    AudioDevice::SetPaused(Paused());
     if (onFocus_) onFocus_(focused);
 }
 
@@ -231,6 +234,12 @@ void Application::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) apply({K::Focus, 0, 0, {}});
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) apply({K::Focus, 0, 1, {}});
+                // A minimised window may keep its focus on some desktops; it holds still all the same,
+                // as a focus change, so a recording replays it. Restored with the focus, it goes on.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) apply({K::Focus, 0, 0, {}});
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+                    apply({K::Focus, 0, 1, {}});
+                }
                 break;
             case SDL_MOUSEMOTION:
                 if (handheld && e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger
@@ -320,7 +329,11 @@ bool Application::RunFrame() {
         recording_->WriteFrame(dt, recordedEvents_);
         recordedEvents_.clear();
     }
-    engine_->Step(dt);
+    // Held still, the engine does not step at all: not even real time advances, so a routine
+    // waiting on it, a tween that ignores the time scale or a frame-counting Update stay put too.
+    // The frame is still drawn, so an uncovered window shows the game as it was.
+    const bool paused = Paused();
+    if (!paused) engine_->Step(dt);
     if (!options_.headless || options_.drawEveryFrame) {
         Draw();
         if (stats_) stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
@@ -331,7 +344,12 @@ bool Application::RunFrame() {
     } else if (stats_) {
         stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
     }
-    if (!options_.headless && !vsync_) {
+    if (paused && !options_.headless) {
+        // Nothing moves: wait for the system's next event (or a tenth of a second, for a scripted
+        // window) instead of drawing the same picture sixty times a second; the time away is no step.
+        SDL_WaitEventTimeout(nullptr, 100);
+        lastCounter_ = SDL_GetPerformanceCounter();
+    } else if (!options_.headless && !vsync_) {
         // Without the display's rhythm, rest until the next 60th of a second instead of burning a core.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                              static_cast<double>(SDL_GetPerformanceFrequency());

@@ -71,11 +71,15 @@ public:
 
     // Called when the window gains (true) or loses (false) the focus.
     void SetFocusHandler(std::function<void(bool)> handler) { onFocus_ = std::move(handler); }
-    // What the event pump does with a focus change or a key of its own: sound pauses while the focus
-    // is away and the focus handler hears it; a key reaches the input layer, and F11 or Alt+Return
-    // pressed toggles full screen. Queued input (the automation channel) calls these to take the
-    // same path as a real event.
+    // What the event pump does with a focus change or a key of its own: while the focus is away (or
+    // the window is minimised) the game holds still, its clocks, tweens, delayed calls, routines and
+    // sound alike, and the focus handler hears it; a key reaches the input layer, and F11 or
+    // Alt+Return pressed toggles full screen. Queued input (the automation channel) calls these to
+    // take the same path as a real event.
     void FeedFocus(bool focused);
+    // Whether the frames hold the game still: the window has no focus (a minimised window counts as
+    // one without).
+    bool Paused() const { return !focused_; }
     void FeedKey(Key key, bool down, bool alt, bool repeat = false);
     void ToggleFullscreen();
 
@@ -113,6 +117,7 @@ private:
     bool replayFinished_ = false;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
+    bool focused_ = true;
     bool vsync_ = false;
     bool sdlStarted_ = false;
 };
