@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeveloperKeys.h"
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
@@ -50,13 +51,22 @@ int GameMain(int argc, char** argv) {
     std::string error;
     auto options = app::ProgramOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "grinwick: %s\n%s", error.c_str(), app::ProgramOptions::Usage());
+        std::fprintf(stderr, "grinwick: %s\n%s", error.c_str(), app::ProgramOptions::Usage().c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(app::ProgramOptions::Usage(), stdout);
+        std::fputs(app::ProgramOptions::Usage().c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs(app::ProgramOptions::VersionText().c_str(), stdout);
+        return 0;
+    }
+    if (options->manPage) {
+        std::fputs(app::ProgramOptions::ManPage().c_str(), stdout);
+        return 0;
+    }
+    app::DeveloperKeys::SetEnabled(options->devKeys);
     if (options->listLevels) {
         for (const app::GameLevel& level : app::GameLevels()) {
             if (level.builder) std::printf("%s\n", level.sceneName);
@@ -126,7 +136,8 @@ int GameMain(int argc, char** argv) {
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
     app::RegisterGameScenes(scenes);
-    dev::RegisterDevScenes(scenes);
+    // The release program never reaches the developer's scenes, not even by --level.
+    if (app::ProgramOptions::kDeveloperBuild) dev::RegisterDevScenes(scenes);
     app::PrepareRun();
     if (!options->rigViewer.empty()) dev::RigViewer::SetRig(options->rigViewer);
     const std::string first = !options->rigViewer.empty() ? dev::RigViewer::kSceneName

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DeveloperKeys.h"
 #include "app/Loading_General.h"
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
@@ -114,7 +115,7 @@ void Games_General::Start() {
 }
 
 void Games_General::Update() {
-    if (Input::GetKeyDown(Key::Space)) GameComplete();
+    if (app::DeveloperKeys::Enabled() && Input::GetKeyDown(Key::Space)) GameComplete();
 }
 
 int Games_General::LevelMusic(GAMES_LEVEL level) {
