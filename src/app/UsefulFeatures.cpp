@@ -5,21 +5,35 @@
 #include <numbers>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 
 engine::Vec2 UsefulFeatures::cameraSize;
+int UsefulFeatures::measuredWidth = 0;
+int UsefulFeatures::measuredHeight = 0;
+std::uint64_t UsefulFeatures::measuredScene = 0;
 
 namespace {
 constexpr float kMaxAspect = 1.8f;
 }  // namespace
 
 engine::Vec2 UsefulFeatures::CameraSize() {
-    if (cameraSize.SqrLength() < 1e-10f) {
+    const std::uint64_t scene = engine::Engine::HasCurrent() ? engine::Engine::Current().Scenes().SceneCount() : 0;
+    const bool unmeasured = cameraSize.SqrLength() < 1e-10f;
+    // Only a scene built after the change measures anew: a running one keeps the shape its
+    // objects were placed for, and none of its later layouts disagree with its first.
+    const bool reshaped = (engine::Screen::Width() != measuredWidth || engine::Screen::Height() != measuredHeight) &&
+                          scene != measuredScene;
+    if (unmeasured || reshaped) {
         if (const engine::Camera* camera = engine::Camera::Main()) {
             const float height = 2.0f * camera->OrthographicSize();
             cameraSize = {height * std::min(camera->Aspect(), kMaxAspect), height};
+            measuredWidth = engine::Screen::Width();
+            measuredHeight = engine::Screen::Height();
+            measuredScene = scene;
         }
     }
     return cameraSize;
@@ -70,4 +84,8 @@ std::vector<int> UsefulFeatures::GenerateRandomList(int from, int to, int count)
 
 int UsefulFeatures::GetSign() { return engine::Random::Range(0, 100) <= 50 ? 1 : -1; }
 
-void UsefulFeatures::ResetForTests() { cameraSize = {}; }
+void UsefulFeatures::ResetForTests() {
+    cameraSize = {};
+    measuredWidth = measuredHeight = 0;
+    measuredScene = 0;
+}

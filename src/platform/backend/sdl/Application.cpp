@@ -175,6 +175,17 @@ void Application::ToggleFullscreen() {
     UpdateScreenSize();
 }
 
+void Application::SetWindowSize(int width, int height) {
+    options_.width = width;
+    options_.height = height;
+    if (window_) SDL_SetWindowSize(window_, width, height);
+    UpdateScreenSize();
+    // The off-screen driver may keep its first drawable: the asked size is the screen then.
+    if (Screen::Width() != width || Screen::Height() != height) {
+        if (options_.headless) Screen::SetSize(width, height);
+    }
+}
+
 void Application::FeedFocus(bool focused) {
     focused_ = focused;
     // A child who comes back finds the game where they left it: nothing fell, ran out or came in

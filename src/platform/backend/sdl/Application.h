@@ -82,6 +82,9 @@ public:
     bool Paused() const { return !focused_; }
     void FeedKey(Key key, bool down, bool alt, bool repeat = false);
     void ToggleFullscreen();
+    // Makes the window (or the off-screen one) that many pixels: what a user's resize or a move to
+    // another screen does, for tests and scripts.
+    void SetWindowSize(int width, int height);
 
     // Writes every frame's step, the device's events and queued events into `recording` (which
     // outlives the run). Input queued as a function (QueueInput) is not recorded.
