@@ -14,7 +14,7 @@
 engine::Vec2 UsefulFeatures::cameraSize;
 int UsefulFeatures::measuredWidth = 0;
 int UsefulFeatures::measuredHeight = 0;
-std::uint64_t UsefulFeatures::measuredScene = 0;
+std::uint64_t UsefulFeatures::lastReadScene = 0;
 
 namespace {
 constexpr float kMaxAspect = 1.8f;
@@ -23,17 +23,20 @@ constexpr float kMaxAspect = 1.8f;
 engine::Vec2 UsefulFeatures::CameraSize() {
     const std::uint64_t scene = engine::Engine::HasCurrent() ? engine::Engine::Current().Scenes().SceneCount() : 0;
     const bool unmeasured = cameraSize.SqrLength() < 1e-10f;
-    // Only a scene built after the change measures anew: a running one keeps the shape its
-    // objects were placed for, and none of its later layouts disagree with its first.
+    // A scene's first read measures anew once the screen has changed: a scene that has read it
+    // keeps the shape its objects were placed for, so none of its later layouts disagree with its
+    // first; one that has not read it yet has placed nothing by it.
     const bool reshaped = (engine::Screen::Width() != measuredWidth || engine::Screen::Height() != measuredHeight) &&
-                          scene != measuredScene;
+                          scene != lastReadScene;
+    lastReadScene = scene;
     if (unmeasured || reshaped) {
         if (const engine::Camera* camera = engine::Camera::Main()) {
             const float height = 2.0f * camera->OrthographicSize();
             cameraSize = {height * std::min(camera->Aspect(), kMaxAspect), height};
             measuredWidth = engine::Screen::Width();
             measuredHeight = engine::Screen::Height();
-            measuredScene = scene;
+        } else {
+            lastReadScene = ~std::uint64_t{0};  // measured at the next read, when a camera is there
         }
     }
     return cameraSize;
@@ -87,5 +90,5 @@ int UsefulFeatures::GetSign() { return engine::Random::Range(0, 100) <= 50 ? 1 :
 void UsefulFeatures::ResetForTests() {
     cameraSize = {};
     measuredWidth = measuredHeight = 0;
-    measuredScene = 0;
+    lastReadScene = 0;
 }

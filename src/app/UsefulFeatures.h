@@ -16,8 +16,8 @@ public:
     // layout of a 1.8:1 one. Measured at the first read and returned unchanged
     // afterwards, also after a zoom and in later scenes, until the screen's size
     // changes (full screen, a resize, another monitor): the first read in a scene
-    // built after that measures again, so each scene is laid out whole for the
-    // screen it starts on (ScreenShapeWatcher keeps a running one in view). Without
+    // that has not read it yet measures again, so each scene is laid out whole for
+    // its screen (ScreenShapeWatcher keeps a running one in view). Without
     // a main camera it reads (0, 0), or the last measure, and is measured again at
     // the next read.
     static engine::Vec2 CameraSize();
@@ -50,8 +50,8 @@ public:
 
 private:
     static engine::Vec2 cameraSize;
-    // The screen in pixels and the scene the measure was taken in.
+    // The screen in pixels the measure was taken on, and the scene that read it last.
     static int measuredWidth;
     static int measuredHeight;
-    static std::uint64_t measuredScene;
+    static std::uint64_t lastReadScene;
 };
