@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetLocation.h"
 #include "app/DeveloperKeys.h"
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
@@ -31,6 +32,9 @@
 
 #ifndef GRINWICK_DEFAULT_ASSET_DIR
 #define GRINWICK_DEFAULT_ASSET_DIR "assets"
+#endif
+#ifndef GRINWICK_ASSETS_FROM_PROGRAM
+#define GRINWICK_ASSETS_FROM_PROGRAM "../share/grinwick"
 #endif
 
 namespace {
@@ -99,7 +103,9 @@ int GameMain(int argc, char** argv) {
     backend.fullscreen = options->fullscreen;
     backend.handheld = options->handheld;
     backend.drawEveryFrame = options->drawEveryFrame;
-    backend.assetDir = options->assetDir.empty() ? GRINWICK_DEFAULT_ASSET_DIR : options->assetDir;
+    backend.assetDir = !options->assetDir.empty()
+                           ? options->assetDir
+                           : app::AssetLocation::Find({}, GRINWICK_ASSETS_FROM_PROGRAM, GRINWICK_DEFAULT_ASSET_DIR);
     backend.dataDir = options->dataDir;
 
     // The first scene is asked for before SDL starts, so its pictures and sounds decode on the

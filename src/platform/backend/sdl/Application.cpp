@@ -18,6 +18,7 @@
 #include "platform/render/PictureStore.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SettingsStore.h"
@@ -131,6 +132,7 @@ bool Application::Start(const Options& options, std::string& error) {
         error = std::string("Could not open a window (") + SDL_GetError() + "); run with --headless to play without a window.";
         return false;
     }
+    SetWindowIcon();
     const Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -160,6 +162,24 @@ bool Application::Start(const Options& options, std::string& error) {
     AudioDevice::Open();
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void Application::SetWindowIcon() {
+    // The desktop shows the launcher's icon; a window started otherwise (a build tree's program)
+    // shows the same tooth, drawn by the build from the same picture.
+    const auto bytes = Resources::LoadBytes("Icons/64x64/grinwick");
+    if (!bytes) return;
+    std::string error;
+    Texture::Decoded icon = Texture::DecodePixels(*bytes, error);
+    if (!icon.pixels) {
+        Log::Info("The window's icon could not be read: " + error);
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.get(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Application::UpdateScreenSize() {

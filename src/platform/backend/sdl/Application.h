@@ -101,6 +101,7 @@ private:
     void PumpEvents();
     void Draw();
     void UpdateScreenSize();
+    void SetWindowIcon();
 
     Options options_;
     SDL_Window* window_ = nullptr;
