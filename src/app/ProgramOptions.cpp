@@ -154,9 +154,17 @@ std::string ProgramOptions::ManPage(bool developerBuild) {
     out += ".SH OPTIONS\n";
     for (const OptionText& o : kOptions) {
         if (o.developer && !developerBuild) continue;
-        out += ".TP\n.B " + Roff(o.name);
-        if (*o.value) out += " \\fI" + Roff(o.value) + "\\fR";
-        out += "\n" + Roff(o.text) + "\n";
+        // One piece at a time: gcc 12 at -O3 takes a chain of temporaries here for an overflow.
+        out += ".TP\n.B ";
+        out += Roff(o.name);
+        if (*o.value) {
+            out += " \\fI";
+            out += Roff(o.value);
+            out += "\\fR";
+        }
+        out += '\n';
+        out += Roff(o.text);
+        out += '\n';
     }
     out += ".SH FILES\n"
            ".TP\n.I $XDG_DATA_HOME/quillmere/grinwick/\n"
