@@ -149,8 +149,8 @@ std::string ProgramOptions::ManPage(bool developerBuild) {
            "for grown-ups. The game holds still while its window has no focus.\n";
     out += ".SH KEYS\n"
            ".TP\n.B F11\\fR, \\fBAlt+Enter\nfull screen on or off\n"
-           ".TP\n.B Escape\nback: from a mini-game to the menu; in the menu, the question whether to quit, "
-           "behind the grown-ups' sum\n";
+           ".TP\n.B Escape\nback: from a mini-game to the menu; in the menu, the grown-ups' sum, and the "
+           "game ends once it is solved (closing the window ends it at once)\n";
     out += ".SH OPTIONS\n";
     for (const OptionText& o : kOptions) {
         if (o.developer && !developerBuild) continue;
