@@ -43,6 +43,8 @@ test_needs=(
   "lld cmd:ld.lld"
   # the launcher's and the software centres' files checked as the desktops read them
   "desktop-file-utils cmd:desktop-file-validate" "appstream cmd:appstreamcli"
+  # the Debian package (tools/package/build-deb)
+  "dpkg-dev cmd:dpkg-buildpackage" "debhelper cmd:dh" "lintian cmd:lintian"
 )
 
 case "$set_name" in
