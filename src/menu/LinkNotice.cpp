@@ -12,8 +12,8 @@ constexpr const char* kHide = "HideLinkNotice";
 }  // namespace
 
 void LinkNotice::Awake() {
-    // Low in the view, in front of the menu and its windows.
-    TextMesh* text = MenuText::Create(Owner(), "text", {0, -330, -60}, 40, {1.0f, 1.0f, 1.0f, 1.0f});
+    // In the strip between the level cards and the buttons below them, in front of everything.
+    TextMesh* text = MenuText::Create(Owner(), "text", {0, -216, -60}, 34, {1.0f, 1.0f, 1.0f, 1.0f});
     text_ = text;
     Hide();
 }
@@ -32,7 +32,7 @@ void LinkNotice::Show() {
     TextMesh* text = text_.Get();
     if (!text) return;
     text->SetText(Localization::getLocalizedString(kTextKey, true));
-    MenuText::Fit(text, 1100, 120);
+    MenuText::Fit(text, 1100, 44, false);
     text->Owner()->SetActive(true);
     CancelInvoke(kHide);
     // Real time: a window that pauses the game must not keep the line up for ever.

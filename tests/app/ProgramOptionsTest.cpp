@@ -15,7 +15,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
                                           "--handheld", "--draw-all", "--assets", "a", "--data", "d", "--control", "--record-links", "links.txt",
                                           "--list-levels", "--stats", "stats.json",
                                           "--rig-viewer", "intro_mouth", "--contact-sheet", "sheet.png"},
-                                         error);
+                                         error, true);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 800);
@@ -66,14 +66,14 @@ TEST(ProgramOptionsTest, AReplayRunsHeadlessAndARecordingKeepsTheRunAsItIs) {
 
 TEST(ProgramOptionsTest, TheLookSheetRunsHeadlessInItsOwnSceneAtPageSizeUnlessSized) {
     std::string error;
-    auto o = ProgramOptions::Parse({"--look-sheet", "looks"}, error);
+    auto o = ProgramOptions::Parse({"--look-sheet", "looks"}, error, true);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->lookSheet, "looks");
     EXPECT_EQ(o->level, "LookSheet");
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 1800);
     EXPECT_EQ(o->height, 2560);
-    o = ProgramOptions::Parse({"--window", "900x1280", "--look-sheet", "looks"}, error);
+    o = ProgramOptions::Parse({"--window", "900x1280", "--look-sheet", "looks"}, error, true);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->width, 900);
 }
