@@ -42,8 +42,9 @@ struct UrlOpenerState {
 };
 
 UrlOpenerState& State() {
-    static UrlOpenerState state;
-    return state;
+    // Never destroyed: an opener's waiter may wake while the program ends and still find it whole.
+    static UrlOpenerState* state = new UrlOpenerState;
+    return *state;
 }
 
 void NoteFailure(const std::string& reason, bool onMainThread = true) {
