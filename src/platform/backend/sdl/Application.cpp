@@ -251,6 +251,13 @@ void Application::PumpEvents() {
                 break;
             case K::Focus: FeedFocus(r.down != 0); break;
             case K::Quit: quit_ = true; break;
+            case K::Resize:
+                // A window's own resize has happened already; a queued or replayed one is made here.
+                if (r.id >= kMinSide && r.id <= kMaxSide && r.down >= kMinSide && r.down <= kMaxSide &&
+                    (r.id != Screen::Width() || r.down != Screen::Height())) {
+                    SetWindowSize(static_cast<int>(r.id), r.down);
+                }
+                break;
         }
     };
     using K = RecordedEvent::Kind;
@@ -262,7 +269,13 @@ void Application::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT: apply({K::Quit, 0, 0, {}}); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    const int w = Screen::Width(), h = Screen::Height();
+                    UpdateScreenSize();
+                    // Recorded as the screen's new size, so a replay lays the game out the same (a
+                    // resize this program asked for is recorded already).
+                    if (Screen::Width() != w || Screen::Height() != h) apply({K::Resize, Screen::Width(), Screen::Height(), {}});
+                }
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) apply({K::Focus, 0, 0, {}});
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) apply({K::Focus, 0, 1, {}});
                 // A minimised window may keep its focus on some desktops; it holds still all the same,

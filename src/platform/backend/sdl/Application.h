@@ -38,6 +38,9 @@ public:
     };
 
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+    // The sides a window may have, as --window takes them.
+    static constexpr int kMinSide = 64;
+    static constexpr int kMaxSide = 16384;
 
     Application();
     ~Application();

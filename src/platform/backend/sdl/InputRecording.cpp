@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kMagic = "grinwick-recording 1";
-constexpr int kLastKind = static_cast<int>(RecordedEvent::Kind::Quit);
+constexpr int kLastKind = static_cast<int>(RecordedEvent::Kind::Resize);
 
 }  // namespace
 
