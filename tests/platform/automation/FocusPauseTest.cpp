@@ -89,11 +89,20 @@ TEST_F(ChannelTest, NothingMovesInAnUnfocusedSecondAndAllGoesOnWhenTheFocusComes
                                  << before.gameTime << "), x " << later.position.x << " (was " << before.position.x
                                  << "), updates " << later.updates << " (were " << before.updates << ")";
 
+    // A click while away (the release comes before the focus does) reaches the game when it goes on:
+    // no press is lost halfway, which would leave a drag held.
+    const std::size_t presses = recorder->mousePresses.size();
+    Send(R"({"cmd":"tap","x":300,"y":200})");
+    EXPECT_EQ(recorder->mousePresses.size(), presses) << "nothing runs while away";
+
     Send(R"({"cmd":"focus","focused":true})");
     EXPECT_FALSE(bench.App().Paused());
     EXPECT_FALSE(engine::AudioDevice::Paused());
     bench.Frames(30);
     const Snapshot back = Snapshot::Of(mover, *busy);
+    ASSERT_EQ(recorder->mousePresses.size(), presses + 1) << "the click made while away arrives";
+    EXPECT_EQ(recorder->mousePresses.back(), (engine::Vec2{300, 200}));
+    EXPECT_FALSE(engine::Input::GetMouseButton(0)) << "and its release with it";
     EXPECT_GT(back.frame, before.frame);
     EXPECT_GT(back.position.x, before.position.x);
     EXPECT_GT(back.scale.x, before.scale.x);

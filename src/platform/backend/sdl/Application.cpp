@@ -221,7 +221,9 @@ void Application::FeedKey(Key key, bool down, bool alt, bool repeat) {
 }
 
 void Application::PumpEvents() {
-    Input::BeginFrame();
+    // After a frame that held still the game has not seen its input yet: it stays, with what comes
+    // now, for the next frame that runs (a release while away is not lost, so no drag stays held).
+    if (steppedLastFrame_) Input::BeginFrame();
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     const float sx = static_cast<float>(Screen::Width()) / std::max(1, windowW);
@@ -378,6 +380,7 @@ bool Application::RunFrame() {
     // The frame is still drawn, so an uncovered window shows the game as it was.
     const bool paused = Paused();
     if (!paused) engine_->Step(dt);
+    steppedLastFrame_ = !paused;
     if (!options_.headless || options_.drawEveryFrame) {
         Draw();
         if (stats_) stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);

@@ -125,6 +125,7 @@ private:
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
     bool focused_ = true;
+    bool steppedLastFrame_ = true;
     bool vsync_ = false;
     bool sdlStarted_ = false;
 };
