@@ -5,6 +5,7 @@
 set(GRINWICK_ASSET_OUTPUTS "")
 if(NOT GRINWICK_PREBAKED_ASSETS)
   include(cmake/Fonts.cmake)
+  include(cmake/Icons.cmake)
   include(cmake/Art.cmake OPTIONAL)
   include(cmake/Rigs.cmake OPTIONAL)
   include(cmake/Sounds.cmake OPTIONAL)

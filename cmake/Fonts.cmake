@@ -7,3 +7,15 @@ add_custom_command(
   DEPENDS ${GRINWICK_FONT_SOURCE}
   COMMENT "Copying the game font")
 list(APPEND GRINWICK_ASSET_OUTPUTS ${GRINWICK_FONT_OUTPUT})
+
+# The font's licence (the SIL Open Font License, with its copyright line) goes beside it: the OFL
+# asks that every copy of the font carries it.
+set(GRINWICK_FONT_LICENCE_SOURCE /usr/share/doc/fonts-comfortaa/OFL.txt.gz)
+set(GRINWICK_FONT_LICENCE ${GRINWICK_ASSET_DIR}/Fonts/OFL.txt)
+add_custom_command(
+  OUTPUT ${GRINWICK_FONT_LICENCE}
+  COMMAND sh -c "gzip -dc \"$0\" > \"$1.part\" && mv \"$1.part\" \"$1\"" ${GRINWICK_FONT_LICENCE_SOURCE} ${GRINWICK_FONT_LICENCE}
+  DEPENDS ${GRINWICK_FONT_LICENCE_SOURCE}
+  COMMENT "Copying the game font's licence"
+  VERBATIM)
+list(APPEND GRINWICK_ASSET_OUTPUTS ${GRINWICK_FONT_LICENCE})

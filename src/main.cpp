@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "app/AssetLocation.h"
+#include "app/DeveloperKeys.h"
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
@@ -36,6 +38,9 @@
 
 #ifndef GRINWICK_DEFAULT_ASSET_DIR
 #define GRINWICK_DEFAULT_ASSET_DIR "assets"
+#endif
+#ifndef GRINWICK_ASSETS_FROM_PROGRAM
+#define GRINWICK_ASSETS_FROM_PROGRAM "../share/grinwick"
 #endif
 
 namespace {
@@ -77,13 +82,22 @@ int GameMain(int argc, char** argv) {
     std::string error;
     auto options = app::ProgramOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "grinwick: %s\n%s", error.c_str(), app::ProgramOptions::Usage());
+        std::fprintf(stderr, "grinwick: %s\n%s", error.c_str(), app::ProgramOptions::Usage().c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(app::ProgramOptions::Usage(), stdout);
+        std::fputs(app::ProgramOptions::Usage().c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs(app::ProgramOptions::VersionText().c_str(), stdout);
+        return 0;
+    }
+    if (options->manPage) {
+        std::fputs(app::ProgramOptions::ManPage().c_str(), stdout);
+        return 0;
+    }
+    app::DeveloperKeys::SetEnabled(options->devKeys);
     if (options->listLevels) {
         for (const app::GameLevel& level : app::GameLevels()) {
             if (level.builder) std::printf("%s\n", level.sceneName);
@@ -126,7 +140,9 @@ int GameMain(int argc, char** argv) {
     backend.fullscreen = options->fullscreen;
     backend.handheld = options->handheld;
     backend.drawEveryFrame = options->drawEveryFrame;
-    backend.assetDir = options->assetDir.empty() ? GRINWICK_DEFAULT_ASSET_DIR : options->assetDir;
+    backend.assetDir = !options->assetDir.empty()
+                           ? options->assetDir
+                           : app::AssetLocation::Find({}, GRINWICK_ASSETS_FROM_PROGRAM, GRINWICK_DEFAULT_ASSET_DIR);
     backend.dataDir = options->dataDir;
     // A replay starts from the recorded run's settings, in memory, and leaves the machine as it
     // found it: without --data its photos go to a folder of its own, removed when it ends, and
@@ -188,7 +204,8 @@ int GameMain(int argc, char** argv) {
 
     engine::SceneManager& scenes = application.GetEngine().Scenes();
     app::RegisterGameScenes(scenes);
-    dev::RegisterDevScenes(scenes);
+    // The release program never reaches the developer's scenes, not even by --level.
+    if (app::ProgramOptions::kDeveloperBuild) dev::RegisterDevScenes(scenes);
     app::PrepareRun();
     if (!options->rigViewer.empty()) dev::RigViewer::SetRig(options->rigViewer);
     const std::string first = !options->rigViewer.empty() ? dev::RigViewer::kSceneName

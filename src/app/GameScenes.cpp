@@ -10,6 +10,7 @@
 #include "app/FirstLoad_General.h"
 #include "app/GameLevels.h"
 #include "app/Loading_General.h"
+#include "app/ScreenShapeWatcher.h"
 #include "app/SkinRegistry.h"
 #include "audio/AudioController.h"
 #include "games/Games_General.h"
@@ -71,6 +72,8 @@ struct SceneSounds {
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
+    // Every scene of the game stays whole when the screen changes shape under it.
+    engine::Engine::Current().System<ScreenShapeWatcher>();
     auto sounds = std::make_shared<std::map<std::string, SceneSounds>>();
     auto add = [&scenes, &sounds](const char* scene, SceneBuilder build, SceneSounds played) {
         scenes.Register(scene, WithRunObjects(scene, build, played.effects, played.music));

@@ -3,8 +3,10 @@
 #include "dev/LookSheetScene.h"
 #include "platform/backend/sdl/InputRecording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -30,36 +32,155 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 }  // namespace
 
-const char* ProgramOptions::Usage() {
-    return "usage: grinwick [options]\n"
-           "  --headless            run without a window (fixed 1/60 s frames, no sound device)\n"
-           "  --window WxH          window or off-screen size in pixels (default 1280x720)\n"
-           "  --fullscreen          start in full screen (F11 or Alt+Enter toggles)\n"
-           "  --handheld            read touches instead of the mouse, as on a phone\n"
-           "  --level NAME          start in the named scene\n"
-           "  --seed N              make the run repeatable\n"
-           "  --duration SECONDS    quit after that much game time\n"
-           "  --screenshot FILE     write a PNG of the frame at the time given by --at\n"
-           "  --at SECONDS          game time of the screenshot (default 0: the first frame)\n"
-           "  --draw-all            headless: draw every frame, not only captured ones\n"
-           "  --assets DIR          the baked assets folder (default: the build's)\n"
-           "  --data DIR            the folder for settings and photos (default: the user's data folder)\n"
-           "  --control             read JSON commands on standard input, answer on standard output\n"
-           "  --record-links FILE   open no address: write each one the game would open into FILE\n"
-           "  --rig-viewer NAME     show the rig NAME and play its clips one after another\n"
-           "  --contact-sheet FILE  with --rig-viewer: write a PNG of each clip's poses, headless, and quit\n"
-           "  --look-sheet DIR      write every tooth look on every body, a PNG per page, headless, and quit\n"
-           "  --list-levels         print the levels whose scene is built and the gym, one a line, and quit\n"
-           "  --record FILE         write the seed, every frame's step and every input event into FILE\n"
-           "  --replay FILE         play a recording back headless, from the settings it holds; prints the frames\n"
-           "                        and a hash of the final state\n"
-           "  --unfinished          with --replay: play a recording cut short (a crashed or killed run's)\n"
-           "  --stats FILE          write the frames' CPU time on the main thread (p50, p99, max) and our code's\n"
-           "                        heap allocations per frame (mean, max, frames that allocate) into FILE as JSON\n"
-           "  --help                show this text\n";
+#ifndef GRINWICK_VERSION
+#define GRINWICK_VERSION "0.0"
+#endif
+#ifdef GRINWICK_DEVELOPER_BUILD
+const bool ProgramOptions::kDeveloperBuild = true;
+#else
+const bool ProgramOptions::kDeveloperBuild = false;
+#endif
+const char* const ProgramOptions::kVersion = GRINWICK_VERSION;
+
+namespace {
+
+// One line of the help: the option, its value's name, what it does (a "\n" starts a line of its
+// own) and whether only a developer build has it. --help, the manual page and Parse's refusal of a
+// developer option read this one table, so none of them can tell another story.
+struct OptionText {
+    const char* name;
+    const char* value;
+    const char* text;
+    bool developer;
+};
+
+constexpr OptionText kOptions[] = {
+    {"--headless", "", "run without a window: fixed 1/60 s frames, sound on SDL's silent dummy device", false},
+    {"--window", "WxH", "window or off-screen size in pixels (default 1280x720)", false},
+    {"--fullscreen", "", "start in full screen (F11 or Alt+Enter toggles)", false},
+    {"--handheld", "", "read touches instead of the mouse, as on a phone", false},
+    {"--level", "NAME", "start in the named scene (--list-levels names them)", false},
+    {"--seed", "N", "make the run repeatable", false},
+    {"--duration", "SECONDS", "quit after that much time: real time, so it runs on while a pop-up\n"
+                              "pauses the game, but not while the window has no focus", false},
+    {"--screenshot", "FILE", "write a PNG of the frame at the time given by --at", false},
+    {"--at", "SECONDS", "time of the screenshot (real time, as --duration; default 0, the first frame)", false},
+    {"--draw-all", "", "headless: draw every frame, not only captured ones", false},
+    {"--assets", "DIR", "the baked assets folder (default: share/grinwick beside the program's\n"
+                        "folder, else the build's own)", false},
+    {"--data", "DIR", "the folder for settings and photos (default: the user's data folder)", false},
+    {"--record-links", "FILE", "open no address: write each one the game would open into FILE", false},
+    {"--control", "", "read JSON commands on standard input, answer on standard output", false},
+    {"--list-levels", "", "print the levels whose scene is built and the gym, one a line, and quit", false},
+    {"--record", "FILE", "write the seed, every frame's step and every input event into FILE", false},
+    {"--replay", "FILE", "play a recording back headless, from the settings it holds; prints the frames\n"
+                         "and a hash of the final state", false},
+    {"--unfinished", "", "with --replay: play a recording cut short (a crashed or killed run's)", false},
+    {"--stats", "FILE", "write the frames' CPU time on the main thread (p50, p99, max) and our code's\n"
+                        "heap allocations per frame (mean, max, frames that allocate) into FILE as JSON", false},
+    {"--dev-keys", "", "Space completes the running mini-game at once", true},
+    {"--rig-viewer", "NAME", "show the rig NAME and play its clips one after another", true},
+    {"--contact-sheet", "FILE", "with --rig-viewer: write a PNG of each clip's poses, headless, and quit", true},
+    {"--look-sheet", "DIR", "write every tooth look on every body, a PNG per page, headless, and quit", true},
+    {"--man-page", "", "print this text as a manual page and quit", false},
+    {"--version", "", "print the program's name and version and quit", false},
+    {"--help", "", "show this text", false},
+};
+
+bool IsDeveloperOption(const std::string& name) {
+    for (const OptionText& o : kOptions) {
+        if (o.developer && name == o.name) return true;
+    }
+    return false;
 }
 
-std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+// Roff takes a leading dot or quote as a request and a backslash as an escape; dashes are
+// written \- so that they stay hyphen-minus signs a reader can copy.
+std::string Roff(std::string_view text) {
+    std::string out;
+    bool lineStart = true;
+    for (const char c : text) {
+        if (lineStart && (c == '.' || c == '\'')) out += "\\&";
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else if (c == '\n') out += ' ';
+        else out += c;
+        lineStart = c == '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ProgramOptions::VersionText() {
+    std::string out = "grinwick ";
+    out += kVersion;
+    if (kDeveloperBuild) out += " (developer build)";
+    out += '\n';
+    return out;
+}
+
+std::string ProgramOptions::Usage(bool developerBuild) {
+    std::string out = "usage: grinwick [options]\n";
+    constexpr std::size_t kColumn = 24;
+    for (const OptionText& o : kOptions) {
+        if (o.developer && !developerBuild) continue;
+        std::string head = std::string("  ") + o.name;
+        if (*o.value) head += std::string(" ") + o.value;
+        head.resize(std::max(kColumn, head.size() + 1), ' ');
+        out += head;
+        for (const char* c = o.text; *c; ++c) {
+            out += *c;
+            if (*c == '\n') out += std::string(kColumn, ' ');
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string ProgramOptions::ManPage(bool developerBuild) {
+    std::string out;
+    out += ".TH GRINWICK 6 \"\" \"grinwick " + std::string(kVersion) + "\" \"Games\"\n";
+    out += ".SH NAME\ngrinwick \\- a game of cartoon teeth for young children\n";
+    out += ".SH SYNOPSIS\n.B grinwick\n[\\fIoptions\\fR]\n";
+    out += ".SH DESCRIPTION\n"
+           "Grinwick is a game for young children: mini-games with cartoon tooth characters (find the item, "
+           "clean, trash, beach, suits, memory, puzzle and more), played with the mouse or a finger. "
+           "It runs in a window or in full screen.\n"
+           ".PP\n"
+           "The buttons behind the small sum in the menu (the rating, the makers' other games, mail) are "
+           "for grown-ups. The game holds still while its window has no focus.\n";
+    out += ".SH KEYS\n"
+           ".TP\n.B F11\\fR, \\fBAlt+Enter\nfull screen on or off\n"
+           ".TP\n.B Escape\nback: from a mini-game to the menu; in the menu, the grown-ups' sum, and the "
+           "game ends once it is solved (closing the window ends it at once)\n";
+    out += ".SH OPTIONS\n";
+    for (const OptionText& o : kOptions) {
+        if (o.developer && !developerBuild) continue;
+        // One piece at a time: gcc 12 at -O3 takes a chain of temporaries here for an overflow.
+        out += ".TP\n.B ";
+        out += Roff(o.name);
+        if (*o.value) {
+            out += " \\fI";
+            out += Roff(o.value);
+            out += "\\fR";
+        }
+        out += '\n';
+        out += Roff(o.text);
+        out += '\n';
+    }
+    out += ".SH FILES\n"
+           ".TP\n.I $XDG_DATA_HOME/quillmere/grinwick/\n"
+           "settings (settings.json) and the photos made in the game (default ~/.local/share/quillmere/grinwick/)\n"
+           ".TP\n.I $XDG_PICTURES_DIR\n"
+           "where a shared photo is copied (default ~/Pictures)\n";
+    out += ".SH EXIT STATUS\n0 when the game ended normally, 1 when it could not start or a screenshot failed, "
+           "2 for an option it cannot read, 3 when the game failed during a --control run.\n";
+    return out;
+}
+
+std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::string>& args, std::string& error,
+                                                    bool developerBuild) {
     ProgramOptions o;
     bool sized = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -93,8 +214,17 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             o.unfinished = true;
         } else if (a == "--list-levels") {
             o.listLevels = true;
+        } else if (!developerBuild && IsDeveloperOption(a)) {
+            error = "unknown option " + a + " (a developer build's)";
+            return std::nullopt;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--man-page") {
+            o.manPage = true;
+        } else if (a == "--dev-keys") {
+            o.devKeys = true;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, o.width, o.height)) {

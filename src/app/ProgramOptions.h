@@ -14,7 +14,12 @@ struct ProgramOptions {
     bool handheld = false;
     bool drawEveryFrame = false;
     bool help = false;
+    bool version = false;
+    // The help as a manual page (roff), from which the build makes the installed one.
+    bool manPage = false;
     bool control = false;
+    // Developer builds: Space completes the running mini-game at once.
+    bool devKeys = false;
     // Print the levels whose scene is built, one a line (the menu last), and quit.
     bool listLevels = false;
     int width = 1280;
@@ -42,9 +47,19 @@ struct ProgramOptions {
     // With --replay: take a recording cut short (a crashed or killed run's) and play what it holds.
     bool unfinished = false;
 
-    // Parses argv (without the program name); on failure returns nullopt with `error` set.
-    static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
+    // Whether this program was built for developers: their scenes, tools and keys are in it. The
+    // release program (and a distribution's package) has none of them, nor their options.
+    static const bool kDeveloperBuild;
+    static const char* const kVersion;
+
+    // Parses argv (without the program name); on failure returns nullopt with `error` set. A
+    // developer option in a program built without them is an unknown option.
+    static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string& error,
+                                               bool developerBuild = kDeveloperBuild);
+    // The --help text; the manual page and --version say the same from the same table.
+    static std::string Usage(bool developerBuild = kDeveloperBuild);
+    static std::string ManPage(bool developerBuild = kDeveloperBuild);
+    static std::string VersionText();
 };
 
 }  // namespace app

@@ -21,9 +21,12 @@ public:
     virtual void Cross();
     // The game's package identifier in this store.
     virtual std::string GetAppID() = 0;
+    // The game's page on the web (a setting of the build), where a desktop without a store app
+    // sends the store links.
+    static std::string WebPage();
 
 protected:
-    // False when it did not open (a desktop has no opener for market: links);
-    // the failure is logged and nothing else is tried.
+    // Opens the link, or the game's web page for a market: link where no store app takes
+    // it; false when nothing opened (logged, and kept for the grown-up's notice).
     static bool OpenLink(const std::string& url);
 };

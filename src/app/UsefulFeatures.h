@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -12,9 +13,13 @@ class UsefulFeatures {
 public:
     // The screen in world units: height = 2 x the main camera's orthographic size,
     // width = height x the aspect ratio capped at 1.8, so a wider screen shows the
-    // layout of a 1.8:1 one. Measured at the first read in the run and returned
-    // unchanged afterwards, also after a zoom and in later scenes. Without a main
-    // camera it reads (0, 0) and is measured again at the next read.
+    // layout of a 1.8:1 one. Measured at the first read and returned unchanged
+    // afterwards, also after a zoom and in later scenes, until the screen's size
+    // changes (full screen, a resize, another monitor): the first read in a scene
+    // that has not read it yet measures again, so each scene is laid out whole for
+    // its screen (ScreenShapeWatcher keeps a running one in view). Without
+    // a main camera it reads (0, 0), or the last measure, and is measured again at
+    // the next read.
     static engine::Vec2 CameraSize();
 
     // Degrees, 0 up to 360, of the rotation about z that turns straight up into
@@ -45,4 +50,8 @@ public:
 
 private:
     static engine::Vec2 cameraSize;
+    // The screen in pixels the measure was taken on, and the scene that read it last.
+    static int measuredWidth;
+    static int measuredHeight;
+    static std::uint64_t lastReadScene;
 };

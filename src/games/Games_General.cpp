@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/DeveloperKeys.h"
 #include "app/Loading_General.h"
 #include "app/SceneArt.h"
 #include "app/UsefulFeatures.h"
@@ -138,7 +139,7 @@ void Games_General::Start() {
 }
 
 void Games_General::Update() {
-    if (Input::GetKeyDown(Key::Space)) GameComplete();
+    if (app::DeveloperKeys::Enabled() && Input::GetKeyDown(Key::Space)) GameComplete();
     UpdateHint();
 }
 

@@ -12,6 +12,7 @@
 #include "menu/MenuText.h"
 #include "menu/PopUpTemplate.h"
 #include "menu/PopUp_ParentLock.h"
+#include "menu/LinkNotice.h"
 #include "menu/PopUp_RateApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -150,6 +151,9 @@ void MainMenu_General::BuildScene() {
     buttons->supportMail = GRINWICK_SUPPORT_MAIL;
     buttons->facebookPage = GRINWICK_FACEBOOK_PAGE;
     buttons->vkPage = GRINWICK_VK_PAGE;
+
+    // A link that did not open (past the gate) says so here.
+    GameObject::Create("LinkNotice", root)->AddComponent<LinkNotice>();
 
     TextMesh* title = MenuText::Create(root, "title", {0, 318, 5}, 92, {1.0f, 0.8f, 0.25f, 1.0f});
     title->SetText("Grinwick");

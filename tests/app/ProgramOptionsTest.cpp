@@ -3,6 +3,10 @@
 #include "app/ProgramOptions.h"
 #include "platform/backend/sdl/InputRecording.h"
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
 using app::ProgramOptions;
 
 TEST(ProgramOptionsTest, ReadsEveryOption) {
@@ -12,7 +16,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
                                           "--handheld", "--draw-all", "--assets", "a", "--data", "d", "--control", "--record-links", "links.txt",
                                           "--list-levels", "--stats", "stats.json",
                                           "--rig-viewer", "intro_mouth", "--contact-sheet", "sheet.png"},
-                                         error);
+                                         error, true);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 800);
@@ -93,14 +97,51 @@ TEST(ProgramOptionsTest, AReplayRunsHeadlessAndARecordingKeepsTheRunAsItIs) {
 
 TEST(ProgramOptionsTest, TheLookSheetRunsHeadlessInItsOwnSceneAtPageSizeUnlessSized) {
     std::string error;
-    auto o = ProgramOptions::Parse({"--look-sheet", "looks"}, error);
+    auto o = ProgramOptions::Parse({"--look-sheet", "looks"}, error, true);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->lookSheet, "looks");
     EXPECT_EQ(o->level, "LookSheet");
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 1800);
     EXPECT_EQ(o->height, 2560);
-    o = ProgramOptions::Parse({"--window", "900x1280", "--look-sheet", "looks"}, error);
+    o = ProgramOptions::Parse({"--window", "900x1280", "--look-sheet", "looks"}, error, true);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->width, 900);
+}
+
+// The help is the program's own account of its options: every option it shows is read (with a
+// made-up value where it names one), and the version and manual page come from the same program.
+TEST(ProgramOptionsTest, EveryOptionTheHelpShowsIsRead) {
+    for (const bool developer : {false, true}) {
+        std::istringstream lines(ProgramOptions::Usage(developer));
+        std::string line;
+        int shown = 0;
+        while (std::getline(lines, line)) {
+            if (line.rfind("  --", 0) != 0) continue;
+            std::istringstream words(line);
+            std::string option, value;
+            words >> option >> value;
+            std::vector<std::string> args{option};
+            const bool named = value == "WxH" || (!value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+                                   return std::isupper(static_cast<unsigned char>(c)) != 0;
+                               }));
+            if (named) {
+                args.push_back(value == "WxH" ? "800x600" : value == "N" || value == "SECONDS" ? "3" : "x");
+            }
+            if (option == "--contact-sheet") args.insert(args.begin(), {"--rig-viewer", "intro_mouth"});
+            if (option == "--unfinished") args.insert(args.begin(), {"--replay", "run.rec"});
+            std::string error;
+            EXPECT_TRUE(ProgramOptions::Parse(args, error, developer)) << line << ": " << error;
+            ++shown;
+        }
+        EXPECT_GT(shown, 20);
+    }
+    std::string error;
+    const auto o = ProgramOptions::Parse({"--version"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->version);
+    EXPECT_EQ(ProgramOptions::VersionText().rfind(std::string("grinwick ") + ProgramOptions::kVersion, 0), 0u);
+    const std::string man = ProgramOptions::ManPage();
+    EXPECT_EQ(man.rfind(".TH GRINWICK 6", 0), 0u);
+    EXPECT_NE(man.find(".B \\-\\-duration \\fISECONDS"), std::string::npos) << man;
 }

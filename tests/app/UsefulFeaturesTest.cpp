@@ -54,7 +54,7 @@ TEST_F(UsefulFeaturesTest, CameraSizeCapsTheAspectAt1_8) {
     }
 }
 
-TEST_F(UsefulFeaturesTest, CameraSizeIsMeasuredOnceAndKeptAfterAZoomAndInLaterScenes) {
+TEST_F(UsefulFeaturesTest, CameraSizeIsMeasuredOnceAndKeptAfterAZoomAndInLaterScenesOfTheSameScreen) {
     Screen::SetSize(2000, 1000);
     Camera* camera = MakeCamera(300.0f);
     const Vec2 first = UsefulFeatures::CameraSize();
@@ -62,7 +62,6 @@ TEST_F(UsefulFeaturesTest, CameraSizeIsMeasuredOnceAndKeptAfterAZoomAndInLaterSc
     EXPECT_FLOAT_EQ(first.y, 600.0f);
 
     camera->SetOrthographicSize(100.0f);
-    Screen::SetSize(1000, 1000);
     EXPECT_EQ(UsefulFeatures::CameraSize(), first) << "a zoom does not change it";
 
     Eng().Scenes().Register("Next", [this] { MakeCamera(50.0f); });
@@ -71,6 +70,15 @@ TEST_F(UsefulFeaturesTest, CameraSizeIsMeasuredOnceAndKeptAfterAZoomAndInLaterSc
     ASSERT_NE(Camera::Main(), nullptr);
     EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), 50.0f);
     EXPECT_EQ(UsefulFeatures::CameraSize(), first) << "nor does the next scene's camera";
+
+    // A screen of another shape: the running scene keeps the width its objects were placed for,
+    // the scene after it is measured for the new screen.
+    Screen::SetSize(1000, 1000);
+    EXPECT_EQ(UsefulFeatures::CameraSize(), first) << "the running scene keeps its measure";
+    Eng().Scenes().Register("Square", [this] { MakeCamera(200.0f); });
+    Eng().Scenes().LoadScene("Square");
+    StepFrames(2);
+    EXPECT_EQ(UsefulFeatures::CameraSize(), (Vec2{400.0f, 400.0f}));
 }
 
 TEST_F(UsefulFeaturesTest, CameraSizeWithoutACameraWaitsForOne) {

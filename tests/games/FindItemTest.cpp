@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/DeveloperKeys.h"
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
 #include "app/UsefulFeatures.h"
@@ -191,7 +192,11 @@ TEST_F(FindItemTest, TheHomeButtonPressedTwiceGoesToTheMenuOnce) {
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 1.0f));
 }
 
-TEST_F(FindItemTest, TheSpaceKeyCompletesTheGameAtOnce) {
+TEST_F(FindItemTest, TheSpaceKeyCompletesTheGameAtOnceInADeveloperRun) {
+    struct DeveloperRun {
+        DeveloperRun() { app::DeveloperKeys::SetEnabled(true); }
+        ~DeveloperRun() { app::DeveloperKeys::SetEnabled(false); }
+    } developerRun;
     bench.Frames(2);
     bench.App().QueueInput([] { Input::FeedKey(Key::Space, true); });
     bench.Frames(1);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "BakeError.h"
 #include "ContactSheet.h"
 #include "ParallelFor.h"
+#include "PngFile.h"
+#include "SvgTexture.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ constexpr const char* kUsage =
     "  atlas_baker [--jobs N] [--verbose] <atlas folder> <asset dir>\n"
     "      bakes assets/art/<atlas>/ (its *.svg and atlas.json) into\n"
     "      <asset dir>/Images/Atlas/<atlas>.png, <atlas>@2x.png and <asset dir>/Atlases/<atlas>.json\n"
+    "  atlas_baker --icon <svg> <out dir> SIZE...\n"
+    "      draws one SVG at each size into <out dir>/SIZExSIZE/<svg name>.png (the program's icons)\n"
     "  atlas_baker --contact-sheet [--box PIXELS] <asset dir> <out dir> [atlas ...]\n"
     "      writes <out dir>/<atlas>.png for every baked atlas, or the ones named;\n"
     "      textures larger than the box (default 320) are shrunk to fit it\n";
@@ -34,6 +39,7 @@ int Usage() {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     bool contactSheet = false;
+    bool icon = false;
     bool verbose = false;
     unsigned jobs = 0;
     int box = baker::ContactSheet::kDefaultBox;
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--contact-sheet") {
             contactSheet = true;
+        } else if (args[i] == "--icon") {
+            icon = true;
         } else if (args[i] == "--verbose") {
             verbose = true;
         } else if (args[i] == "--jobs" && i + 1 < args.size()) {
@@ -73,6 +81,24 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (icon) {
+            if (positional.size() < 3) {
+                return Usage();
+            }
+            const baker::SvgTexture svg = baker::SvgTexture::Load(positional[0]);
+            for (std::size_t i = 2; i < positional.size(); ++i) {
+                const int size = std::atoi(positional[i].c_str());
+                if (size < 8 || size > 4096) {
+                    return Usage();
+                }
+                const std::string folder = positional[1] + "/" + std::to_string(size) + "x" + std::to_string(size);
+                std::filesystem::create_directories(folder);
+                const std::vector<std::uint8_t> png = baker::PngFile::Encode(svg.Render(size, size));
+                baker::WriteFileAtomically(folder + "/" + svg.Name() + ".png",
+                                           std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+            }
+            return 0;
+        }
         if (contactSheet) {
             if (positional.size() < 2) {
                 return Usage();

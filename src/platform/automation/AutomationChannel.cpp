@@ -245,6 +245,12 @@ std::string AutomationChannel::Execute(const AutomationCommand& command) {
             Step(inputFrames);
             break;
         }
+        case K::Window:
+            // As a window's own resize would, recorded: a replay lays the game out for the same screen.
+            app_.QueueEvent({EK::Resize, command.width, command.height, {}});
+            Step(inputFrames);
+            answer["screen"] = {Screen::Width(), Screen::Height()};
+            break;
         case K::Focus: {
             const bool focused = command.focused;
             app_.QueueEvent({EK::Focus, 0, focused ? 1 : 0, {}});

@@ -42,7 +42,9 @@ std::int64_t WholeNumber(const json& command, const char* field, std::int64_t mi
                                std::to_string(max);
     if (v->is_number_unsigned()) {
         const auto n = v->get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(max)) throw Refusal(limits + " (got " + Shown(*v) + ")");
+        if (n > static_cast<std::uint64_t>(max) || static_cast<std::int64_t>(n) < min) {
+            throw Refusal(limits + " (got " + Shown(*v) + ")");
+        }
         return static_cast<std::int64_t>(n);
     }
     if (v->is_number_integer()) {
@@ -119,7 +121,7 @@ bool KindByName(const std::string& name, AutomationCommand::Kind& kind) {
     using K = AutomationCommand::Kind;
     static const std::pair<const char*, K> kinds[] = {
         {"frames", K::Frames}, {"seconds", K::Seconds},       {"tap", K::Tap},     {"press", K::Press},
-        {"move", K::Move},     {"release", K::Release},       {"key", K::Key},     {"focus", K::Focus},
+        {"move", K::Move},     {"release", K::Release},       {"key", K::Key},     {"focus", K::Focus}, {"window", K::Window},
         {"screenshot", K::Screenshot}, {"state", K::State}, {"wait_scene", K::WaitScene}, {"quit", K::Quit}};
     for (const auto& [n, k] : kinds) {
         if (name == n) {
@@ -189,6 +191,11 @@ void Fill(const json& command, AutomationCommand& out) {
             out.focused = v->get<bool>();
             break;
         }
+        case K::Window:
+            if (!Field(command, "width") || !Field(command, "height")) throw Refusal("needs \"width\" and \"height\" in pixels");
+            out.width = static_cast<int>(WholeNumber(command, "width", AutomationCommand::kMinSide, AutomationCommand::kMaxSide, 0));
+            out.height = static_cast<int>(WholeNumber(command, "height", AutomationCommand::kMinSide, AutomationCommand::kMaxSide, 0));
+            break;
         case K::Screenshot:
             out.text = Text(command, "path", "");
             if (out.text.empty()) throw Refusal("needs \"path\"");

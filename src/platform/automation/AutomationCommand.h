@@ -13,7 +13,7 @@ namespace engine {
 // cannot be carried out as written is refused, with a message that names the field, its limit and
 // the offending text (escaped, so the answer is always well-formed).
 struct AutomationCommand {
-    enum class Kind { Frames, Seconds, Tap, Press, Move, Release, Key, Focus, Screenshot, State, WaitScene, Quit };
+    enum class Kind { Frames, Seconds, Tap, Press, Move, Release, Key, Focus, Window, Screenshot, State, WaitScene, Quit };
 
     // The limits, stated in the README as well.
     static constexpr std::int64_t kMaxFrames = 1000000;
@@ -38,6 +38,9 @@ struct AutomationCommand {
 
     engine::Key key = engine::Key::Count;
     bool focused = true;
+    int width = 0, height = 0;  // Window: the new size in pixels
+    static constexpr std::int64_t kMinSide = 64;
+    static constexpr std::int64_t kMaxSide = 16384;
     std::string text;  // Screenshot: the path; WaitScene: the scene's name
 
     // Reads a line. On failure returns false with `error` set; `name` holds the command's name when the

@@ -111,6 +111,7 @@ void SceneManager::Activate(const std::string& name) {
     const Builder builder = it->second.builder;  // a copy: the builder may register scenes
     // The scene's builder takes what the held work made: a plain load waits for it here.
     if (activating_) activating_->WaitForHeldWork();
+    ++sceneCount_;
     engine_.SwitchScene(name, builder);
     if (activating_) {
         activating_->progress_ = 1.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,9 @@ public:
 
     Scene& ActiveScene();
     const std::string& ActiveSceneName() const;
+    // How many scenes have been built so far: a layout measured under another count belongs to a
+    // scene that has gone. It grows before the new scene's builder runs.
+    std::uint64_t SceneCount() const { return sceneCount_; }
 
     static constexpr float kDefaultLoadSeconds = 0.25f;
 
@@ -69,6 +73,7 @@ private:
     std::shared_ptr<AsyncOperation> pendingPlain_;  // the pending plain load's operation
     std::vector<LoadListener> listeners_;
     bool blockOnHeldWork_ = true;
+    std::uint64_t sceneCount_ = 0;
     std::string pendingLoad_;
     bool hasPendingLoad_ = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/storage/PicturesFolder.h"
 
+#include "platform/storage/DataFolder.h"
+
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -74,7 +76,7 @@ std::string PicturesFolder::Path() {
     }
     const std::string direct = Env("XDG_PICTURES_DIR");
     if (!direct.empty() && direct.front() == '/') return WithSlash(direct);
-    const std::string home = Env("HOME");
+    const std::string home = DataFolder::HomeFolder();
     if (std::string fromFile = FromUserDirs(home); !fromFile.empty()) return WithSlash(fromFile);
     if (home.empty() || home.front() != '/') return {};
     return WithSlash(home) + "Pictures/";

@@ -178,11 +178,14 @@ TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
     auto recording = engine::InputRecording::Create(path, {5, 1280, 720, false, "Board"}, error);
     ASSERT_TRUE(recording) << error;
     bench.App().RecordInto(recording.get());
+    const engine::Vec2 world = bench.ToScreen({200, 100, 0});  // on the first screen
     Send(R"({"cmd":"tap","x":12,"y":34})");
     Send(R"({"cmd":"press","x":200,"y":100,"space":"world","pointer":"touch","finger":3})");
     Send(R"({"cmd":"move","x":50,"y":60,"pointer":"touch","finger":3})");
     Send(R"({"cmd":"release","x":51,"y":61,"pointer":"touch","finger":3})");
     Send(R"({"cmd":"key","key":"Escape"})");
+    const json resized = Send(R"({"cmd":"window","width":1024,"height":768})");
+    EXPECT_EQ(resized["screen"], json::parse("[1024, 768]")) << resized;
     Send(R"({"cmd":"focus","focused":false})");
 
     // Read while the recorder still holds the file, as after a crash: cut short, it is taken only
@@ -193,12 +196,12 @@ TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
     ASSERT_TRUE(written) << error;
     EXPECT_FALSE(written->Finished());
     using K = engine::RecordedEvent::Kind;
-    const engine::Vec2 world = bench.ToScreen({200, 100, 0});
     const auto escape = static_cast<std::int64_t>(engine::Key::Escape);
     const std::vector<engine::RecordedEvent> expected = {
         {K::MouseMove, 0, 0, {12, 34}}, {K::MouseButton, 0, 1, {12, 34}}, {K::MouseButton, 0, 0, {12, 34}},
         {K::FingerDown, 3, 1, world},   {K::FingerMove, 3, 1, {50, 60}},  {K::FingerUp, 3, 0, {51, 61}},
-        {K::Key, escape, 1, {}},        {K::Key, escape, 0, {}},          {K::Focus, 0, 0, {}},
+        {K::Key, escape, 1, {}},        {K::Key, escape, 0, {}},          {K::Resize, 1024, 768, {}},
+        {K::Focus, 0, 0, {}},
     };
     std::vector<engine::RecordedEvent> events, frame;
     float dt = 0;
@@ -208,7 +211,7 @@ TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
         EXPECT_LE(frame.size(), 2u) << "each command's input lands in its own frame";
         events.insert(events.end(), frame.begin(), frame.end());
     }
-    EXPECT_EQ(frames, 8u);
+    EXPECT_EQ(frames, 9u);
     ASSERT_EQ(events.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(events[i].kind, expected[i].kind) << i;
@@ -223,7 +226,7 @@ TEST_F(ChannelTest, ScriptedInputIsRecordedAndOnDiskBeforeItsFrameRuns) {
     const auto whole = engine::InputRecording::Open(path, error);
     ASSERT_TRUE(whole) << error;
     EXPECT_TRUE(whole->Finished());
-    EXPECT_EQ(whole->FrameCount(), 8u);
+    EXPECT_EQ(whole->FrameCount(), frames);
     // And the game saw them: the recording is of what the game was fed.
     EXPECT_EQ(recorder->mousePresses.size(), 1u);
     EXPECT_EQ(recorder->fingerStarts.size(), 1u);

@@ -77,6 +77,9 @@ const std::vector<Hostile> kHostile = {
     {"no key", R"({"cmd":"key"})", "needs \"key\""},
     {"focus without a flag", R"({"cmd":"focus"})", "needs \"focused\""},
     {"focus as text", R"({"cmd":"focus","focused":"yes"})", "needs \"focused\""},
+    {"a window without a height", R"({"cmd":"window","width":800})", "needs \"width\" and \"height\""},
+    {"a window too small", R"({"cmd":"window","width":10,"height":600})", "\"width\" must be a whole number from 64 to 16384 (got 10)"},
+    {"a window too tall", R"({"cmd":"window","width":800,"height":20000})", "\"height\" must be a whole number from 64 to 16384 (got 20000)"},
     {"a screenshot without a path", R"({"cmd":"screenshot"})", "needs \"path\""},
     {"a screenshot path with NUL", R"({"cmd":"screenshot","path":"shot.png\u0000.txt"})", "must not contain NUL (got \"shot.png\\x00.txt\")"},
 };

@@ -44,9 +44,14 @@ protected:
         Log::SetEcho(false);
         Log::Clear();
         DataFolder::SetPathForTests("");
+        // Never the machine's real home: a test that loses HOME gets the account home it sets.
+        DataFolder::SetAccountHomeForTests(std::string());
     }
     // Later tests must not inherit a folder under this test's temporary folder.
-    void TearDown() override { DataFolder::SetPathForTests(""); }
+    void TearDown() override {
+        DataFolder::SetPathForTests("");
+        DataFolder::SetAccountHomeForTests(std::nullopt);
+    }
 
     TempFolder temp_;
 };
@@ -59,7 +64,7 @@ TEST_F(DataFolderTest, PathForTestsEndsWithSlashAndExists) {
     EXPECT_EQ(DataFolder::Path(), temp_ / "given/");
 }
 
-TEST_F(DataFolderTest, AsksSdlOnceAndKeepsTheAnswer) {
+TEST_F(DataFolderTest, ChoosesOnceAndKeepsTheAnswer) {
     ScopedEnv xdg("XDG_DATA_HOME", temp_ / "xdg");
     const std::string path = DataFolder::Path();
     EXPECT_EQ(path, temp_ / "xdg/quillmere/grinwick/");
@@ -70,9 +75,8 @@ TEST_F(DataFolderTest, AsksSdlOnceAndKeepsTheAnswer) {
     EXPECT_EQ(DataFolder::Path(), path);
 }
 
-TEST_F(DataFolderTest, FallsBackToHomeWhenSdlFails) {
-    // A regular file where the data folder's parent should be: SDL cannot
-    // create the folder, nor can the XDG fallback.
+TEST_F(DataFolderTest, FallsBackToHomeWhenTheXdgFolderCannotBeMade) {
+    // A regular file where the data folder's parent should be.
     temp_.Write("blocker", "file");
     ScopedEnv xdg("XDG_DATA_HOME", temp_ / "blocker");
     ScopedEnv home("HOME", temp_ / "home");
@@ -82,14 +86,47 @@ TEST_F(DataFolderTest, FallsBackToHomeWhenSdlFails) {
     EXPECT_TRUE(Log::Contains(Log::Level::Error, "DataFolder"));
 }
 
-TEST_F(DataFolderTest, FallsBackToTemporaryFolderWithoutHome) {
+// The XDG rules ignore a relative value; a relative or missing HOME is no home either, and the
+// account's own record names the folder then.
+TEST_F(DataFolderTest, RelativeValuesAreIgnoredAndTheAccountNamesTheHome) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> xdg, home, account;
+        std::string expected;  // under the test's folder
+    };
+    const Case cases[] = {
+        {"relative XDG_DATA_HOME", "xdg", temp_ / "home", std::nullopt, "home/.local/share/quillmere/grinwick/"},
+        {"empty XDG_DATA_HOME", "", temp_ / "home", std::nullopt, "home/.local/share/quillmere/grinwick/"},
+        {"no HOME", std::nullopt, std::nullopt, temp_ / "account", "account/.local/share/quillmere/grinwick/"},
+        {"relative HOME", "data", "home", temp_ / "account", "account/.local/share/quillmere/grinwick/"},
+    };
+    fs::create_directories(temp_ / "account");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder::SetPathForTests("");
+        DataFolder::SetAccountHomeForTests(c.account.value_or(std::string()));
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(DataFolder::Path(), temp_ / c.expected);
+        EXPECT_FALSE(fs::exists(fs::current_path() / "xdg")) << "nothing lands where the game was started";
+    }
+}
+
+// No home at all: a folder of this run, only for this user, under a name no one can guess (a shared,
+// predictable /tmp/grinwick/ would let another user read the photo or plant the settings).
+TEST_F(DataFolderTest, WithoutAnyHomeAPrivateFolderOfItsOwn) {
     ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
     ScopedEnv home("HOME", std::nullopt);
     ScopedEnv tmp("TMPDIR", temp_.Path().string());
 
-    EXPECT_EQ(DataFolder::Path(), temp_ / "grinwick/");
-    EXPECT_TRUE(fs::is_directory(temp_ / "grinwick"));
+    const std::string first = DataFolder::Path();
+    EXPECT_EQ(first.rfind(temp_ / "grinwick-", 0), 0u) << first;
+    EXPECT_NE(first, temp_ / "grinwick/");
+    ASSERT_TRUE(fs::is_directory(first));
+    EXPECT_EQ(fs::status(first).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_TRUE(Log::Contains(Log::Level::Error, "may not be kept"));
+    DataFolder::SetPathForTests("");
+    EXPECT_NE(DataFolder::Path(), first) << "another run, another name";
 }
 
 }  // namespace

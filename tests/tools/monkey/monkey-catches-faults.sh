@@ -38,10 +38,12 @@ else
 fi
 # --stay keeps one process: the back key is held back in the menu, where it opens the gate that ends
 # the game, and still reaches the games. The same seed without --stay does leave, so the fake's flow
-# meets the gate; a leave under --stay is a failure of its own.
+# meets the gate; a leave under --stay is a failure of its own. The seed is one whose draws press
+# Escape in the menu several times (7 leaves in 30,000 events with today's gestures), so a change to
+# the monkey's mix of gestures does not leave the flow untested by chance.
 gate() {  # extra option, expected exit status, words the report must contain, game Escapes at least
   local log="$keep/gate.log" out rc
-  out=$(FAKE_FAULT=gate "$monkey" --game "$fake" --level Fake --events 30000 --seed 1 --log "$log" \
+  out=$(FAKE_FAULT=gate "$monkey" --game "$fake" --level Fake --events 30000 --seed 4 --log "$log" \
         --keep "$keep" $1 2>&1)
   rc=$?
   if [ "$rc" != "$2" ] || ! grep -q -- "$3" <<<"$out" || [ "$(grep -c 'Escape in the game' "$log")" -lt "$4" ]; then

@@ -18,6 +18,7 @@
 #include "platform/render/PictureStore.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Resources.h"
@@ -155,6 +156,7 @@ bool Application::Start(const Options& options, std::string& error) {
         error = std::string("Could not open a window (") + SDL_GetError() + "); run with --headless to play without a window.";
         return false;
     }
+    SetWindowIcon();
     const Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -186,6 +188,24 @@ bool Application::Start(const Options& options, std::string& error) {
     return true;
 }
 
+void Application::SetWindowIcon() {
+    // The desktop shows the launcher's icon; a window started otherwise (a build tree's program)
+    // shows the same tooth, drawn by the build from the same picture.
+    const auto bytes = Resources::LoadBytes("Icons/64x64/grinwick");
+    if (!bytes) return;
+    std::string error;
+    Texture::Decoded icon = Texture::DecodePixels(*bytes, error);
+    if (!icon.pixels) {
+        Log::Info("The window's icon could not be read: " + error);
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.get(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Application::UpdateScreenSize() {
     int w = options_.width, h = options_.height;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -199,8 +219,22 @@ void Application::ToggleFullscreen() {
     UpdateScreenSize();
 }
 
+void Application::SetWindowSize(int width, int height) {
+    options_.width = width;
+    options_.height = height;
+    if (window_) SDL_SetWindowSize(window_, width, height);
+    UpdateScreenSize();
+    // The off-screen driver may keep its first drawable: the asked size is the screen then.
+    if (Screen::Width() != width || Screen::Height() != height) {
+        if (options_.headless) Screen::SetSize(width, height);
+    }
+}
+
 void Application::FeedFocus(bool focused) {
-    AudioDevice::SetPaused(!focused);  // the game goes quiet in the background
+    focused_ = focused;
+    // A child who comes back finds the game where they left it: nothing fell, ran out or came in
+    // unseen, and it is quiet in the background.
+    AudioDevice::SetPaused(Paused());
     if (onFocus_) onFocus_(focused);
 }
 
@@ -211,7 +245,9 @@ void Application::FeedKey(Key key, bool down, bool alt, bool repeat) {
 }
 
 void Application::PumpEvents() {
-    Input::BeginFrame();
+    // After a frame that held still the game has not seen its input yet: it stays, with what comes
+    // now, for the next frame that runs (a release while away is not lost, so no drag stays held).
+    if (steppedLastFrame_) Input::BeginFrame();
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     const float sx = static_cast<float>(Screen::Width()) / std::max(1, windowW);
@@ -241,6 +277,13 @@ void Application::PumpEvents() {
                 break;
             case K::Focus: FeedFocus(r.down != 0); break;
             case K::Quit: quit_ = true; break;
+            case K::Resize:
+                // A window's own resize has happened already; a queued or replayed one is made here.
+                if (r.id >= kMinSide && r.id <= kMaxSide && r.down >= kMinSide && r.down <= kMaxSide &&
+                    (r.id != Screen::Width() || r.down != Screen::Height())) {
+                    SetWindowSize(static_cast<int>(r.id), r.down);
+                }
+                break;
         }
     };
     using K = RecordedEvent::Kind;
@@ -252,9 +295,21 @@ void Application::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT: apply({K::Quit, 0, 0, {}}); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    const int w = Screen::Width(), h = Screen::Height();
+                    UpdateScreenSize();
+                    // Recorded as the screen's new size, so a replay lays the game out the same (a
+                    // resize this program asked for is recorded already).
+                    if (Screen::Width() != w || Screen::Height() != h) apply({K::Resize, Screen::Width(), Screen::Height(), {}});
+                }
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) apply({K::Focus, 0, 0, {}});
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) apply({K::Focus, 0, 1, {}});
+                // A minimised window may keep its focus on some desktops; it holds still all the same,
+                // as a focus change, so a recording replays it. Restored with the focus, it goes on.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) apply({K::Focus, 0, 0, {}});
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+                    apply({K::Focus, 0, 1, {}});
+                }
                 break;
             case SDL_MOUSEMOTION:
                 if (handheld && e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger
@@ -344,7 +399,12 @@ bool Application::RunFrame() {
         recording_->WriteFrame(dt, recordedEvents_);
         recordedEvents_.clear();
     }
-    engine_->Step(dt);
+    // Held still, the engine does not step at all: not even real time advances, so a routine
+    // waiting on it, a tween that ignores the time scale or a frame-counting Update stay put too.
+    // The frame is still drawn, so an uncovered window shows the game as it was.
+    const bool paused = Paused();
+    if (!paused) engine_->Step(dt);
+    steppedLastFrame_ = !paused;
     if (!options_.headless || options_.drawEveryFrame) {
         Draw();
         if (stats_) stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
@@ -355,7 +415,12 @@ bool Application::RunFrame() {
     } else if (stats_) {
         stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
     }
-    if (!options_.headless && !vsync_) {
+    if (paused && !options_.headless) {
+        // Nothing moves: wait for the system's next event (or a tenth of a second, for a scripted
+        // window) instead of drawing the same picture sixty times a second; the time away is no step.
+        SDL_WaitEventTimeout(nullptr, 100);
+        lastCounter_ = SDL_GetPerformanceCounter();
+    } else if (!options_.headless && !vsync_) {
         // Without the display's rhythm, rest until the next 60th of a second instead of burning a core.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                              static_cast<double>(SDL_GetPerformanceFrequency());

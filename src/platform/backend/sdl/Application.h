@@ -42,6 +42,9 @@ public:
     };
 
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+    // The sides a window may have, as --window takes them.
+    static constexpr int kMinSide = 64;
+    static constexpr int kMaxSide = 16384;
 
     Application();
     ~Application();
@@ -75,13 +78,20 @@ public:
 
     // Called when the window gains (true) or loses (false) the focus.
     void SetFocusHandler(std::function<void(bool)> handler) { onFocus_ = std::move(handler); }
-    // What the event pump does with a focus change or a key of its own: sound pauses while the focus
-    // is away and the focus handler hears it; a key reaches the input layer, and F11 or Alt+Return
-    // pressed toggles full screen. Queued input (the automation channel) calls these to take the
-    // same path as a real event.
+    // What the event pump does with a focus change or a key of its own: while the focus is away (or
+    // the window is minimised) the game holds still, its clocks, tweens, delayed calls, routines and
+    // sound alike, and the focus handler hears it; a key reaches the input layer, and F11 or
+    // Alt+Return pressed toggles full screen. Queued input (the automation channel) calls these to
+    // take the same path as a real event.
     void FeedFocus(bool focused);
+    // Whether the frames hold the game still: the window has no focus (a minimised window counts as
+    // one without).
+    bool Paused() const { return !focused_; }
     void FeedKey(Key key, bool down, bool alt, bool repeat = false);
     void ToggleFullscreen();
+    // Makes the window (or the off-screen one) that many pixels: what a user's resize or a move to
+    // another screen does, for tests and scripts.
+    void SetWindowSize(int width, int height);
 
     // Writes every frame's step, the device's events and queued events into `recording` (which
     // outlives the run). Input queued as a function (QueueInput) is not recorded.
@@ -98,6 +108,7 @@ private:
     void PumpEvents();
     void Draw();
     void UpdateScreenSize();
+    void SetWindowIcon();
 
     Options options_;
     SDL_Window* window_ = nullptr;
@@ -117,6 +128,8 @@ private:
     bool replayFinished_ = false;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
+    bool focused_ = true;
+    bool steppedLastFrame_ = true;
     bool vsync_ = false;
     bool sdlStarted_ = false;
 };

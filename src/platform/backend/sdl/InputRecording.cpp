@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kMagic = "grinwick-recording 2";
 constexpr const char* kOldMagic = "grinwick-recording 1";
-constexpr int kLastKind = static_cast<int>(RecordedEvent::Kind::Quit);
+constexpr int kLastKind = static_cast<int>(RecordedEvent::Kind::Resize);
 // A line of a recording as an error quotes it: printable ASCII as it is, every other byte as
 // \xNN, cut to a length that keeps the message one line.
 std::string Escaped(std::string_view text) {

@@ -14,7 +14,8 @@ namespace engine {
 // One input event as the event pump hands it to the input layer, in the game's screen
 // pixels (y up), so a recording replays the same on any window.
 struct RecordedEvent {
-    enum class Kind { MouseMove, MouseButton, FingerDown, FingerMove, FingerUp, Key, Focus, Quit };
+    // Resize: the screen became `id` x `down` pixels (a resized window, full screen, another monitor).
+    enum class Kind { MouseMove, MouseButton, FingerDown, FingerMove, FingerUp, Key, Focus, Quit, Resize };
     Kind kind = Kind::Quit;
     std::int64_t id = 0;  // the button, the finger or the key
     int down = 0;         // pressed or released; for a key, bit 1 is Alt and bit 2 a repeat
