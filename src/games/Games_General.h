@@ -123,7 +123,7 @@ public:
     // after kHintIdleSeconds without a useful move, once the screen has been left alone a moment.
     static constexpr float kFirstHintSeconds = 1.5f;
     static constexpr float kHintIdleSeconds = 6.0f;
-    static constexpr float kHintAfterTouchSeconds = 2.0f;
+    static constexpr float kHintAfterTouchSeconds = 0.75f;
     // A shown hint starts again from the move's new place once it has gone this far (a walking
     // target); the hand stands in front of everything; a tap hint pokes from this far below.
     static constexpr float kHintDrift = 60.0f;

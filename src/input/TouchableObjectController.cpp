@@ -237,6 +237,21 @@ TouchableObjectController::Hit TouchableObjectController::TestObject(const Vec3&
     return inGrown ? Hit::grown : Hit::none;
 }
 
+Vec3 TouchableObjectController::KeptInView(WatchTouchableObjects& r, const Camera& camera, const Vec3& now, const Vec3& to) {
+    // A thing taken by the edge of its grown touch area hangs beside the finger, and the finger
+    // stops at the screen's edge: the thing's middle must stop before it, or the thing could go
+    // wholly out of sight and out of reach. Its middle stays kKeepInView inside the view.
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    Vec2 offset;
+    if (DrawnRect(r, minX, minY, maxX, maxY)) offset = {(minX + maxX) / 2.0f - now.x, (minY + maxY) / 2.0f - now.y};
+    const Vec3 eye = camera.Owner()->Position();
+    const float halfH = camera.OrthographicSize() - kKeepInView;
+    const float halfW = camera.OrthographicSize() * camera.Aspect() - kKeepInView;
+    const float cx = std::clamp(to.x + offset.x, eye.x - halfW, eye.x + halfW);
+    const float cy = std::clamp(to.y + offset.y, eye.y - halfH, eye.y + halfH);
+    return {cx - offset.x, cy - offset.y, to.z};
+}
+
 bool TouchableObjectController::DrawnRect(WatchTouchableObjects& r, float& minX, float& minY, float& maxX, float& maxY) {
     switch (r.SelfTouchType()) {
         case touchType::touchTestBy_mesh:
@@ -357,7 +372,7 @@ void TouchableObjectController::MoveObjects(const Vec3& screenPoint, int fingerI
         const Vec3 p = o->Position();
         Vec3 candidate{p.x - dx, p.y - dy, p.z};
         if (OnMoveObjectToPosition) candidate = OnMoveObjectToPosition(candidate);
-        o->SetPosition(candidate);
+        o->SetPosition(KeptInView(*r, *camera, p, candidate));
         r->SetPointPrevPosition(w);
         Fire(OnMoveObject);
     }

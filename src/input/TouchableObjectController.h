@@ -13,6 +13,10 @@
 #include "platform/input/TouchStage.h"
 #include "platform/render/Bounds.h"
 
+namespace engine {
+class Camera;
+}
+
 // The scene's touch dispatcher: turns touches (on a desktop, the mouse) into hits on the
 // watched objects, drags the draggable ones with their finger, and tells the game through
 // its callbacks. The game decides what a hit or a drop means.
@@ -89,6 +93,11 @@ private:
     // The record's drawn rectangle in world units (left, bottom, right, top); false for a collider
     // or a record whose part is gone.
     static bool DrawnRect(WatchTouchableObjects& record, float& minX, float& minY, float& maxX, float& maxY);
+    // Where a dragged record's object goes when asked to go to `to` from `now`: there, or as near as
+    // keeps its picture's middle inside the camera's view.
+    static engine::Vec3 KeptInView(WatchTouchableObjects& record, const engine::Camera& camera, const engine::Vec3& now,
+                                   const engine::Vec3& to);
+    static constexpr float kKeepInView = 20.0f;
     // How far a drawn rectangle's touch area reaches beyond it on each side.
     void Growth(float minX, float minY, float maxX, float maxY, float& growX, float& growY) const;
     engine::Vec2 RecordCentre(WatchTouchableObjects& record) const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <functional>
 
 #include "app/GameScenes.h"
@@ -75,7 +78,7 @@ TEST_F(BeachTest, WrongDropsCountAndGrimaceAndFlashThePlaceAndARightDropSnapsIn)
     EXPECT_EQ(Game()->wrongAnswerTotalCount, 1);
     EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::sad);
     EXPECT_EQ(piece->Owner()->Position(), piece->ShowPos()) << "back in its slot";
-    for (int i = 0; i < 3; ++i) DropAt(piece, target + Vec3{45.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 3; ++i) DropAt(piece, Game()->TargetOf(Piece(1)) + Vec3{5.0f, 5.0f, 0.0f});
     EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 4);
     EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::agly) << "from the fourth wrong drop in a row";
     // Pressed now, its place glows until it is let go: golden, never the red of "wrong".
@@ -86,10 +89,29 @@ TEST_F(BeachTest, WrongDropsCountAndGrimaceAndFlashThePlaceAndARightDropSnapsIn)
     EXPECT_TRUE(piece->IsHelpStart());
     EXPECT_GT(BoneOf(piece)->Color().a, 0.0f);
     EXPECT_GT(BoneOf(piece)->Color().g, 0.5f) << "not red";
-    // Within 40 units: it snaps in (the piece is gone), and the tooth shows the piece.
+    // 60 units beside its place, nearer to it than to any other: it snaps in (the piece is gone), and
+    // the tooth shows the piece.
     Bone* bone = BoneOf(piece);
-    bench.MouseMove(Screen(target + Vec3{30.0f, 20.0f, 0.0f}));
-    bench.MouseUp(Screen(target + Vec3{30.0f, 20.0f, 0.0f}));
+    // Of the eight ways round its place, one where no other piece's place is nearer.
+    Vec3 beside = target;
+    float clearest = -1.0f;
+    for (int k = 0; k < 8; ++k) {
+        const float a = 0.785398f * static_cast<float>(k);
+        const Vec3 at = target + Vec3{60.0f * std::cos(a), 60.0f * std::sin(a), 0.0f};
+        float nearestOther = 1e9f;
+        for (const Games_GeneralItem* other : Game()->List_Items()) {
+            if (other == piece) continue;
+            const Vec3 o = Game()->TargetOf(dynamic_cast<const Beach_Parts*>(other));
+            nearestOther = std::min(nearestOther, std::hypot(at.x - o.x, at.y - o.y));
+        }
+        if (nearestOther > clearest) {
+            clearest = nearestOther;
+            beside = at;
+        }
+    }
+    ASSERT_GT(clearest, 60.0f) << "a way round its place nearer to it than to any other";
+    bench.MouseMove(Screen(beside));
+    bench.MouseUp(Screen(beside));
     EXPECT_FLOAT_EQ(bone->Color().a, 1.0f);
     EXPECT_EQ(Game()->List_Items().size(), 3u);
     EXPECT_EQ(Game()->wrongAnswerConsecutiveCount, 0);

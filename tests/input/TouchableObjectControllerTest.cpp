@@ -308,3 +308,25 @@ TEST_F(TouchableObjectControllerTest, SmallPicturesAreTakenWithinAGrownTouchArea
         EXPECT_EQ(scene.events.empty() ? "" : scene.events.front(), expected) << "at (" << k.at.x << ", " << k.at.y << ")";
     }
 }
+
+// Taken by the edge of its grown touch area, a small thing hangs beside the finger; dragged to the
+// screen's edge it must not pass wholly out of sight: its middle stops inside the view.
+TEST_F(TouchableObjectControllerTest, AThingTakenBesideItsPictureKeepsItsMiddleInTheView) {
+    scene.touch->minTouchSize = 140.0f;
+    scene.touch->touchMargin = 60.0f;
+    GameObject* c = MakeSquare("c", {300, 200, 0}, 20);
+    scene.touch->AddWatchObject(c, true);
+    const float halfW = 384.0f * 1280.0f / 720.0f;
+    for (const Vec2 far : {Vec2{-3000, 200}, Vec2{3000, 200}, Vec2{300, 3000}, Vec2{300, -3000}}) {
+        const Vec3 at = c->Position();
+        // Taken 55 units to the right of its picture, out in its grown area.
+        bench.Drag(At(at.x + 10 + 55, at.y), At(far.x, far.y), 8);
+        const Vec3 p = c->Position();
+        EXPECT_GE(p.x, -halfW) << "dragged towards " << far.x << ", " << far.y;
+        EXPECT_LE(p.x, halfW);
+        EXPECT_GE(p.y, -384.0f);
+        EXPECT_LE(p.y, 384.0f);
+        bench.Drag(At(p.x, p.y), At(300, 200), 4);  // and it can be taken back
+        EXPECT_NEAR(c->Position().x, 300.0f, 1.0f);
+    }
+}

@@ -204,9 +204,25 @@ void Beach_General::OnTouchUp() {
         piece->ReturnToShowPos();
         return;
     }
-    if (std::hypot(p.x - target.x, p.y - target.y) > kSnapDistance) {
-        piece->ReturnToShowPos();
-        OnWrongAnswer(tooth);
+    // 1. At its own place, or nearer to it than to any other piece's within the snap distance:
+    //    it goes in. 2. Nearer to another piece's place, or elsewhere on the tooth: wrong.
+    //    3. Anywhere else (the sand, the sky): it fits nowhere, and glides back without an answer.
+    const float own = std::hypot(p.x - target.x, p.y - target.y);
+    bool nearerOther = false;
+    for (const Ref<Games_GeneralItem>& ref : list_Items) {
+        const auto* other = dynamic_cast<const Beach_Parts*>(ref.Get());
+        if (!other || other == piece) continue;
+        const Vec3 o = TargetOf(other);
+        nearerOther |= std::hypot(p.x - o.x, p.y - o.y) < own;
+    }
+    const bool fits = own <= kPlaceDistance || (own <= kSnapDistance && !nearerOther);
+    if (!fits) {
+        if (nearerOther || own <= kSnapDistance || CheckTeethPosition(p) == tooth) {
+            piece->ReturnToShowPos();
+            OnWrongAnswer(tooth);
+        } else {
+            piece->GlideBack();
+        }
         return;
     }
     if (Bone* bone = Teeth_Skin_BeachSkin::GetBonePart(AnimOf(tooth), piece->PartId())) bone->SetColor({1.0f, 1.0f, 1.0f, 1.0f});

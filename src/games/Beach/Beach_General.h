@@ -10,13 +10,15 @@ class FallDownObject;
 
 // The beach: one tooth in a swimsuit comes onto the sand; the swimsuit falls apart and drops off
 // the screen, and the tooth, left bare, turns shy. The pieces slide in on both sides as cut-outs
-// and the child drags each back onto its place on the tooth; a piece dropped further than
-// kSnapDistance from its place goes back and counts as wrong. When the swimsuit is whole the
+// and the child drags each back onto its place on the tooth; a piece dropped within kPlaceDistance of
+// its place, or nearer to it than to any other within the frame's snap distance, goes in; one nearer
+// to another piece's place or elsewhere on the tooth goes back and counts as wrong, and one dropped
+// off the tooth glides back without an answer. When the swimsuit is whole the
 // tooth leaves and the next round begins; four pieces at first, six once the child does well.
 class Beach_General : public Games_General {
 public:
     static constexpr const char* kSceneName = "Beach";
-    static constexpr float kSnapDistance = 40.0f;
+    static constexpr float kPlaceDistance = 40.0f;
     static constexpr float kToothY = -300.0f;
 
     // The piece numbers of the swimsuit bones still falling.

@@ -14,8 +14,12 @@ Gym_TeethStone* Gym_TeethStoneController::Check(const Vec3& pos) const {
         if (!stone || stone->IsFallDown()) continue;
         const AtlasSprite* sprite = stone->selfSprite.Get();
         if (!sprite) continue;
+        // A small hand sweeps the hammer near a stone rather than over it: a near miss knocks it too.
         const Bounds b = sprite->WorldBounds();
-        if (pos.x >= b.Min().x && pos.x <= b.Max().x && pos.y >= b.Min().y && pos.y <= b.Max().y) return stone;
+        if (pos.x >= b.Min().x - kHitMargin && pos.x <= b.Max().x + kHitMargin && pos.y >= b.Min().y - kHitMargin &&
+            pos.y <= b.Max().y + kHitMargin) {
+            return stone;
+        }
     }
     return nullptr;
 }

@@ -13,9 +13,10 @@ public:
     // --- Set in the scene; a stone leaves the list when its fall has ended ---
     std::vector<engine::Ref<Gym_TeethStone>> list_Stones;
 
-    // The first stone of the list that has not fallen and whose picture covers the point's x and
-    // y; null when none does.
+    // The first stone of the list that has not fallen and whose picture, grown by kHitMargin all
+    // round, covers the point's x and y; null when none does.
     Gym_TeethStone* Check(const engine::Vec3& pos) const;
+    static constexpr float kHitMargin = 45.0f;
     // Knocks the stone off; returns how many stones have not fallen.
     int RemoveStone(Gym_TeethStone* stone);
     int StonesLeft() const;

@@ -201,13 +201,19 @@ def words(value):
     return value
 
 
+# What changes without the round getting anywhere: the ghost hand coming and going on a round that
+# waits for the child.
+NOT_PROGRESS = ("hint",)
+
+
 def state_words(state):
-    """A digest of every component's state in words (see words())."""
+    """A digest of every component's state in words (see words()), the ghost hand's left out."""
     every = []
     for obj in state.get("objects", []):
         for comp in obj.get("components", []):
             if comp.get("state"):
-                every.append((obj.get("path"), comp.get("type"), words(comp["state"])))
+                kept = {k: v for k, v in comp["state"].items() if k not in NOT_PROGRESS}
+                every.append((obj.get("path"), comp.get("type"), words(kept)))
     return hashlib.sha1(json.dumps(every, sort_keys=True).encode()).hexdigest()
 
 
