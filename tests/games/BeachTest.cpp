@@ -65,8 +65,14 @@ TEST_F(BeachTest, TheSwimsuitFallsApartTheToothTurnsShyAndThePiecesComeBackAsCut
         EXPECT_FLOAT_EQ(BoneOf(p)->Color().a, 0.0f) << "its place on the tooth is bare";
         EXPECT_EQ(p->selfSprite->TextureName(), Teeth_Skin_BeachSkin::GetPartStr(Skin()->CurrentTeeth(), Teeth_Skin::PART_TYPE::four, p->PartId()));
     }
-    // Two columns beside the tooth.
-    EXPECT_LT(Piece(0)->ShowPos().x * Piece(1)->ShowPos().x, 0.0f);
+    // Two columns beside the tooth, whichever pieces the shuffle puts in each.
+    float left = 0.0f, right = 0.0f;
+    for (std::size_t i = 0; i < 4; ++i) {
+        left = std::min(left, Piece(i)->ShowPos().x);
+        right = std::max(right, Piece(i)->ShowPos().x);
+    }
+    EXPECT_LT(left, 0.0f);
+    EXPECT_GT(right, 0.0f);
 }
 
 TEST_F(BeachTest, WrongDropsCountAndGrimaceAndFlashThePlaceAndARightDropSnapsIn) {

@@ -43,15 +43,18 @@ inline bool ARisingItemFollowsTheFinger(enginetest::Bench& bench) {
     const engine::Vec2 to = bench.ToScreen(from + engine::Vec3{150.0f, 0.0f, 0.0f});
     bench.MouseMove(press);
     bench.MouseDown(press);
+    // Measured from its first step with the finger: a thing taken low may first be lifted to keep its
+    // middle in the view.
+    bench.MouseMove(press + (to - press) * (1.0f / 6.0f));
     const engine::Vec3 taken = item->Owner()->Position();
-    for (int i = 1; i <= 6; ++i) bench.MouseMove(press + (to - press) * (static_cast<float>(i) / 6.0f));
+    for (int i = 2; i <= 6; ++i) bench.MouseMove(press + (to - press) * (static_cast<float>(i) / 6.0f));
     bench.Frames(30);
     const engine::Vec3 held = item->Owner()->Position();
-    EXPECT_NEAR(held.x, taken.x + 150.0f, 2.0f) << "it follows the finger";
+    EXPECT_NEAR(held.x, taken.x + 125.0f, 2.0f) << "it follows the finger";
     EXPECT_NEAR(held.y, taken.y, 2.0f) << "and rises no further under it";
     bench.MouseUp(to);
     bench.Frames(2);
-    return std::abs(held.x - taken.x - 150.0f) <= 2.0f && std::abs(held.y - taken.y) <= 2.0f;
+    return std::abs(held.x - taken.x - 125.0f) <= 2.0f && std::abs(held.y - taken.y) <= 2.0f;
 }
 
 }  // namespace gamestest

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
@@ -31,7 +33,12 @@ protected:
     }
     ~TrashTest() override { UsefulFeatures::ResetForTests(); }
 
-    Trash_General* Game() const { return dynamic_cast<Trash_General*>(Games_General::instance); }
+    // Throws (the case fails, and the rest go on) once the game has gone: the scene completed.
+    Trash_General* Game() const {
+        auto* game = dynamic_cast<Trash_General*>(Games_General::instance);
+        if (!game) throw std::logic_error("no Trash game: the scene is " + bench.Eng().Scenes().ActiveSceneName());
+        return game;
+    }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
     Trash_Trash* Bin() const { return Game()->script_Trash_Trash.Get(); }
@@ -60,7 +67,7 @@ protected:
                bench.FramesUntil([action] { return action->CurrentAction() == Teeth_Action::ACTION_TYPE::none; }, 5.0f);
     }
 
-    Bench bench;
+    mutable Bench bench;
 };
 
 TEST_F(TrashTest, TheToothAndTheBinStandInTheSideZonesAndFoodFallsDownTheMiddle) {
@@ -85,6 +92,8 @@ TEST_F(TrashTest, APieceNobodyTouchesFallsThroughWithoutEffect) {
 }
 
 TEST_F(TrashTest, GoodFoodCleansAndSparklesJunkDirtiesAndStopsTheSparkles) {
+    // However long the right kinds take to come, the game must not run out of pieces meanwhile.
+    Game()->MAX_PRODUCT_COUNT = 1000;
     ParticleSystem* sparkles = Game()->system_Clean.Get();
     // Good food to a clean tooth: its mouth opens under the piece, it eats, sparkles and stays clean.
     Trash_Product* good = Piece(true);
