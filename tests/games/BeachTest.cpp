@@ -124,6 +124,27 @@ TEST_F(BeachTest, WrongDropsCountAndGrimaceAndFlashThePlaceAndARightDropSnapsIn)
     EXPECT_EQ(Skin()->CurrentEmotion(), EMOTION::happy);
 }
 
+// A tap on a piece, or a press that barely moves, answers nothing: no sad face and no red-letter
+// count towards the glow; a drop in the sand far from the tooth glides back without an answer too.
+TEST_F(BeachTest, ATapOnAPieceOrADropInTheSandIsNoAnswer) {
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
+    Beach_Parts* piece = Piece(0);
+    const Vec2 at = Screen(piece->Owner()->Position());
+    for (int i = 0; i < 5; ++i) bench.Tap(at);
+    bench.Drag(at, at + Vec2{6.0f, 4.0f}, 3);
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, 0);
+    EXPECT_NE(Skin()->CurrentEmotion(), EMOTION::sad);
+    EXPECT_EQ(piece->Owner()->Position(), piece->ShowPos());
+    // In the sand, far from the tooth and from every place on it.
+    const Vec3 sand{piece->ShowPos().x, -370.0f, 0.0f};
+    ASSERT_EQ(Game()->CheckTeethPosition(sand), nullptr);
+    DropAt(piece, sand);
+    EXPECT_EQ(Game()->wrongAnswerTotalCount, 0);
+    bench.Seconds(Games_GeneralItem::kGlideBackTime + 0.1f);
+    EXPECT_NEAR(piece->Owner()->Position().x, piece->ShowPos().x, 0.5f);
+    EXPECT_NEAR(piece->Owner()->Position().y, piece->ShowPos().y, 0.5f);
+}
+
 TEST_F(BeachTest, FourRoundsGrowToSixPiecesAndTheGameMovesOnToSuits) {
     Loading_General::loadingLevel = GAMES_LEVEL::none;
     std::vector<std::size_t> pieces;

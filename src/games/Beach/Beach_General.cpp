@@ -213,7 +213,8 @@ void Beach_General::OnTouchUp() {
         const auto* other = dynamic_cast<const Beach_Parts*>(ref.Get());
         if (!other || other == piece) continue;
         const Vec3 o = TargetOf(other);
-        nearerOther |= std::hypot(p.x - o.x, p.y - o.y) < own;
+        const float d = std::hypot(p.x - o.x, p.y - o.y);
+        nearerOther |= d < own && d <= kSnapDistance;
     }
     const bool fits = own <= kPlaceDistance || (own <= kSnapDistance && !nearerOther);
     if (!fits) {
