@@ -375,6 +375,31 @@ Image_ButtonBottom* Bottom(Image_General* game, Image_ButtonBottom::BUTTON_TYPE 
     return nullptr;
 }
 
+// After a photo the child sees where it went: a small copy flies into the corner by the photo button,
+// rests there and fades, and the next photo does not hold it.
+TEST_F(ImageTest, APhotosSmallCopyFliesIntoTheCornerAndFades) {
+    ASSERT_TRUE(Choose(SEX::male));
+    bench.Frames(90);
+    Image_ButtonBottom* photo = Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::photo);
+    bench.Click(Screen(photo->Owner()->Position()));
+    bench.Frames(2);
+    auto keepsake = [this]() -> GameObject* {
+        for (const auto& o : Game()->Owner()->Children()) {
+            if (o->Name() == "PhotoKeepsake" && !o->IsDestroyed()) return o.get();
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(keepsake()) << "a copy of the photo shows";
+    bench.Seconds(1.2f);
+    const Vec3 at = keepsake()->Position();
+    const Vec2 screen = UsefulFeatures::CameraSize();
+    EXPECT_GT(at.x, screen.x / 4.0f) << "in the right-hand part";
+    EXPECT_LT(at.y, 0.0f) << "low, by the buttons";
+    EXPECT_NEAR(keepsake()->LocalScale().x, Image_General::kKeepsakeSmall, 0.01f);
+    bench.Seconds(2.5f);
+    EXPECT_FALSE(keepsake()) << "faded and gone";
+}
+
 TEST_F(ImageTest, TheBareBodySwitchPressedTwiceGivesTheToothItsOwnLookBack) {
     Teeth_General* tooth = Choose(SEX::famale);
     ASSERT_TRUE(tooth);

@@ -23,6 +23,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/FileIo.h"
+#include "platform/render/Texture.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/ShareSheet.h"
 #include "platform/tween/Tween.h"
@@ -752,8 +755,33 @@ void Image_General::TakePhoto() {
     // 4. The desktop's share: a copy in the Pictures folder, the link in the log, nothing opened.
     lastSharedCopy = ShareSheet::Share(path, ShareText(), kShareName, kShareName);
     ShowFlash();
+    ShowKeepsake(path);
     // 6.
     if (CameraFadeController* fade = CameraFadeController::instance) fade->FadeOut();
+}
+
+// The child sees where the photo went: a small copy of it flies from the middle of the screen to
+// the corner by the photo button and rests there a moment, then fades.
+void Image_General::ShowKeepsake(const std::string& path) {
+    FileIo::Error error;
+    const auto bytes = FileIo::ReadBytes(path, error);
+    std::shared_ptr<Texture> picture = bytes ? Texture::Decode(*bytes, "photo") : nullptr;
+    if (!picture) return;
+    if (GameObject* old = keepsake_.Get()) GameObject::Destroy(old);
+    const Vec2 screen = UsefulFeatures::CameraSize();
+    const Vec3 cam = CameraPosition();
+    GameObject* o = GameObject::Create("PhotoKeepsake", Owner());
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    sprite->SetTexture(picture);
+    sprite->SetSize({screen.x * kKeepsakeShare, screen.y * kKeepsakeShare});
+    // In front of everything, the buttons too.
+    o->SetPosition({cam.x, cam.y, kPhotoCameraZ - 1.0f});
+    keepsake_ = o;
+    const Vec3 corner{cam.x + screen.x / 2.0f - screen.x * kKeepsakeShare * kKeepsakeSmall / 2.0f - 20.0f,
+                      cam.y - screen.y / 2.0f + screen.y * kKeepsakeShare * kKeepsakeSmall / 2.0f + 140.0f, o->Position().z};
+    Tween::Move(o, corner, 0.7f).SetDelay(0.3f).SetEase(Ease::EaseInOutSine);
+    Tween::Scale(o, {kKeepsakeSmall, kKeepsakeSmall, 1.0f}, 0.7f).SetDelay(0.3f).SetEase(Ease::EaseInOutSine);
+    Tween::Color(o, {1.0f, 1.0f, 1.0f, 0.0f}, 0.5f).SetDelay(2.5f).OnComplete([o] { GameObject::Destroy(o); });
 }
 
 void Image_General::ShowFlash() {

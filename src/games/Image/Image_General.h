@@ -41,6 +41,10 @@ public:
     static constexpr int kHintItemsBeforeDone = 3;
     // How long the photo button rests after a photo.
     static constexpr float kPhotoRestSeconds = 1.5f;
+    // The photo's small copy starts at this share of the screen, then shrinks to kKeepsakeSmall of
+    // that in the corner.
+    static constexpr float kKeepsakeShare = 0.5f;
+    static constexpr float kKeepsakeSmall = 0.3f;
     static constexpr float kCameraZ = -50.0f;
 
     // Set in the scene.
@@ -115,8 +119,10 @@ private:
     void ClipListToFrame();
     void TakePhoto();
     void ShowFlash();
+    void ShowKeepsake(const std::string& path);
 
     int photoCount = 0;
     std::string lastSharedCopy;
     bool listBuilt_ = false;
+    engine::Ref<engine::GameObject> keepsake_;
 };
