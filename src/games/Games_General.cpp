@@ -156,8 +156,10 @@ void Games_General::NoteUsefulMove() {
 
 // Every frame:
 //   1. a press hides the hint: the child is trying;
-//   2. the move of the moment, asked of the game; none hides the hint;
-//   3. a hint that shows follows its move when it has gone elsewhere (a walking target);
+//   2. the move of the moment, asked of the game; none hides the hint, once it has shown for
+//      kHintMinShowSeconds (a falling piece passes through its moment quicker than a child sees);
+//   3. a hint that has shown that long follows its move when it has gone elsewhere (a walking
+//      target);
 //   4. else one comes in the first round once its move has waited kFirstHintSeconds, and in any
 //      round after kHintIdleSeconds without a useful move, once nobody has touched the screen
 //      for kHintAfterTouchSeconds.
@@ -177,15 +179,18 @@ void Games_General::UpdateHint() {
         return;
     }
     // 2.
+    if (hintShown_) hintShownFor_ += dt;
+    const bool settled = !hintShown_ || hintShownFor_ >= kHintMinShowSeconds;
     const Games_Hint move = NextUsefulMove();
     if (!move.Any()) {
         moveAvailable_ = 0.0f;
-        HideHint();
+        if (settled) HideHint();
         return;
     }
     moveAvailable_ += dt;
     // 3.
     if (hintShown_) {
+        if (!settled) return;
         // A thing that falls or walks drifts from where the hand took it up; only a place that moved,
         // or a thing gone far, starts the hand again.
         const bool moved = (move.to - shownHint_.to).Length() > kHintDrift || (move.from - shownHint_.from).Length() > 4.0f * kHintDrift;
@@ -223,6 +228,7 @@ void Games_General::ShowHint(const Games_Hint& hint) {
     hand->Owner()->SetPosition({from.x, from.y, kHintZ});
     hand->Show(target);
     hintShown_ = true;
+    hintShownFor_ = 0.0f;
     shownHint_ = hint;
 }
 

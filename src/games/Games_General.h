@@ -127,6 +127,9 @@ public:
     // A shown hint starts again from the move's new place once it has gone this far (a walking
     // target); the hand stands in front of everything; a tap hint pokes from this far below.
     static constexpr float kHintDrift = 60.0f;
+    // A shown hint stays at least this long, whatever its move does meanwhile: one whole fade in and
+    // glide, so the child sees it.
+    static constexpr float kHintMinShowSeconds = 2.5f;
     static constexpr float kHintZ = -30.0f;
     static constexpr float kTapHintReach = 110.0f;
     // How loud the pop of a thing taken up and the answer to a tap on nothing are.
@@ -237,6 +240,7 @@ private:
     float sinceUsefulMove_ = 0.0f;
     float sinceTouch_ = 1e9f;
     float moveAvailable_ = 0.0f;
+    float hintShownFor_ = 0.0f;
     int usefulMoveCount_ = 0;
     bool firstHintShown_ = false;
     bool hintShown_ = false;
