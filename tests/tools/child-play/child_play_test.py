@@ -3,11 +3,10 @@
 background, not the home button, nothing off the screen), where its hands may go (never onto the
 home button; a finger never past the screen's rim, a held mouse sometimes out of the window), and
 when a round counts as stuck."""
-import importlib.machinery
-import importlib.util
 import os
 import random
 import sys
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -16,10 +15,12 @@ sys.path.insert(0, AUTOMATION)
 
 from players.common import Watchdog, words  # noqa: E402
 
-loader = importlib.machinery.SourceFileLoader("child_play", os.path.join(AUTOMATION, "child-play"))
-spec = importlib.util.spec_from_loader("child_play", loader)
-child_play = importlib.util.module_from_spec(spec)
-loader.exec_module(child_play)
+# child-play is a program without a .py name: its text is run as a module of its own.
+CHILD_PLAY = os.path.join(AUTOMATION, "child-play")
+child_play = types.ModuleType("child_play")
+child_play.__file__ = CHILD_PLAY
+with open(CHILD_PLAY) as source:
+    exec(compile(source.read(), CHILD_PLAY, "exec"), child_play.__dict__)
 
 
 def thing(path, center, size, *components):
