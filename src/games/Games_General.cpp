@@ -605,10 +605,13 @@ void Games_General::RemoveItem(Games_GeneralItem* item) {
 // --- Touch defaults --------------------------------------------------------------------------
 
 void Games_General::OnTouchDown() {
-    // An item still sliding in stops where the finger caught it.
+    // Anything else still sliding in (a falling piece, a tool) stops where the finger caught it. An
+    // item was stopped already (TakeArrivingItems), and its lift must go on.
     TouchableObjectController* d = Dispatcher();
     if (!d || d->List_moving_objects().empty()) return;
-    if (GameObject* o = d->List_moving_objects().front()->SelfObj()) Tween::Stop(o);
+    const TouchableObjectController::Record& r = d->List_moving_objects().front();
+    if (dynamic_cast<Games_GeneralItem*>(r->SelfComponent())) return;
+    if (GameObject* o = r->SelfObj()) Tween::Stop(o);
 }
 
 void Games_General::TakeArrivingItems() {

@@ -13,6 +13,7 @@
 #include "input/PopUp_Buttons.h"
 #include "platform/input/Input.h"
 #include "games/ItemsAtShowPlaces.h"
+#include "audio/AudioController.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
@@ -259,6 +260,27 @@ TEST_F(FindItemTest, APictureLetGoBesideItsToothSnapsThereAndOneFarFromAllGlides
     bench.Drag(Screen(item->Owner()->Position()), Screen(beside), 8);
     EXPECT_EQ(Game()->List_Items().size(), before - 1) << "snapped into the mouth";
     EXPECT_EQ(Game()->wrongAnswerTotalCount, wrong);
+}
+
+
+// Taken up, a picture grows a little towards the finger with a shadow under it and a soft pop; let go,
+// it settles back at its own size.
+TEST_F(FindItemTest, ATakenPictureLiftsAndSettlesWhenLetGo) {
+    ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f));
+    Games_GeneralItem* item = Game()->List_Items().front();
+    const Vec3 rest = item->Owner()->LocalScale();
+    const Vec2 at = Screen(item->Owner()->Position());
+    bench.MouseMove(at);
+    bench.MouseDown(at);
+    EXPECT_TRUE(AudioController::Instance()->IsSoundPlayNow(SOUND_TYPE::BUBBLE)) << "a soft pop";
+    bench.Frames(12);
+    EXPECT_NEAR(item->Owner()->LocalScale().x, rest.x * Games_GeneralItem::kLiftScale, 1e-3f) << "lifted";
+    bool shadow = false;
+    for (const auto& child : item->Owner()->Children()) shadow |= child->Name() == "LiftShadow" && !child->IsDestroyed();
+    EXPECT_TRUE(shadow);
+    bench.MouseMove(at + Vec2{0.0f, 300.0f});
+    bench.MouseUp(at + Vec2{0.0f, 300.0f});
+    EXPECT_NEAR(item->Owner()->LocalScale().x, rest.x, 1e-4f) << "settled";
 }
 
 }  // namespace

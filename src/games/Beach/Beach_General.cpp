@@ -182,8 +182,6 @@ void Beach_General::OnTouchDown() {
     if (!d || d->List_moving_objects().empty()) return;
     auto* piece = dynamic_cast<Beach_Parts*>(d->List_moving_objects().front()->SelfComponent());
     if (!piece) return;
-    // A piece still sliding in stops where the finger caught it.
-    Tween::Stop(piece->Owner());
     if (wrongAnswerTotalCount > MAX_WRONG_ANSWER_TOTAL_COUNT) piece->StartHelp();
 }
 
