@@ -324,9 +324,8 @@ void Games_General::GameComplete() {
 }
 
 void Games_General::Cheer() {
-    // One after another, and once more half way: the row of heroes jumps for joy.
     float delay = 0.0f;
-    for (Teeth_General* t : List_Teeths()) {
+    for (Teeth_General* t : CelebrationHeroes()) {
         const Ref<Teeth_Skin> skin = t->script_Teeth_Skin;
         for (const float at : {delay, delay + kCelebrationSeconds / 2.0f}) {
             Invoke("Cheer", at, [skin] {

@@ -81,8 +81,8 @@ public:
 
     // --- The overridable steps, in slot order ---
     virtual void GameComplete();
-    // The celebration's heroes cheer: the round's teeth jump for joy, one after another.
-    virtual void Cheer();
+    // The celebration's heroes: the teeth on stage when the last round ends (the round's teeth).
+    virtual std::vector<Teeth_General*> CelebrationHeroes() const { return List_Teeths(); }
     // The least time from the celebration's start to the loading of the next level.
     static constexpr float kCelebrationSeconds = 4.5f;
     virtual void OnTeethTouchActions(Teeth_General* teeth, engine::TouchStage stage);
@@ -228,6 +228,8 @@ private:
     void OnGameCompleteFadeIn();
     static void LoadLevel(GAMES_LEVEL level);
 
+    // The heroes jump for joy, one after another, and once more half way.
+    void Cheer();
     void UpdateHint();
     void ShowHint(const Games_Hint& hint);
     void HideHint();

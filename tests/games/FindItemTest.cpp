@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <functional>
 
@@ -155,6 +157,13 @@ TEST_F(FindItemTest, AChildPlaysFourRoundsAndTheGameMovesOnToTheNextLevel) {
     }
     EXPECT_EQ(Game()->levelDifficult, 3);
     EXPECT_TRUE(Game()->IsGameComplete());
+    // The last round's teeth stay on stage, in view, and cheer.
+    bench.Seconds(1.5f);
+    ASSERT_FALSE(Game()->List_Teeths().empty());
+    for (const Teeth_General* t : Game()->List_Teeths()) {
+        EXPECT_EQ(t->script_Teeth_Skin->CurrentEmotion(), EMOTION::happy);
+        EXPECT_LT(std::abs(Centre(t).y), 384.0f) << "on stage";
+    }
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
 }

@@ -271,6 +271,10 @@ TEST_F(MemoryTest, AChildFindsEveryPairInFourRoundsOfFourToTenHousesAndTheGameGo
     EXPECT_TRUE(Game()->IsGameComplete());
     EXPECT_TRUE(Dispatcher()->List_objects().empty()) << "the last round's houses stay to cheer, no longer watched";
     EXPECT_EQ(Houses().size(), expected[3]) << "on stage for the celebration";
+    bench.Seconds(2.0f);
+    for (Memory_House* h : Houses()) {
+        EXPECT_EQ(h->Script_Teeth_General()->script_Teeth_Skin->CurrentEmotion(), Teeth_Skin::EMOTION_TYPE::happy) << "they cheer";
+    }
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
     EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::COUNT) << "after the last level, the menu";
 }

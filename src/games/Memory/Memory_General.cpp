@@ -250,19 +250,12 @@ void Memory_General::OnTouchUp() {
     if (GetOpenHouseCount() == 2) d->SetIsWait(true);
 }
 
-void Memory_General::Cheer() {
-    float delay = 0.0f;
+std::vector<Teeth_General*> Memory_General::CelebrationHeroes() const {
+    std::vector<Teeth_General*> heroes;
     for (const Ref<Memory_House>& h : list_House) {
-        Teeth_General* tooth = h ? h->Script_Teeth_General() : nullptr;
-        const Ref<Teeth_Skin> skin = tooth ? tooth->script_Teeth_Skin : Ref<Teeth_Skin>{};
-        if (!skin) continue;
-        for (const float at : {delay, delay + kCelebrationSeconds / 2.0f}) {
-            Invoke("Cheer", at, [skin] {
-                if (Teeth_Skin* s = skin.Get()) s->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
-            });
-        }
-        delay += 0.15f;
+        if (Teeth_General* tooth = h ? h->Script_Teeth_General() : nullptr) heroes.push_back(tooth);
     }
+    return heroes;
 }
 
 Games_Hint Memory_General::NextUsefulMove() const {

@@ -51,8 +51,8 @@ public:
     int GetTeethCount() override;
     void StartGame() override;
     void OnTouchUp() override;
-    // The teeth in the open houses cheer.
-    void Cheer() override;
+    // The teeth in the houses, which stay open after the last round.
+    std::vector<Teeth_General*> CelebrationHeroes() const override;
     // A tap on a closed house: the partner of the one standing open, or any while none is.
     Games_Hint NextUsefulMove() const override;
 
