@@ -646,8 +646,8 @@ void Games_General::MakeTapSparkle() {
     ParticlePresets::Pop(*ps, {1.0f, 0.92f, 0.55f, 1.0f});
     // Smaller and fewer than a microbe's pop: an answer to a touch, not an event.
     ps->ClearBursts();
-    ps->AddBurst(0.0f, 12);
-    ps->SetStartSize({18.0f, 34.0f});
+    ps->AddBurst(0.0f, 9);
+    ps->SetStartSize({12.0f, 26.0f});
     ps->SetStartSpeed({110.0f, 240.0f});
     o->SetActive(false);
     tapSparkle_ = ps;
