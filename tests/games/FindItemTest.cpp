@@ -287,8 +287,10 @@ TEST_F(FindItemTest, ATakenPictureLiftsAndSettlesWhenLetGo) {
     bool shadow = false;
     for (const auto& child : item->Owner()->Children()) shadow |= child->Name() == "LiftShadow" && !child->IsDestroyed();
     EXPECT_TRUE(shadow);
-    bench.MouseMove(at + Vec2{0.0f, 300.0f});
-    bench.MouseUp(at + Vec2{0.0f, 300.0f});
+    // Let go far from every tooth, where it fits nowhere (on a tooth it would be eaten).
+    const Vec2 corner = Screen({UsefulFeatures::CameraSize().x / 2.0f - 30.0f, -370.0f, 0.0f});
+    bench.MouseMove(corner);
+    bench.MouseUp(corner);
     EXPECT_NEAR(item->Owner()->LocalScale().x, rest.x, 1e-4f) << "settled";
 }
 
