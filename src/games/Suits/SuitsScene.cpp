@@ -74,6 +74,17 @@ void Clouds() {
     }
 }
 
+// The side curtains, one at each edge of the view (the right one the left mirrored), in front of
+// the clouds and behind the teeth; each finds its edge when it starts.
+void Curtains() {
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject* curtain = SceneArt::Sprite("bg_suits", "curtain", {side, 0.0f, 80.0f});
+        curtain->SetName(side < 0.0f ? "CurtainLeft" : "CurtainRight");
+        curtain->SetLocalScale({-side, 1.0f, 1.0f});
+        curtain->AddComponent<Suits_Curtain>();
+    }
+}
+
 }  // namespace
 
 void Suits_General::BuildScene() {
@@ -82,6 +93,7 @@ void Suits_General::BuildScene() {
     GamesScene::Camera({0.55f, 0.25f, 0.32f, 1.0f});
     GamesScene::Background(kSceneName);
     Clouds();
+    Curtains();
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_objectSizeGetter);
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
