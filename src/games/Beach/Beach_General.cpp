@@ -226,7 +226,7 @@ void Beach_General::OnTouchUp() {
     }
     if (Bone* bone = Teeth_Skin_BeachSkin::GetBonePart(AnimOf(tooth), piece->PartId())) bone->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER);
     const auto at = std::find_if(list_Items.begin(), list_Items.end(), [piece](const Ref<Games_GeneralItem>& r) { return r.Get() == piece; });
     if (at != list_Items.end()) list_Items.erase(at);
     d->RemoveWatchObject(piece->Owner());

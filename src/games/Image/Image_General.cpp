@@ -367,7 +367,7 @@ void Image_General::ShowItems() {
     }
     // 4.-5.
     Invoke("SetScrollEnable", 0.5f, [this] { SetScrollEnable(); });
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::ARRIVAL);
 }
 
 void Image_General::SetScrollEnable() {

@@ -227,6 +227,7 @@ void Pices_General::OnTouchUp() {
         piece->SetPart(tooth, maker->PicesId());
         if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
         maker->SetIsPicesAdd(true);
+        AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER, 1.0f, 0.0f, false, false);
         const auto at = std::find_if(list_Items.begin(), list_Items.end(), [piece](const Ref<Games_GeneralItem>& r) { return r.Get() == piece; });
         if (at != list_Items.end()) list_Items.erase(at);
         d->RemoveWatchObject(piece->Owner());
@@ -237,7 +238,6 @@ void Pices_General::OnTouchUp() {
         // A drop beside every tooth is no answer at all.
         piece->GlideBack();
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL, 1.0f, 0.0f, false, false);
     if (List_Items().empty()) Invoke("HideTeeth", 2.0f, [this] { HideTeeth(); });
 }
 

@@ -155,7 +155,7 @@ void Suits_General::OnTouchUp() {
     OnRightAnswer();
     skin->ShowSuitPart(item->boneStringArr, true);
     if (item->TakesWholeAccessory()) skin->ShowSuitPart(Teeth_Skin::SUITS_PART::accesory, true);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL, 1.0f, 0.0f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER, 1.0f, 0.0f, false, false);
     skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
     RemoveItem(item);
     GameObject::Destroy(item->Owner());
