@@ -40,6 +40,8 @@ public:
     void GetTeethStartHidePos() override;
     void OnTouchDown() override;
     void OnMoveObject() override;
+    // The row of pieces: each under the tooth it came out of.
+    void ShowItems() override;
     // A piece from the row into the tooth with its hole.
     Games_Hint NextUsefulMove() const override;
     void OnTouchUp() override;
