@@ -98,21 +98,14 @@ def gun():
 
 
 def puff():
-    # The splash at the nozzle: a burst of water drops, light blue with white glints, shown for a
+    # The splash at the nozzle: a burst of round water drops, blue with white glints, shown for a
     # moment at each squirt.
     svg = Svg(130, 110, pivot=(65, 90), title="Water splash")
-    drops = ((65, 60, 20), (40, 68, 13), (90, 68, 13), (48, 36, 12), (82, 38, 11), (65, 24, 9), (28, 46, 7),
-             (102, 48, 7))
+    drops = ((65, 62, 22), (34, 72, 14), (96, 72, 14), (42, 38, 13), (88, 38, 13), (65, 20, 10), (18, 50, 8),
+             (112, 50, 8))
     for cx, cy, r in drops:
-        # Each drop a round body with a small point towards the splash's middle.
-        a = math.atan2(cy - 75, cx - 65)
-        tip = (cx - math.cos(a) * r * 1.6, cy - math.sin(a) * r * 1.6)
-        left = (cx + math.cos(a + math.pi / 2) * r, cy + math.sin(a + math.pi / 2) * r)
-        right = (cx + math.cos(a - math.pi / 2) * r, cy + math.sin(a - math.pi / 2) * r)
-        d = (f"M {fmt(left[0])} {fmt(left[1])} A {fmt(r)} {fmt(r)} 0 1 1 {fmt(right[0])} {fmt(right[1])} "
-             f"Q {fmt(tip[0])} {fmt(tip[1])} {fmt(left[0])} {fmt(left[1])} Z")
-        svg.add(f'<path d="{d}" fill="{BLUE[0]}" stroke="{BLUE[2]}" stroke-width="3" stroke-linejoin="round"/>')
-        svg.add(f'<circle cx="{fmt(cx - r * 0.35)}" cy="{fmt(cy - r * 0.35)}" r="{fmt(r * 0.28)}" fill="#fff" opacity="0.9"/>')
+        svg.add(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{BLUE[1]}" stroke="{PLUM}" stroke-width="3.5"/>')
+        svg.add(f'<circle cx="{fmt(cx - r * 0.35)}" cy="{fmt(cy - r * 0.35)}" r="{fmt(r * 0.3)}" fill="#fff" opacity="0.9"/>')
     svg.save(HERE, "puff")
 
 
