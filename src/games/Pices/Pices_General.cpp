@@ -204,8 +204,11 @@ void Pices_General::OnFallDownObjectWithParam(FallDownObject* fall) {
     auto* piece = fall->Owner()->GetComponent<Pices_Part>();
     if (!piece) return;
     fall->Owner()->SetParent(nullptr, true);
-    // Upright in the world: its tooth may have been leaning when the piece came out.
+    // Upright in the world: its tooth may have been leaning when the piece came out. Loose, it is
+    // a little larger than in its hole, easy to see and to take; back in a hole it has its size.
     fall->Owner()->SetEulerAngles({0.0f, 0.0f, 0.0f});
+    const Vec3 s = fall->Owner()->LocalScale();
+    fall->Owner()->SetLocalScale({s.x * kLoosePieceGrowth, s.y * kLoosePieceGrowth, s.z});
     list_Items.emplace_back(piece);
     TouchableObjectController* d = Dispatcher();
     if (d) d->AddWatchObject(piece->Owner(), piece, d->useTouchBy, true);

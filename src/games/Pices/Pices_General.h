@@ -28,6 +28,8 @@ public:
     std::shared_ptr<const engine::TextureAtlas> atlasPicesPart;
     std::function<engine::GameObject*()> prefab_Explose;
 
+    // How much larger a loose piece is drawn than in its hole.
+    static constexpr float kLoosePieceGrowth = 1.35f;
     // The height every tooth stands at, the fewest units between two stones' starting points
     // and the fall speed of a knocked-out piece.
     static constexpr float kTeethY = -250.0f;
