@@ -456,7 +456,7 @@ std::shared_ptr<Texture> ReadPng(const std::string& path) {
     return bytes ? Texture::Decode(*bytes, "photo") : nullptr;
 }
 
-TEST_F(ImageTest, ThePhotoIsAPngOfTheScreensSizeShowingTheToothAndACopyIsKeptInPictures) {
+TEST_F(ImageTest, ThePhotoIsAPostcardOfTheToothBeforeItsMirrorAndACopyIsKeptInPictures) {
     Teeth_General* tooth = Choose(SEX::male);
     ASSERT_TRUE(tooth);
     bench.Frames(90);
