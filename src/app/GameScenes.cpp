@@ -84,7 +84,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     for (const GameLevel& row : GameLevels()) {
         if (row.builder) add(row.sceneName, row.builder, {row.soundEffects, LevelSceneMusic(row.level)});
     }
-    for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, {row.soundEffects});
+    for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, {row.soundEffects, LevelSceneMusic(row.musicOf)});
 
     // As one of these scenes starts to load, its atlases are decoded on the worker (first: the
     // intro's picture is what the first frames wait for), and particles and bone animations show
