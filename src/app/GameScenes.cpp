@@ -52,9 +52,23 @@ engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder bui
     };
 }
 
-// Every load of a game scene decodes its atlases on the worker while it holds below 0.9.
+// The driver's share of a frame that a load's uploads may take. Mesa's software renderer takes
+// about 0.6 ms a megabyte of the normal pictures, so a megabyte a frame keeps the frames of a load
+// near a millisecond; the "@2x" pictures hold four times the bytes, and four megabytes a frame
+// (about 4 ms) bring the menu's 380 MB up within the intro's frames.
+constexpr std::size_t kBandBytes = 1u << 20;
+constexpr std::size_t kDenseBandBytes = 4u << 20;
+
+// Every load of a game scene decodes its atlases on the worker while it holds below 0.9, and
+// sends them to the driver in bands of the size their density calls for.
 void PrefetchSceneAtlases(engine::AsyncOperation& op) {
-    SpriteTexturesController::PrefetchAtlases(op, SceneAtlases(op.SceneName()));
+    const std::span<const char* const> atlases = SceneAtlases(op.SceneName());
+    bool dense = false;
+    for (const char* atlas : atlases) {
+        dense = dense || SpriteTexturesController::ImagePathForScreen(atlas, SpriteTexturesController::kAtlasFolder).ends_with("@2x");
+    }
+    engine::Engine::Current().System<engine::PictureStore>().SetBandBytes(dense ? kDenseBandBytes : kBandBytes);
+    SpriteTexturesController::PrefetchAtlases(op, atlases);
 }
 
 constexpr SOUND_TYPE kIntroEffects[] = {SOUND_TYPE::AHH, SOUND_TYPE::LAUGH};

@@ -552,8 +552,11 @@ TEST_F(TextureServiceTest, WhereFramesAreDrawnAHeldLoadsPicturesGoToTheCacheAndT
     Eng().Worker().SetManual(true);
     Texture::SetSharedLoader([](const std::string& path) { return STC::LoadTexture(path); });
     std::vector<const Texture*> uploaded;
-    Eng().System<PictureStore>().SetUploader([&](const Texture& t) {
+    std::vector<std::size_t> budgets;
+    Eng().System<PictureStore>().SetBandBytes(3000);
+    Eng().System<PictureStore>().SetUploader([&](const Texture& t, std::size_t budget) {
         uploaded.push_back(&t);
+        budgets.push_back(budget);
         return true;
     });
     Eng().Scenes().Register("Dressed", [] {}, 10.0f);
@@ -571,6 +574,7 @@ TEST_F(TextureServiceTest, WhereFramesAreDrawnAHeldLoadsPicturesGoToTheCacheAndT
     ASSERT_EQ(uploaded.size(), 2u);
     StepFrames(1);
     EXPECT_EQ(uploaded.size(), 2u);
+    EXPECT_EQ(budgets, (std::vector<std::size_t>{3000, 3000})) << "a band a frame, of the size asked for";
     ASSERT_EQ(STC::TexturesContainer().size(), 2u);
     for (const Texture* t : uploaded) {
         EXPECT_TRUE(t == STC::TexturesContainer()[0].texture.get() || t == STC::TexturesContainer()[1].texture.get());

@@ -47,7 +47,7 @@ void PictureStore::DropOtherScenes(const std::string& sceneName) {
 void PictureStore::EndOfFrame() {
     if (!upload_ || !Texture::HasSharedLoader()) return;
     if (uploading_) {
-        if (upload_(*uploading_)) uploading_.reset();
+        if (upload_(*uploading_, bandBytes_)) uploading_.reset();
         return;
     }
     for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
@@ -56,7 +56,7 @@ void PictureStore::EndOfFrame() {
         std::string error;
         // The loader takes the picture from this store as it makes (or refills) its texture.
         if (auto texture = Texture::LoadShared(path, path.substr(path.rfind('/') + 1), error)) {
-            if (!upload_(*texture)) uploading_ = std::move(texture);
+            if (!upload_(*texture, bandBytes_)) uploading_ = std::move(texture);
         }
         ahead_.erase(path);  // whatever became of it, it was handed over once
         return;

@@ -41,12 +41,20 @@ public:
     void DropOtherScenes(const std::string& sceneName);
     std::size_t Count() const { return ahead_.size(); }
 
-    // Where frames are drawn, the backend's upload of a texture to the graphics driver (main thread),
-    // true once the driver's copy is complete; it may send a large picture in bands over several
-    // calls. With it, and a shared loader of pictures (Texture::SetSharedLoader), each frame of a
-    // held load hands one finished picture to that loader and uploads it (or the next band of the
-    // one under way), so the new scene's first frame does not upload them all at once.
-    void SetUploader(std::function<bool(const Texture&)> upload) { upload_ = std::move(upload); }
+    // Where frames are drawn, the backend's upload of a texture to the graphics driver (main thread):
+    // at most about `byteBudget` bytes of it a call, true once the driver's copy is complete. With
+    // it, and a shared loader of pictures (Texture::SetSharedLoader), each frame of a held load
+    // hands one finished picture to that loader and sends one band of it (or the next band of the
+    // one under way), so the new scene's first frame does not upload them all at once and no frame
+    // of the load sends more than a band.
+    using Uploader = std::function<bool(const Texture&, std::size_t byteBudget)>;
+    void SetUploader(Uploader upload) { upload_ = std::move(upload); }
+    // The bytes a frame sends: small enough that a frame stays well inside its time, large enough
+    // that a load's pictures are all up within the frames it holds. The game sets it for the
+    // density of the pictures a load brings.
+    static constexpr std::size_t kDefaultBandBytes = 1u << 20;
+    void SetBandBytes(std::size_t bytes) { bandBytes_ = bytes > 0 ? bytes : kDefaultBandBytes; }
+    std::size_t BandBytes() const { return bandBytes_; }
     // One finished picture (or band) to the shared loader and the driver, if any: called at the end
     // of a frame.
     void EndOfFrame() override;
@@ -61,7 +69,8 @@ private:
         std::shared_ptr<Result> result;  // filled by the job
     };
     std::map<std::string, Ahead> ahead_;
-    std::function<bool(const Texture&)> upload_;
+    Uploader upload_;
+    std::size_t bandBytes_ = kDefaultBandBytes;
     // The picture whose bands are going up, until the driver has all of it.
     std::shared_ptr<Texture> uploading_;
 };
