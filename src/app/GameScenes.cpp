@@ -67,7 +67,22 @@ void PrefetchSceneAtlases(engine::AsyncOperation& op) {
     for (const char* atlas : atlases) {
         dense = dense || SpriteTexturesController::ImagePathForScreen(atlas, SpriteTexturesController::kAtlasFolder).ends_with("@2x");
     }
-    engine::Engine::Current().System<engine::PictureStore>().SetBandBytes(dense ? kDenseBandBytes : kBandBytes);
+    auto& store = engine::Engine::Current().System<engine::PictureStore>();
+    store.SetBandBytes(dense ? kDenseBandBytes : kBandBytes);
+    if (dense && op.SceneName() == FirstLoad_General::kSceneName) {
+        // The intro's picture is what the first frame waits for: its "@2x" copy takes the worker
+        // four times as long, so the normal one shows first and the "@2x" one replaces it.
+        for (const char* atlas : atlases) {
+            const std::string normal = std::string(SpriteTexturesController::kAtlasFolder) + "/" + atlas;
+            const std::string shown = SpriteTexturesController::ImagePathForScreen(atlas, SpriteTexturesController::kAtlasFolder);
+            if (shown == normal) {
+                store.Request(normal, op);
+            } else {
+                store.RequestWithStandIn(shown, normal, op);
+            }
+        }
+        return;
+    }
     SpriteTexturesController::PrefetchAtlases(op, atlases);
 }
 

@@ -586,3 +586,40 @@ TEST_F(TextureServiceTest, WhereFramesAreDrawnAHeldLoadsPicturesGoToTheCacheAndT
     EXPECT_EQ(Texture::ResourceDecodesNow(), before);
     Texture::SetSharedLoader(nullptr);
 }
+
+// The run's first picture on a dense screen: while its "@2x" copy is still being decoded the
+// normal one shows (the load waits for that one only), and the "@2x" pixels replace it in the same
+// texture once they are there, so every sprite of it turns sharp without being touched.
+TEST_F(TextureServiceTest, ADensePictureStillDecodingShowsTheNormalOneUntilItIsThere) {
+    Screen::SetSize(1920, 1080);
+    Eng().Worker().SetManual(true);
+    auto& store = Eng().System<PictureStore>();
+    AsyncOperation op("Intro", 0.0f);
+    store.RequestWithStandIn("Images/Atlas/twin@2x", "Images/Atlas/twin", op);
+    const long long decodes = Texture::ResourceDecodesNow();
+    SpriteRenderer* sprite = Sprite("s", "twin");
+    STC::ChangeTextures(sprite->Owner());  // the normal picture is decoded here; the dense one waits
+    EXPECT_TRUE(op.HeldWorkDone()) << "the load waited for the normal picture only";
+    const std::shared_ptr<Texture> shown = sprite->GetSharedMaterial()->mainTexture;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Width(), 64);
+    EXPECT_EQ(FirstPixel(*shown), 0x00FF00FFu);
+    EXPECT_EQ(Texture::ResourceDecodesNow(), decodes) << "both decoded by the worker";
+    EXPECT_FALSE(Log::Contains(Log::Level::Error, "twin")) << "no layout complaint about the stand-in";
+    StepFrames(1);
+    EXPECT_EQ(shown->Width(), 64) << "still decoding";
+    Eng().Worker().RunPendingNow();
+    StepFrames(1);
+    EXPECT_EQ(sprite->GetSharedMaterial()->mainTexture, shown) << "the same texture";
+    EXPECT_EQ(shown->Width(), 128);
+    EXPECT_EQ(shown->Source(), "Images/Atlas/twin@2x");
+    EXPECT_EQ(FirstPixel(*shown), 0x0000FFFFu);
+    shown->ReleaseStorage();
+    EXPECT_EQ(FirstPixel(*shown), 0x0000FFFFu) << "read back from the dense picture";
+
+    // Once the dense one is decoded first, it is shown at once.
+    STC::TexturesContainer().clear();
+    store.RequestWithStandIn("Images/Atlas/twin@2x", "Images/Atlas/twin", op);
+    Eng().Worker().RunPendingNow();
+    EXPECT_EQ(STC::LoadTexture("twin", STC::kAtlasFolder)->Width(), 128);
+}

@@ -1,5 +1,7 @@
 #include "platform/render/PictureStore.h"
 
+#include <algorithm>
+
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/BackgroundWorker.h"
 #include "platform/core/Engine.h"
@@ -7,11 +9,11 @@
 
 namespace engine {
 
-void PictureStore::Request(const std::string& path, AsyncOperation& op) {
+PictureStore::Ahead& PictureStore::Submit(const std::string& path, const std::string& sceneName) {
     auto found = ahead_.find(path);
     if (found == ahead_.end()) {
         Ahead ahead;
-        ahead.sceneName = op.SceneName();
+        ahead.sceneName = sceneName;
         ahead.result = std::make_shared<Result>();
         // The job reads the file and decodes it: the resource index is safe on any thread, and
         // decoding touches nothing shared. It owns its result until the ticket is done.
@@ -25,9 +27,52 @@ void PictureStore::Request(const std::string& path, AsyncOperation& op) {
         });
         found = ahead_.emplace(path, std::move(ahead)).first;
     } else {
-        found->second.sceneName = op.SceneName();  // wanted by the newest load now
+        found->second.sceneName = sceneName;  // wanted by the newest load now
     }
-    op.HoldFor(found->second.ticket);
+    return found->second;
+}
+
+void PictureStore::Request(const std::string& path, AsyncOperation& op) { op.HoldFor(Submit(path, op.SceneName()).ticket); }
+
+void PictureStore::RequestWithStandIn(const std::string& fine, const std::string& coarse, AsyncOperation& op) {
+    // The coarse one first: with a worker free it starts at once.
+    Request(coarse, op);
+    Submit(fine, op.SceneName());
+    standIns_[fine] = coarse;
+}
+
+std::shared_ptr<Texture> PictureStore::StandInFor(const std::string& path, const std::string& name) {
+    const auto standIn = standIns_.find(path);
+    if (standIn == standIns_.end()) return nullptr;
+    const std::string coarse = standIn->second;
+    standIns_.erase(standIn);
+    const auto fine = ahead_.find(path);
+    if (fine == ahead_.end() || fine->second.ticket->IsDone()) return nullptr;  // its own are there
+    std::optional<Result> early = Take(coarse);
+    if (!early) return nullptr;
+    std::shared_ptr<Texture> texture = Texture::FromDecoded(std::move(early->picture), name);
+    if (!texture) return nullptr;
+    // Read back from the coarse picture should the driver lose it before the swap.
+    texture->SetSource(coarse);
+    swaps_.emplace_back(path, texture);
+    return texture;
+}
+
+void PictureStore::SwapInFinePictures() {
+    std::erase_if(swaps_, [this](std::pair<std::string, std::weak_ptr<Texture>>& swap) {
+        const auto fine = ahead_.find(swap.first);
+        if (fine == ahead_.end()) return true;  // let go with its scene: the stand-in stays
+        if (!fine->second.ticket->IsDone()) return false;
+        std::optional<Result> result = Take(swap.first);
+        const std::shared_ptr<Texture> texture = swap.second.lock();
+        if (!texture || !result || !result->picture.pixels) return true;
+        // Only a finer copy of the same picture: the same shape, a whole number of times larger.
+        const int w = texture->Width(), h = texture->Height();
+        const int fw = result->picture.width, fh = result->picture.height;
+        if (w <= 0 || h <= 0 || fw % w != 0 || fh % h != 0 || fw / w != fh / h) return true;
+        texture->TakePixels(std::move(result->picture), swap.first);
+        return true;
+    });
 }
 
 std::optional<PictureStore::Result> PictureStore::Take(const std::string& path) {
@@ -42,30 +87,49 @@ std::optional<PictureStore::Result> PictureStore::Take(const std::string& path) 
 
 void PictureStore::DropOtherScenes(const std::string& sceneName) {
     std::erase_if(ahead_, [&](const auto& entry) { return entry.second.sceneName != sceneName; });
+    std::erase_if(standIns_, [&](const auto& entry) { return ahead_.count(entry.first) == 0; });
 }
 
 void PictureStore::EndOfFrame() {
+    if (!swaps_.empty()) SwapInFinePictures();
     if (!upload_ || !Texture::HasSharedLoader()) return;
-    if (uploading_) {
-        if (upload_(*uploading_, bandBytes_)) uploading_.reset();
-        return;
-    }
-    for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
-        if (!it->second.ticket->IsDone()) continue;
+    // Every picture decoded by now goes to the loader at once: making its texture costs little
+    // (the decoder's buffer becomes its storage), so the frames after it only send bands and make
+    // nothing.
+    for (auto it = ahead_.begin(); it != ahead_.end();) {
+        // A fine picture goes to the texture showing its stand-in, and a stand-in waits for the
+        // texture of its fine picture: neither goes to the loader.
+        const bool swapping = std::any_of(swaps_.begin(), swaps_.end(), [&](const auto& swap) { return swap.first == it->first; });
+        const bool standingIn = std::any_of(standIns_.begin(), standIns_.end(), [&](const auto& s) { return s.second == it->first; });
+        if (!it->second.ticket->IsDone() || swapping || standingIn) {
+            ++it;
+            continue;
+        }
         const std::string path = it->first;
         std::string error;
         // The loader takes the picture from this store as it makes (or refills) its texture.
-        if (auto texture = Texture::LoadShared(path, path.substr(path.rfind('/') + 1), error)) {
-            if (!upload_(*texture, bandBytes_)) uploading_ = std::move(texture);
+        if (auto texture = Texture::LoadShared(path, path.substr(path.rfind('/') + 1), error)) uploads_.push_back(std::move(texture));
+        it = ahead_.find(path);
+        it = it != ahead_.end() ? ahead_.erase(it) : ahead_.upper_bound(path);  // handed over once, whatever became of it
+    }
+    // One band a frame, the pictures in the order they were decoded.
+    if (uploadsDone_ < uploads_.size() && upload_(*uploads_[uploadsDone_], bandBytes_)) {
+        uploads_[uploadsDone_++] = nullptr;
+        if (uploadsDone_ == uploads_.size()) {
+            uploads_.clear();
+            uploadsDone_ = 0;
         }
-        ahead_.erase(path);  // whatever became of it, it was handed over once
-        return;
     }
 }
 
 std::optional<PictureStore::Result> PictureStore::TakeIfRunning(const std::string& path) {
     if (!Engine::HasCurrent()) return std::nullopt;
     return Engine::Current().System<PictureStore>().Take(path);
+}
+
+std::shared_ptr<Texture> PictureStore::StandInIfRunning(const std::string& path, const std::string& name) {
+    if (!Engine::HasCurrent()) return nullptr;
+    return Engine::Current().System<PictureStore>().StandInFor(path, name);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/Texture.h"
@@ -31,6 +33,15 @@ public:
     // is done. A path already asked for and not yet taken is not decoded twice: `op` holds for the
     // same job.
     void Request(const std::string& path, AsyncOperation& op);
+    // The run's first picture on a dense screen, which the first frame waits for: `coarse`, the
+    // same picture at a lower density (a quarter of the pixels, decoded in a quarter of the time),
+    // is decoded as Request does and holds `op`; `fine` is decoded beside it and holds nothing. A
+    // texture made from `fine` before its pixels are there shows the coarse ones (StandInFor), and
+    // the fine ones replace them at the end of the frame they are ready in.
+    void RequestWithStandIn(const std::string& fine, const std::string& coarse, AsyncOperation& op);
+    // For a texture of `path` made now: a texture of its stand-in's pixels while its own are still
+    // being decoded, swapped for them later; null when `path` has no stand-in or its own are ready.
+    std::shared_ptr<Texture> StandInFor(const std::string& path, const std::string& name);
     // Whether `path` was asked for and not yet taken.
     bool Has(const std::string& path) const { return ahead_.count(path) != 0; }
     // The picture decoded ahead for `path`, waiting for its job if it is still running; empty when
@@ -43,10 +54,10 @@ public:
 
     // Where frames are drawn, the backend's upload of a texture to the graphics driver (main thread):
     // at most about `byteBudget` bytes of it a call, true once the driver's copy is complete. With
-    // it, and a shared loader of pictures (Texture::SetSharedLoader), each frame of a held load
-    // hands one finished picture to that loader and sends one band of it (or the next band of the
-    // one under way), so the new scene's first frame does not upload them all at once and no frame
-    // of the load sends more than a band.
+    // it, and a shared loader of pictures (Texture::SetSharedLoader), the pictures of a held load
+    // go to that loader as they are decoded and one band of them goes up each frame, so the new
+    // scene's first frame does not upload them all at once and no frame of the load sends more
+    // than a band.
     using Uploader = std::function<bool(const Texture&, std::size_t byteBudget)>;
     void SetUploader(Uploader upload) { upload_ = std::move(upload); }
     // The bytes a frame sends: small enough that a frame stays well inside its time, large enough
@@ -55,12 +66,13 @@ public:
     static constexpr std::size_t kDefaultBandBytes = 1u << 20;
     void SetBandBytes(std::size_t bytes) { bandBytes_ = bytes > 0 ? bytes : kDefaultBandBytes; }
     std::size_t BandBytes() const { return bandBytes_; }
-    // One finished picture (or band) to the shared loader and the driver, if any: called at the end
+    // The finished pictures to the shared loader and one band to the driver, if any: called at the end
     // of a frame.
     void EndOfFrame() override;
 
-    // Take on the running engine's store; empty without an engine.
+    // Take and StandInFor on the running engine's store; empty without an engine.
     static std::optional<Result> TakeIfRunning(const std::string& path);
+    static std::shared_ptr<Texture> StandInIfRunning(const std::string& path, const std::string& name);
 
 private:
     struct Ahead {
@@ -68,11 +80,19 @@ private:
         std::shared_ptr<WorkTicket> ticket;
         std::shared_ptr<Result> result;  // filled by the job
     };
+    // Fine pictures still being decoded and the textures showing their stand-ins meanwhile.
+    void SwapInFinePictures();
+    Ahead& Submit(const std::string& path, const std::string& sceneName);
+
     std::map<std::string, Ahead> ahead_;
+    std::map<std::string, std::string> standIns_;  // a fine picture's path to its coarse one's
+    std::vector<std::pair<std::string, std::weak_ptr<Texture>>> swaps_;
     Uploader upload_;
     std::size_t bandBytes_ = kDefaultBandBytes;
-    // The picture whose bands are going up, until the driver has all of it.
-    std::shared_ptr<Texture> uploading_;
+    // The pictures whose bands are going up, until the driver has all of each; those before
+    // uploadsDone_ are up.
+    std::vector<std::shared_ptr<Texture>> uploads_;
+    std::size_t uploadsDone_ = 0;
 };
 
 }  // namespace engine
