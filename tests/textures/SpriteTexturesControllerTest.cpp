@@ -596,6 +596,7 @@ TEST_F(TextureServiceTest, ADensePictureStillDecodingShowsTheNormalOneUntilItIsT
     auto& store = Eng().System<PictureStore>();
     AsyncOperation op("Intro", 0.0f);
     store.RequestWithStandIn("Images/Atlas/twin@2x", "Images/Atlas/twin", op);
+    EXPECT_EQ(store.Count(), 1u) << "the dense one waits for the normal one, which the first frame needs";
     const long long decodes = Texture::ResourceDecodesNow();
     SpriteRenderer* sprite = Sprite("s", "twin");
     STC::ChangeTextures(sprite->Owner());  // the normal picture is decoded here; the dense one waits
@@ -621,5 +622,9 @@ TEST_F(TextureServiceTest, ADensePictureStillDecodingShowsTheNormalOneUntilItIsT
     STC::TexturesContainer().clear();
     store.RequestWithStandIn("Images/Atlas/twin@2x", "Images/Atlas/twin", op);
     Eng().Worker().RunPendingNow();
+    StepFrames(1);
+    EXPECT_EQ(store.Count(), 2u) << "the normal one is decoded: the dense one has started";
+    Eng().Worker().RunPendingNow();
     EXPECT_EQ(STC::LoadTexture("twin", STC::kAtlasFolder)->Width(), 128);
+    EXPECT_EQ(store.Count(), 0u) << "the normal one is let go unseen";
 }

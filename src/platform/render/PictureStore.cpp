@@ -35,42 +35,58 @@ PictureStore::Ahead& PictureStore::Submit(const std::string& path, const std::st
 void PictureStore::Request(const std::string& path, AsyncOperation& op) { op.HoldFor(Submit(path, op.SceneName()).ticket); }
 
 void PictureStore::RequestWithStandIn(const std::string& fine, const std::string& coarse, AsyncOperation& op) {
-    // The coarse one first: with a worker free it starts at once.
     Request(coarse, op);
-    Submit(fine, op.SceneName());
-    standIns_[fine] = coarse;
+    // The fine one starts once the coarse one is decoded (SwapInFinePictures): before that it would
+    // take the cores the coarse one and the window's start need.
+    fines_.push_back({fine, coarse, op.SceneName()});
+}
+
+bool PictureStore::Pending(const std::string& path) const {
+    const auto found = ahead_.find(path);
+    return found != ahead_.end() && !found->second.ticket->IsDone();
 }
 
 std::shared_ptr<Texture> PictureStore::StandInFor(const std::string& path, const std::string& name) {
-    const auto standIn = standIns_.find(path);
-    if (standIn == standIns_.end()) return nullptr;
-    const std::string coarse = standIn->second;
-    standIns_.erase(standIn);
-    const auto fine = ahead_.find(path);
-    if (fine == ahead_.end() || fine->second.ticket->IsDone()) return nullptr;  // its own are there
-    std::optional<Result> early = Take(coarse);
-    if (!early) return nullptr;
+    const auto fine = std::find_if(fines_.begin(), fines_.end(), [&](const Fine& f) { return f.path == path && !f.shown; });
+    if (fine == fines_.end()) return nullptr;
+    auto giveUp = [&] {
+        // Its own pixels then, decoded on the worker all the same (Take waits for them).
+        if (!fine->submitted) Submit(fine->path, fine->sceneName);
+        ahead_.erase(fine->coarse);  // nobody shows it now
+        fines_.erase(fine);
+        return nullptr;
+    };
+    if (fine->submitted && !Pending(path)) return giveUp();  // its own are there
+    std::optional<Result> early = Take(fine->coarse);
+    if (!early) return giveUp();
     std::shared_ptr<Texture> texture = Texture::FromDecoded(std::move(early->picture), name);
-    if (!texture) return nullptr;
+    if (!texture) return giveUp();
     // Read back from the coarse picture should the driver lose it before the swap.
-    texture->SetSource(coarse);
-    swaps_.emplace_back(path, texture);
+    texture->SetSource(fine->coarse);
+    fine->texture = texture;
+    fine->shown = true;
     return texture;
 }
 
 void PictureStore::SwapInFinePictures() {
-    std::erase_if(swaps_, [this](std::pair<std::string, std::weak_ptr<Texture>>& swap) {
-        const auto fine = ahead_.find(swap.first);
-        if (fine == ahead_.end()) return true;  // let go with its scene: the stand-in stays
-        if (!fine->second.ticket->IsDone()) return false;
-        std::optional<Result> result = Take(swap.first);
-        const std::shared_ptr<Texture> texture = swap.second.lock();
+    std::erase_if(fines_, [this](Fine& fine) {
+        if (!fine.submitted) {
+            if (Pending(fine.coarse)) return false;
+            Submit(fine.path, fine.sceneName);
+            fine.submitted = true;
+        }
+        if (!fine.shown) return false;  // no texture yet: whoever makes one takes the fine pixels
+        const auto found = ahead_.find(fine.path);
+        if (found == ahead_.end()) return true;  // let go with its scene: the stand-in stays
+        if (!found->second.ticket->IsDone()) return false;
+        std::optional<Result> result = Take(fine.path);
+        const std::shared_ptr<Texture> texture = fine.texture.lock();
         if (!texture || !result || !result->picture.pixels) return true;
         // Only a finer copy of the same picture: the same shape, a whole number of times larger.
         const int w = texture->Width(), h = texture->Height();
         const int fw = result->picture.width, fh = result->picture.height;
         if (w <= 0 || h <= 0 || fw % w != 0 || fh % h != 0 || fw / w != fh / h) return true;
-        texture->TakePixels(std::move(result->picture), swap.first);
+        texture->TakePixels(std::move(result->picture), fine.path);
         return true;
     });
 }
@@ -87,11 +103,11 @@ std::optional<PictureStore::Result> PictureStore::Take(const std::string& path) 
 
 void PictureStore::DropOtherScenes(const std::string& sceneName) {
     std::erase_if(ahead_, [&](const auto& entry) { return entry.second.sceneName != sceneName; });
-    std::erase_if(standIns_, [&](const auto& entry) { return ahead_.count(entry.first) == 0; });
+    std::erase_if(fines_, [&](const Fine& fine) { return fine.sceneName != sceneName; });
 }
 
 void PictureStore::EndOfFrame() {
-    if (!swaps_.empty()) SwapInFinePictures();
+    if (!fines_.empty()) SwapInFinePictures();
     if (!upload_ || !Texture::HasSharedLoader()) return;
     // Every picture decoded by now goes to the loader at once: making its texture costs little
     // (the decoder's buffer becomes its storage), so the frames after it only send bands and make
@@ -99,9 +115,10 @@ void PictureStore::EndOfFrame() {
     for (auto it = ahead_.begin(); it != ahead_.end();) {
         // A fine picture goes to the texture showing its stand-in, and a stand-in waits for the
         // texture of its fine picture: neither goes to the loader.
-        const bool swapping = std::any_of(swaps_.begin(), swaps_.end(), [&](const auto& swap) { return swap.first == it->first; });
-        const bool standingIn = std::any_of(standIns_.begin(), standIns_.end(), [&](const auto& s) { return s.second == it->first; });
-        if (!it->second.ticket->IsDone() || swapping || standingIn) {
+        const bool held = std::any_of(fines_.begin(), fines_.end(), [&](const Fine& f) {
+            return f.path == it->first || (f.coarse == it->first && !f.shown);
+        });
+        if (!it->second.ticket->IsDone() || held) {
             ++it;
             continue;
         }

@@ -35,7 +35,7 @@ public:
     void Request(const std::string& path, AsyncOperation& op);
     // The run's first picture on a dense screen, which the first frame waits for: `coarse`, the
     // same picture at a lower density (a quarter of the pixels, decoded in a quarter of the time),
-    // is decoded as Request does and holds `op`; `fine` is decoded beside it and holds nothing. A
+    // is decoded as Request does and holds `op`; `fine` is decoded after it and holds nothing. A
     // texture made from `fine` before its pixels are there shows the coarse ones (StandInFor), and
     // the fine ones replace them at the end of the frame they are ready in.
     void RequestWithStandIn(const std::string& fine, const std::string& coarse, AsyncOperation& op);
@@ -80,13 +80,23 @@ private:
         std::shared_ptr<WorkTicket> ticket;
         std::shared_ptr<Result> result;  // filled by the job
     };
-    // Fine pictures still being decoded and the textures showing their stand-ins meanwhile.
+    // A fine picture with a stand-in, until its pixels are in the texture showing the stand-in.
+    struct Fine {
+        std::string path;
+        std::string coarse;
+        std::string sceneName;
+        bool submitted = false;  // its decoding has started
+        bool shown = false;      // a texture shows the stand-in
+        std::weak_ptr<Texture> texture;
+    };
+    // Starts the fine pictures whose stand-in is decoded and swaps in those decoded.
     void SwapInFinePictures();
     Ahead& Submit(const std::string& path, const std::string& sceneName);
+    // Asked for and still being decoded.
+    bool Pending(const std::string& path) const;
 
     std::map<std::string, Ahead> ahead_;
-    std::map<std::string, std::string> standIns_;  // a fine picture's path to its coarse one's
-    std::vector<std::pair<std::string, std::weak_ptr<Texture>>> swaps_;
+    std::vector<Fine> fines_;
     Uploader upload_;
     std::size_t bandBytes_ = kDefaultBandBytes;
     // The pictures whose bands are going up, until the driver has all of each; those before
