@@ -52,10 +52,10 @@ engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder bui
     };
 }
 
-// The driver's share of a frame that a load's uploads may take. Mesa's software renderer takes
-// about 0.6 ms a megabyte of the normal pictures, so a megabyte a frame keeps the frames of a load
-// near a millisecond; the "@2x" pictures hold four times the bytes, and four megabytes a frame
-// (about 4 ms) bring the menu's 380 MB up within the intro's frames.
+// The bytes of a load's pictures sent to the driver each frame. Sending them is cheap under Mesa's
+// software renderer (well under a millisecond a megabyte; making a new texture is what costs, see
+// SdlDrawer), so a megabyte a frame keeps the frames of a load light and brings the menu's 95 MB up
+// within the intro; the "@2x" pictures hold four times the bytes, and so four megabytes a frame.
 constexpr std::size_t kBandBytes = 1u << 20;
 constexpr std::size_t kDenseBandBytes = 4u << 20;
 
