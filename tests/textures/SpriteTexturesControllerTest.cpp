@@ -628,3 +628,29 @@ TEST_F(TextureServiceTest, ADensePictureStillDecodingShowsTheNormalOneUntilItIsT
     EXPECT_EQ(STC::LoadTexture("twin", STC::kAtlasFolder)->Width(), 128);
     EXPECT_EQ(store.Count(), 0u) << "the normal one is let go unseen";
 }
+
+// Pictures a scene showed before and let go of come back through a held load: each takes the
+// pixels the worker decoded as it is handed over, so sending them to the driver in the frames
+// after decodes nothing on the main thread.
+TEST_F(TextureServiceTest, PicturesLetGoOfAndDecodedAheadAgainAreNotDecodedAgainOnTheirWayUp) {
+    Texture::SetSharedLoader([](const std::string& path) { return STC::LoadTexture(path); });
+    for (const char* path : {"Images/Atlas/twin", "Images/Atlas/red"}) STC::LoadTexture(path)->ReleaseStorage();
+    Eng().Worker().SetManual(true);
+    int sent = 0;
+    Eng().System<PictureStore>().SetUploader([&](const Texture& t, std::size_t) {
+        sent += t.Pixels().empty() ? 0 : 1;  // what the driver's upload reads
+        return true;
+    });
+    Eng().Scenes().Register("Again", [] {}, 10.0f);
+    Eng().Scenes().AddLoadListener([](AsyncOperation& op) {
+        static constexpr const char* kAtlases[] = {"twin", "red"};
+        STC::PrefetchAtlases(op, kAtlases);
+    });
+    Eng().Scenes().LoadSceneAsync("Again");
+    Eng().Worker().RunPendingNow();
+    const long long before = Texture::ResourceDecodesNow();
+    StepFrames(3);
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(Texture::ResourceDecodesNow(), before);
+    Texture::SetSharedLoader(nullptr);
+}

@@ -125,7 +125,11 @@ void PictureStore::EndOfFrame() {
         const std::string path = it->first;
         std::string error;
         // The loader takes the picture from this store as it makes (or refills) its texture.
-        if (auto texture = Texture::LoadShared(path, path.substr(path.rfind('/') + 1), error)) uploads_.push_back(std::move(texture));
+        if (auto texture = Texture::LoadShared(path, path.substr(path.rfind('/') + 1), error)) {
+            // A cached texture that had let its pixels go takes them now, while the store has them.
+            if (!texture->HoldsPixels()) texture->Pixels();
+            uploads_.push_back(std::move(texture));
+        }
         it = ahead_.find(path);
         it = it != ahead_.end() ? ahead_.erase(it) : ahead_.upper_bound(path);  // handed over once, whatever became of it
     }
