@@ -29,7 +29,7 @@ public:
             new (storage_) T(std::forward<F>(f));
             ops_ = &kInlineOps<T>;
         } else {
-            *reinterpret_cast<T**>(storage_) = new T(std::forward<F>(f));
+            new (storage_) T*(new T(std::forward<F>(f)));
             ops_ = &kHeapOps<T>;
         }
     }
@@ -71,9 +71,9 @@ private:
     };
     template <class T>
     static constexpr Ops kHeapOps{
-        [](void* s, float v) { (**static_cast<T**>(s))(v); },
-        [](void* to, void* from) noexcept { *static_cast<T**>(to) = *static_cast<T**>(from); },
-        [](void* s) noexcept { delete *static_cast<T**>(s); },
+        [](void* s, float v) { (**std::launder(static_cast<T**>(s)))(v); },
+        [](void* to, void* from) noexcept { new (to) T*(*std::launder(static_cast<T**>(from))); },
+        [](void* s) noexcept { delete *std::launder(static_cast<T**>(s)); },
     };
 
     void TakeFrom(FloatCallback& other) noexcept {
