@@ -52,30 +52,17 @@ engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder bui
     };
 }
 
-// The bytes of a load's pictures sent to the driver each frame. Sending them is cheap under Mesa's
-// software renderer (well under a millisecond a megabyte; making a new texture is what costs, see
-// SdlDrawer), so a megabyte a frame keeps the frames of a load light and brings the menu's 95 MB up
-// within the intro; the "@2x" pictures hold four times the bytes, and so four megabytes a frame.
-constexpr std::size_t kBandBytes = 1u << 20;
-constexpr std::size_t kDenseBandBytes = 4u << 20;
-
-// Every load of a game scene decodes its atlases on the worker while it holds below 0.9, and
-// sends them to the driver in bands of the size their density calls for.
+// Every load of a game scene decodes its atlases on the worker while it holds below 0.9.
 void PrefetchSceneAtlases(engine::AsyncOperation& op) {
     const std::span<const char* const> atlases = SceneAtlases(op.SceneName());
-    bool dense = false;
-    for (const char* atlas : atlases) {
-        dense = dense || SpriteTexturesController::ImagePathForScreen(atlas, SpriteTexturesController::kAtlasFolder).ends_with("@2x");
-    }
     auto& store = engine::Engine::Current().System<engine::PictureStore>();
-    store.SetBandBytes(dense ? kDenseBandBytes : kBandBytes);
-    if (dense && op.SceneName() == FirstLoad_General::kSceneName) {
+    if (op.SceneName() == FirstLoad_General::kSceneName) {
         // The intro's picture is what the first frame waits for: its "@2x" copy takes the worker
         // four times as long, so the normal one shows first and the "@2x" one replaces it.
         for (const char* atlas : atlases) {
             const std::string normal = std::string(SpriteTexturesController::kAtlasFolder) + "/" + atlas;
             const std::string shown = SpriteTexturesController::ImagePathForScreen(atlas, SpriteTexturesController::kAtlasFolder);
-            if (shown == normal) {
+            if (shown == normal) {  // not a dense screen, or no "@2x" copy
                 store.Request(normal, op);
             } else {
                 store.RequestWithStandIn(shown, normal, op);

@@ -60,10 +60,11 @@ public:
     // than a band.
     using Uploader = std::function<bool(const Texture&, std::size_t byteBudget)>;
     void SetUploader(Uploader upload) { upload_ = std::move(upload); }
-    // The bytes a frame sends: small enough that a frame stays well inside its time, large enough
-    // that a load's pictures are all up within the frames it holds. The game sets it for the
-    // density of the pictures a load brings.
-    static constexpr std::size_t kDefaultBandBytes = 1u << 20;
+    // The bytes a frame sends. Sending is cheap under Mesa's software renderer (about 0.04 ms a
+    // megabyte; making a texture is what costs, see SdlDrawer), and a load's pictures must be up
+    // within the frames it holds: 16 MB, a whole 2048-pixel atlas, keeps a dense screen's 380 MB
+    // of menu inside the intro and a switch's pictures inside the loading scene.
+    static constexpr std::size_t kDefaultBandBytes = 16u << 20;
     void SetBandBytes(std::size_t bytes) { bandBytes_ = bytes > 0 ? bytes : kDefaultBandBytes; }
     std::size_t BandBytes() const { return bandBytes_; }
     // The finished pictures to the shared loader and one band to the driver, if any: called at the end
