@@ -168,7 +168,8 @@ std::size_t SdlDrawer::SpareCount() { return gSpares.size(); }
 
 void SdlDrawer::Draw(const DrawList& list, const Camera* camera, int width, int height) {
     ++gFrame;
-    while (!gSpares.empty() && gFrame - gSpares.front().since > kSpareFrames) {
+    // One a frame: giving a texture's storage back costs about as much as making it.
+    if (!gSpares.empty() && gFrame - gSpares.front().since > kSpareFrames) {
         SDL_DestroyTexture(gSpares.front().texture);
         gSpares.erase(gSpares.begin());
     }
