@@ -90,7 +90,8 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases},
 }};
 
-constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects, kGymAtlases}}};
+constexpr std::array<GameScene, 1> kSceneOnly{{
+    {Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects, kGymAtlases, GAMES_LEVEL::Clean}}};
 
 constexpr std::size_t kMiniGames = static_cast<std::size_t>(GAMES_LEVEL::COUNT);
 

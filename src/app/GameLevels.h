@@ -46,6 +46,9 @@ struct GameScene {
     SceneBuilder builder;
     std::span<const SOUND_TYPE> soundEffects = {};
     std::span<const char* const> atlases = {};
+    // The level whose music it plays as it begins, read and decoded on the worker while it loads
+    // as a level's is; COUNT for none.
+    GAMES_LEVEL musicOf = GAMES_LEVEL::COUNT;
 };
 std::span<const GameScene> SceneOnlyGames();
 

@@ -54,7 +54,23 @@ engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder bui
 
 // Every load of a game scene decodes its atlases on the worker while it holds below 0.9.
 void PrefetchSceneAtlases(engine::AsyncOperation& op) {
-    SpriteTexturesController::PrefetchAtlases(op, SceneAtlases(op.SceneName()));
+    const std::span<const char* const> atlases = SceneAtlases(op.SceneName());
+    auto& store = engine::Engine::Current().System<engine::PictureStore>();
+    if (op.SceneName() == FirstLoad_General::kSceneName) {
+        // The intro's picture is what the first frame waits for: its "@2x" copy takes the worker
+        // four times as long, so the normal one shows first and the "@2x" one replaces it.
+        for (const char* atlas : atlases) {
+            const std::string normal = std::string(SpriteTexturesController::kAtlasFolder) + "/" + atlas;
+            const std::string shown = SpriteTexturesController::ImagePathForScreen(atlas, SpriteTexturesController::kAtlasFolder);
+            if (shown == normal) {  // not a dense screen, or no "@2x" copy
+                store.Request(normal, op);
+            } else {
+                store.RequestWithStandIn(shown, normal, op);
+            }
+        }
+        return;
+    }
+    SpriteTexturesController::PrefetchAtlases(op, atlases);
 }
 
 constexpr SOUND_TYPE kIntroEffects[] = {SOUND_TYPE::AHH, SOUND_TYPE::LAUGH};
@@ -84,7 +100,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     for (const GameLevel& row : GameLevels()) {
         if (row.builder) add(row.sceneName, row.builder, {row.soundEffects, LevelSceneMusic(row.level)});
     }
-    for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, {row.soundEffects});
+    for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, {row.soundEffects, LevelSceneMusic(row.musicOf)});
 
     // As one of these scenes starts to load, its atlases are decoded on the worker (first: the
     // intro's picture is what the first frames wait for), and particles and bone animations show

@@ -121,7 +121,8 @@ std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string
         engine::Log::Error(path + " Load Error text");
         return nullptr;
     }
-    if (texture) fault = LayoutMismatch(path, *texture);
+    // Checked against the picture it shows now (a stand-in's is the normal image).
+    if (texture) fault = LayoutMismatch(texture->Source(), *texture);
     if (!fault.empty()) {
         engine::Log::Error("Create Error texture " + path + ": " + fault);
         return nullptr;

@@ -142,3 +142,19 @@ TEST(SceneRegistryTest, AGameReachedThroughTheLoadingSceneDecodesNoSoundOnTheMai
     EXPECT_TRUE(AudioController::Instance()->IsMusicPlayNow(MUSIC_TYPE::MUSIC_3));
     Loading_General::loadingLevel = previous;
 }
+
+// The gym has no level, yet it plays a level's music: that music is decoded on the worker while
+// the gym loads, as a level's is, so its first frame decodes nothing on the main thread.
+TEST(SceneRegistryTest, TheGymDecodesNoSoundOnTheMainThread) {
+    enginetest::Bench bench;
+    app::RegisterGameScenes(bench.Eng().Scenes());
+    if (!AudioDevice::IsOpen()) GTEST_SKIP() << "no dummy sound driver";
+    const app::GameScene& gym = app::SceneOnlyGames().front();
+    ASSERT_NE(gym.musicOf, GAMES_LEVEL::COUNT) << "the gym plays a level's music";
+    const std::uint64_t decodes = AudioClip::Decodes();
+    ASSERT_NE(bench.Eng().Scenes().LoadSceneAsync(gym.sceneName), nullptr);
+    ASSERT_TRUE(bench.FramesUntil([&bench, &gym] { return bench.Eng().Scenes().ActiveSceneName() == gym.sceneName; }, 5.0f));
+    bench.Seconds(1.0f);
+    EXPECT_EQ(AudioClip::Decodes(), decodes);
+    EXPECT_TRUE(AudioController::Instance()->IsMusicPlayNow(MUSIC_TYPE::MUSIC_2));
+}

@@ -21,6 +21,7 @@
 #include "input/TouchableObjectController.h"
 #include "menu/UIScrollItem.h"
 #include "menu/UIScrollView.h"
+#include "platform/core/BackgroundWorker.h"
 #include "platform/core/Log.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
@@ -464,6 +465,7 @@ TEST_F(ImageTest, ThePhotoIsAPostcardOfTheToothBeforeItsMirrorAndACopyIsKeptInPi
     bench.Click(Screen(photo->Owner()->Position()));
     bench.Frames(2);
     ASSERT_EQ(Game()->PhotoCount(), 1);
+    Game()->FinishPhoto();
     const std::string path = bench.DataDir() + "/" + Image_General::kPhotoName;
     const auto picture = ReadPng(path);
     ASSERT_TRUE(picture) << path;
@@ -508,6 +510,7 @@ TEST_F(ImageTest, ThePhotoIsAPostcardOfTheToothBeforeItsMirrorAndACopyIsKeptInPi
     bench.Click(Screen(photo->Owner()->Position()));
     bench.Frames(2);
     EXPECT_EQ(Game()->PhotoCount(), 2);
+    Game()->FinishPhoto();
     int photos = 0;
     for (const auto& e : std::filesystem::directory_iterator(bench.DataDir())) {
         photos += e.path().filename().string().rfind("screenShot", 0) == 0;
@@ -518,6 +521,47 @@ TEST_F(ImageTest, ThePhotoIsAPostcardOfTheToothBeforeItsMirrorAndACopyIsKeptInPi
     EXPECT_EQ(copies, 2);
 }
 
+// The photo's file is written on the worker: the frame of the tap shows the flash and the small
+// copy at once, the file and its copy in the Pictures folder follow once the worker is done, and a
+// photo still unwritten when the game goes is written before it goes, never dropped.
+TEST_F(ImageTest, ThePhotoIsWrittenOffTheFrameAndNeverLost) {
+    ASSERT_TRUE(Choose(SEX::male));
+    bench.Frames(90);
+    const std::string path = bench.DataDir() + "/" + Image_General::kPhotoName;
+    auto copies = [this] {
+        int n = 0;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(pictures)) n += e.path().extension() == ".png";
+        return n;
+    };
+    BackgroundWorker& worker = bench.Eng().Worker();
+    worker.SetManual(true);
+    Image_ButtonBottom* photo = Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::photo);
+    bench.Click(Screen(photo->Owner()->Position()));
+    bench.Frames(2);
+    EXPECT_EQ(Game()->PhotoCount(), 1);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is encoded in the frame";
+    bool keepsake = false;
+    for (const auto& o : Game()->Owner()->Children()) keepsake |= o->Name() == "PhotoKeepsake";
+    EXPECT_TRUE(keepsake) << "the small copy does not wait for the file";
+    worker.RunPendingNow();
+    bench.Frames(1);
+    EXPECT_TRUE(ReadPng(path));
+    EXPECT_FALSE(Game()->LastSharedCopy().empty());
+    EXPECT_EQ(copies(), 1);
+
+    // The second photo, the game left before the worker took it.
+    std::filesystem::remove(path);
+    bench.Seconds(Image_General::kPhotoRestSeconds);
+    bench.Click(Screen(photo->Owner()->Position()));
+    bench.Frames(2);
+    ASSERT_EQ(Game()->PhotoCount(), 2);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    GameObject::Destroy(Game()->Owner());
+    bench.Frames(1);
+    EXPECT_TRUE(ReadPng(path)) << "written as the game went";
+    worker.SetManual(false);
+}
+
 TEST_F(ImageTest, WithoutAPicturesFolderThePhotoStillStandsAndOneLineSaysWhy) {
     ASSERT_TRUE(Choose(SEX::male));
     bench.Frames(90);
@@ -525,6 +569,7 @@ TEST_F(ImageTest, WithoutAPicturesFolderThePhotoStillStandsAndOneLineSaysWhy) {
     Log::Clear();
     bench.Click(Screen(Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::photo)->Owner()->Position()));
     bench.Frames(2);
+    Game()->FinishPhoto();
     EXPECT_TRUE(ReadPng(bench.DataDir() + "/" + Image_General::kPhotoName));
     EXPECT_TRUE(Game()->LastSharedCopy().empty());
     int lines = 0;

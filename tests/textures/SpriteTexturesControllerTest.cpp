@@ -552,8 +552,11 @@ TEST_F(TextureServiceTest, WhereFramesAreDrawnAHeldLoadsPicturesGoToTheCacheAndT
     Eng().Worker().SetManual(true);
     Texture::SetSharedLoader([](const std::string& path) { return STC::LoadTexture(path); });
     std::vector<const Texture*> uploaded;
-    Eng().System<PictureStore>().SetUploader([&](const Texture& t) {
+    std::vector<std::size_t> budgets;
+    Eng().System<PictureStore>().SetBandBytes(3000);
+    Eng().System<PictureStore>().SetUploader([&](const Texture& t, std::size_t budget) {
         uploaded.push_back(&t);
+        budgets.push_back(budget);
         return true;
     });
     Eng().Scenes().Register("Dressed", [] {}, 10.0f);
@@ -571,6 +574,7 @@ TEST_F(TextureServiceTest, WhereFramesAreDrawnAHeldLoadsPicturesGoToTheCacheAndT
     ASSERT_EQ(uploaded.size(), 2u);
     StepFrames(1);
     EXPECT_EQ(uploaded.size(), 2u);
+    EXPECT_EQ(budgets, (std::vector<std::size_t>{3000, 3000})) << "a band a frame, of the size asked for";
     ASSERT_EQ(STC::TexturesContainer().size(), 2u);
     for (const Texture* t : uploaded) {
         EXPECT_TRUE(t == STC::TexturesContainer()[0].texture.get() || t == STC::TexturesContainer()[1].texture.get());
@@ -579,6 +583,74 @@ TEST_F(TextureServiceTest, WhereFramesAreDrawnAHeldLoadsPicturesGoToTheCacheAndT
     const long long before = Texture::ResourceDecodesNow();
     SpriteRenderer* sprite = Sprite("s", "twin");
     STC::ChangeTextures(sprite->Owner());
+    EXPECT_EQ(Texture::ResourceDecodesNow(), before);
+    Texture::SetSharedLoader(nullptr);
+}
+
+// The run's first picture on a dense screen: while its "@2x" copy is still being decoded the
+// normal one shows (the load waits for that one only), and the "@2x" pixels replace it in the same
+// texture once they are there, so every sprite of it turns sharp without being touched.
+TEST_F(TextureServiceTest, ADensePictureStillDecodingShowsTheNormalOneUntilItIsThere) {
+    Screen::SetSize(1920, 1080);
+    Eng().Worker().SetManual(true);
+    auto& store = Eng().System<PictureStore>();
+    AsyncOperation op("Intro", 0.0f);
+    store.RequestWithStandIn("Images/Atlas/twin@2x", "Images/Atlas/twin", op);
+    EXPECT_EQ(store.Count(), 1u) << "the dense one waits for the normal one, which the first frame needs";
+    const long long decodes = Texture::ResourceDecodesNow();
+    SpriteRenderer* sprite = Sprite("s", "twin");
+    STC::ChangeTextures(sprite->Owner());  // the normal picture is decoded here; the dense one waits
+    EXPECT_TRUE(op.HeldWorkDone()) << "the load waited for the normal picture only";
+    const std::shared_ptr<Texture> shown = sprite->GetSharedMaterial()->mainTexture;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Width(), 64);
+    EXPECT_EQ(FirstPixel(*shown), 0x00FF00FFu);
+    EXPECT_EQ(Texture::ResourceDecodesNow(), decodes) << "both decoded by the worker";
+    EXPECT_FALSE(Log::Contains(Log::Level::Error, "twin")) << "no layout complaint about the stand-in";
+    StepFrames(1);
+    EXPECT_EQ(shown->Width(), 64) << "still decoding";
+    Eng().Worker().RunPendingNow();
+    StepFrames(1);
+    EXPECT_EQ(sprite->GetSharedMaterial()->mainTexture, shown) << "the same texture";
+    EXPECT_EQ(shown->Width(), 128);
+    EXPECT_EQ(shown->Source(), "Images/Atlas/twin@2x");
+    EXPECT_EQ(FirstPixel(*shown), 0x0000FFFFu);
+    shown->ReleaseStorage();
+    EXPECT_EQ(FirstPixel(*shown), 0x0000FFFFu) << "read back from the dense picture";
+
+    // Once the dense one is decoded first, it is shown at once.
+    STC::TexturesContainer().clear();
+    store.RequestWithStandIn("Images/Atlas/twin@2x", "Images/Atlas/twin", op);
+    Eng().Worker().RunPendingNow();
+    StepFrames(1);
+    EXPECT_EQ(store.Count(), 2u) << "the normal one is decoded: the dense one has started";
+    Eng().Worker().RunPendingNow();
+    EXPECT_EQ(STC::LoadTexture("twin", STC::kAtlasFolder)->Width(), 128);
+    EXPECT_EQ(store.Count(), 0u) << "the normal one is let go unseen";
+}
+
+// Pictures a scene showed before and let go of come back through a held load: each takes the
+// pixels the worker decoded as it is handed over, so sending them to the driver in the frames
+// after decodes nothing on the main thread.
+TEST_F(TextureServiceTest, PicturesLetGoOfAndDecodedAheadAgainAreNotDecodedAgainOnTheirWayUp) {
+    Texture::SetSharedLoader([](const std::string& path) { return STC::LoadTexture(path); });
+    for (const char* path : {"Images/Atlas/twin", "Images/Atlas/red"}) STC::LoadTexture(path)->ReleaseStorage();
+    Eng().Worker().SetManual(true);
+    int sent = 0;
+    Eng().System<PictureStore>().SetUploader([&](const Texture& t, std::size_t) {
+        sent += t.Pixels().empty() ? 0 : 1;  // what the driver's upload reads
+        return true;
+    });
+    Eng().Scenes().Register("Again", [] {}, 10.0f);
+    Eng().Scenes().AddLoadListener([](AsyncOperation& op) {
+        static constexpr const char* kAtlases[] = {"twin", "red"};
+        STC::PrefetchAtlases(op, kAtlases);
+    });
+    Eng().Scenes().LoadSceneAsync("Again");
+    Eng().Worker().RunPendingNow();
+    const long long before = Texture::ResourceDecodesNow();
+    StepFrames(3);
+    EXPECT_EQ(sent, 2);
     EXPECT_EQ(Texture::ResourceDecodesNow(), before);
     Texture::SetSharedLoader(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "audio/AudioController.h"
 #include "games/Image/Image_ButtonTop.h"
 #include "games/Image/Image_Item.h"
+#include "games/Image/Image_PhotoSave.h"
 #include "games/Image/Image_PanelSide.h"
 #include "games/Image/Image_PanelTop.h"
 #include "games/Image/Image_Panels.h"
@@ -24,11 +25,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/Renderer.h"
-#include "platform/storage/FileIo.h"
 #include "platform/render/Texture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/ShareSheet.h"
 #include "platform/tween/Tween.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -799,42 +798,62 @@ void Image_General::TakePhoto() {
     // 2.-3. The postcard's size in world units, whole pixels, written over the last photo.
     const int width = static_cast<int>(frame.Size().x);
     const int height = static_cast<int>(frame.Size().y);
-    const std::string path = DataFolder::Path() + kPhotoName;
-    const bool written = OffscreenRenderer::RenderToPng(camera, width, height, path);
+    std::vector<std::uint8_t> rgb;
+    const bool rendered = OffscreenRenderer::Render(camera, width, height, rgb);
     for (GameObject* o : border) GameObject::Destroy(o);
     for (GameObject* o : hidden) o->SetActive(true);
     // 5. The camera back.
     camera->SetOrthographicSize(size);
     camera->Owner()->SetPosition({p.x, p.y, kCameraZ});
-    if (!written) {
-        Log::Error("Image: the photo could not be written to " + path);
+    const std::string path = DataFolder::Path() + kPhotoName;
+    if (!rendered) {
+        Log::Error("Image: the photo could not be made for " + path);
         return;
     }
     ++photoCount;
-    // 4. The desktop's share: a copy in the Pictures folder, the link in the log, nothing opened.
-    lastSharedCopy = ShareSheet::Share(path, ShareText(), kShareName, kShareName);
+    // The small copy shows the very pixels the file will hold, without waiting for the file.
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) {
+        rgba[i * 4 + 0] = rgb[i * 3 + 0];
+        rgba[i * 4 + 1] = rgb[i * 3 + 1];
+        rgba[i * 4 + 2] = rgb[i * 3 + 2];
+        rgba[i * 4 + 3] = 255;
+    }
+    // 4. Written, then shared (a copy in the Pictures folder, the link in the log), off the frame.
+    Image_PhotoSave* save = photoSave_.Get();
+    if (!save) {
+        save = Owner()->AddComponent<Image_PhotoSave>();
+        photoSave_ = save;
+    }
+    save->Save(path, width, height, std::move(rgb), {ShareText(), kShareName, kShareName});
     ShowFlash();
-    ShowKeepsake(path);
+    ShowKeepsake(std::make_shared<Texture>(width, height, std::move(rgba), "photo"));
     // 6.
     if (CameraFadeController* fade = CameraFadeController::instance) fade->FadeOut();
 }
 
+const std::string& Image_General::LastSharedCopy() const {
+    static const std::string none;
+    const Image_PhotoSave* save = photoSave_.Get();
+    return save ? save->LastSharedCopy() : none;
+}
+
+void Image_General::FinishPhoto() {
+    if (Image_PhotoSave* save = photoSave_.Get()) save->Finish();
+}
+
 // The child sees where the photo went: a small copy of it flies from the middle of the screen to
 // the corner by the photo button and rests there a moment, then fades.
-void Image_General::ShowKeepsake(const std::string& path) {
-    FileIo::Error error;
-    const auto bytes = FileIo::ReadBytes(path, error);
-    std::shared_ptr<Texture> picture = bytes ? Texture::Decode(*bytes, "photo") : nullptr;
-    if (!picture) return;
+void Image_General::ShowKeepsake(std::shared_ptr<Texture> picture) {
     if (GameObject* old = keepsake_.Get()) GameObject::Destroy(old);
     const Vec2 screen = UsefulFeatures::CameraSize();
     const Vec3 cam = CameraPosition();
     GameObject* o = GameObject::Create("PhotoKeepsake", Owner());
     auto* sprite = o->AddComponent<SpriteRenderer>();
-    sprite->SetTexture(picture);
     // The postcard's own shape, as tall as the share of the screen.
     const float h = screen.y * kKeepsakeShare;
     const float w = h * static_cast<float>(picture->Width()) / static_cast<float>(std::max(picture->Height(), 1));
+    sprite->SetTexture(std::move(picture));
     sprite->SetSize({w, h});
     // In front of everything, the buttons too.
     o->SetPosition({cam.x, cam.y, kPhotoCameraZ - 1.0f});

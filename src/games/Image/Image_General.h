@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,13 @@
 #include "teeth/SKIN_TYPE.h"
 #include "teeth/Teeth_Action.h"
 
+namespace engine {
+class Texture;
+}
+
 class Image_ButtonTop;
 class Image_Item;
+class Image_PhotoSave;
 class Image_Panels;
 class UIScrollItem;
 
@@ -101,10 +107,12 @@ public:
     // How many photos were written this run, and the last copy in the Pictures folder (empty when
     // none could be saved there).
     int PhotoCount() const { return photoCount; }
-    const std::string& LastSharedCopy() const { return lastSharedCopy; }
+    const std::string& LastSharedCopy() const;
     // The part of the world a photo shows: the mirror and the tooth before it, with a little of the
     // room round them, within the view.
     engine::Bounds PhotoFrame() const;
+    // The photo being written on the worker, if any: waits for it and shares it.
+    void FinishPhoto();
     // The text that goes with a shared photo: the store page's link, or nothing in the zumbly edition.
     static std::string ShareText();
 
@@ -129,10 +137,10 @@ private:
     void GrowInFrontOfTheMirror(Teeth_General* tooth);
     void TakePhoto();
     void ShowFlash();
-    void ShowKeepsake(const std::string& path);
+    void ShowKeepsake(std::shared_ptr<engine::Texture> picture);
 
     int photoCount = 0;
-    std::string lastSharedCopy;
+    engine::Ref<Image_PhotoSave> photoSave_;
     bool listBuilt_ = false;
     engine::Ref<engine::GameObject> keepsake_;
 };

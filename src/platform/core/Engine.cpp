@@ -186,7 +186,7 @@ void Engine::PurgeDestroyed() {
 }
 
 void Engine::DestroyAll(Scene& scene) {
-    for (const auto& root : scene.roots_) GameObject::Destroy(root.get());
+    for (const auto& root : scene.RootObjects()) GameObject::Destroy(root.get());
 }
 
 void Engine::SwitchScene(const std::string& name, const SceneManager::Builder& builder) {

@@ -173,6 +173,7 @@ private:
     bool tornDown_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
+    std::size_t rootIndex_ = 0;  // its slot in scene_'s roots, so leaving the scene costs no search
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 

@@ -17,7 +17,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
-    const std::vector<std::unique_ptr<GameObject>>& RootObjects() const { return roots_; }
+    // In the order they became roots. Not to be held across a removal.
+    const std::vector<std::unique_ptr<GameObject>>& RootObjects() const;
     // The first root object with that name, or null.
     GameObject* FindRoot(const std::string& name) const;
 
@@ -27,9 +28,14 @@ private:
 
     void AddRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> RemoveRoot(GameObject* object);
+    // Closes the holes removals left, keeping the order, and renumbers the roots.
+    void Compact() const;
 
     std::string name_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    // A removed root leaves an empty slot behind (a scene switch frees thousands at once, and
+    // erasing each would shift the rest every time); the slots close on the next look at the list.
+    mutable std::vector<std::unique_ptr<GameObject>> roots_;
+    mutable std::size_t holes_ = 0;
 };
 
 }  // namespace engine

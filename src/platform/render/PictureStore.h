@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/Texture.h"
@@ -31,6 +33,15 @@ public:
     // is done. A path already asked for and not yet taken is not decoded twice: `op` holds for the
     // same job.
     void Request(const std::string& path, AsyncOperation& op);
+    // The run's first picture on a dense screen, which the first frame waits for: `coarse`, the
+    // same picture at a lower density (a quarter of the pixels, decoded in a quarter of the time),
+    // is decoded as Request does and holds `op`; `fine` is decoded after it and holds nothing. A
+    // texture made from `fine` before its pixels are there shows the coarse ones (StandInFor), and
+    // the fine ones replace them at the end of the frame they are ready in.
+    void RequestWithStandIn(const std::string& fine, const std::string& coarse, AsyncOperation& op);
+    // For a texture of `path` made now: a texture of its stand-in's pixels while its own are still
+    // being decoded, swapped for them later; null when `path` has no stand-in or its own are ready.
+    std::shared_ptr<Texture> StandInFor(const std::string& path, const std::string& name);
     // Whether `path` was asked for and not yet taken.
     bool Has(const std::string& path) const { return ahead_.count(path) != 0; }
     // The picture decoded ahead for `path`, waiting for its job if it is still running; empty when
@@ -41,18 +52,28 @@ public:
     void DropOtherScenes(const std::string& sceneName);
     std::size_t Count() const { return ahead_.size(); }
 
-    // Where frames are drawn, the backend's upload of a texture to the graphics driver (main thread),
-    // true once the driver's copy is complete; it may send a large picture in bands over several
-    // calls. With it, and a shared loader of pictures (Texture::SetSharedLoader), each frame of a
-    // held load hands one finished picture to that loader and uploads it (or the next band of the
-    // one under way), so the new scene's first frame does not upload them all at once.
-    void SetUploader(std::function<bool(const Texture&)> upload) { upload_ = std::move(upload); }
-    // One finished picture (or band) to the shared loader and the driver, if any: called at the end
+    // Where frames are drawn, the backend's upload of a texture to the graphics driver (main thread):
+    // at most about `byteBudget` bytes of it a call, true once the driver's copy is complete. With
+    // it, and a shared loader of pictures (Texture::SetSharedLoader), the pictures of a held load
+    // go to that loader as they are decoded and one band of them goes up each frame, so the new
+    // scene's first frame does not upload them all at once and no frame of the load sends more
+    // than a band.
+    using Uploader = std::function<bool(const Texture&, std::size_t byteBudget)>;
+    void SetUploader(Uploader upload) { upload_ = std::move(upload); }
+    // The bytes a frame sends. Sending is cheap under Mesa's software renderer (about 0.04 ms a
+    // megabyte; making a texture is what costs, see SdlDrawer), and a load's pictures must be up
+    // within the frames it holds: 16 MB, a whole 2048-pixel atlas, keeps a dense screen's 380 MB
+    // of menu inside the intro and a switch's pictures inside the loading scene.
+    static constexpr std::size_t kDefaultBandBytes = 16u << 20;
+    void SetBandBytes(std::size_t bytes) { bandBytes_ = bytes > 0 ? bytes : kDefaultBandBytes; }
+    std::size_t BandBytes() const { return bandBytes_; }
+    // The finished pictures to the shared loader and one band to the driver, if any: called at the end
     // of a frame.
     void EndOfFrame() override;
 
-    // Take on the running engine's store; empty without an engine.
+    // Take and StandInFor on the running engine's store; empty without an engine.
     static std::optional<Result> TakeIfRunning(const std::string& path);
+    static std::shared_ptr<Texture> StandInIfRunning(const std::string& path, const std::string& name);
 
 private:
     struct Ahead {
@@ -60,10 +81,29 @@ private:
         std::shared_ptr<WorkTicket> ticket;
         std::shared_ptr<Result> result;  // filled by the job
     };
+    // A fine picture with a stand-in, until its pixels are in the texture showing the stand-in.
+    struct Fine {
+        std::string path;
+        std::string coarse;
+        std::string sceneName;
+        bool submitted = false;  // its decoding has started
+        bool shown = false;      // a texture shows the stand-in
+        std::weak_ptr<Texture> texture;
+    };
+    // Starts the fine pictures whose stand-in is decoded and swaps in those decoded.
+    void SwapInFinePictures();
+    Ahead& Submit(const std::string& path, const std::string& sceneName);
+    // Asked for and still being decoded.
+    bool Pending(const std::string& path) const;
+
     std::map<std::string, Ahead> ahead_;
-    std::function<bool(const Texture&)> upload_;
-    // The picture whose bands are going up, until the driver has all of it.
-    std::shared_ptr<Texture> uploading_;
+    std::vector<Fine> fines_;
+    Uploader upload_;
+    std::size_t bandBytes_ = kDefaultBandBytes;
+    // The pictures whose bands are going up, until the driver has all of each; those before
+    // uploadsDone_ are up.
+    std::vector<std::shared_ptr<Texture>> uploads_;
+    std::size_t uploadsDone_ = 0;
 };
 
 }  // namespace engine

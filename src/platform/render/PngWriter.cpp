@@ -24,25 +24,32 @@ std::vector<std::uint8_t> PngWriter::Encode(int width, int height, int channels,
 
 bool PngWriter::Write(const std::string& path, int width, int height, int channels,
                       const std::vector<std::uint8_t>& pixels, std::string* why) {
-    auto fail = [&](const std::string& message, const std::string& reason) {
-        Log::Error(message);
-        if (why) *why = reason;
-        return false;
-    };
+    std::string reason;
+    if (Save(path, width, height, channels, pixels, reason)) return true;
+    Log::Error("Could not write a PNG to " + path + ": " + reason);
+    if (why) *why = reason;
+    return false;
+}
+
+bool PngWriter::Save(const std::string& path, int width, int height, int channels,
+                     const std::vector<std::uint8_t>& pixels, std::string& why) {
     const std::vector<std::uint8_t> png = Encode(width, height, channels, pixels);
     if (png.empty()) {
-        return fail("Could not encode a PNG for " + path, "the picture for " + path + " could not be encoded");
+        why = "the picture for " + path + " could not be encoded";
+        return false;
     }
     // The system would end the path at a NUL and write somewhere else.
     if (path.find('\0') != std::string::npos) {
-        return fail("Could not write a PNG: the path contains NUL", "the path contains NUL");
+        why = "the path contains NUL";
+        return false;
     }
     // The photo is shared from this path while the next one may be taken: a
     // reader sees the old picture or the new one, never half of one.
     FileIo::RemoveStaleTemporaries(path);
     FileIo::Error error;
     if (!FileIo::WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error)) {
-        return fail("Could not write " + path + ": " + error.message, error.message);
+        why = error.message;
+        return false;
     }
     return true;
 }

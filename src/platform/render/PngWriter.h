@@ -14,6 +14,9 @@ public:
     // with the reason in `why` when one is given.
     static bool Write(const std::string& path, int width, int height, int channels,
                       const std::vector<std::uint8_t>& pixels, std::string* why = nullptr);
+    // The same without a log line, so a worker thread may call it: the reason is in `why`.
+    static bool Save(const std::string& path, int width, int height, int channels,
+                     const std::vector<std::uint8_t>& pixels, std::string& why);
 };
 
 }  // namespace engine

@@ -36,8 +36,11 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RenderSystem;
+
     int sortingOrder_ = 0;
     bool visible_ = true;
+    std::size_t renderIndex_ = 0;  // its slot in the render list, so switching off costs no search
 };
 
 }  // namespace engine

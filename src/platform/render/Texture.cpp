@@ -185,6 +185,7 @@ std::shared_ptr<Texture> Texture::LoadShared(const std::string& path, std::strin
 long long Texture::ResourceDecodesNow() { return gResourceDecodesNow; }
 
 std::shared_ptr<Texture> Texture::FromResource(const std::string& path, std::string name, std::string& error) {
+    if (auto standIn = PictureStore::StandInIfRunning(path, name)) return standIn;
     std::shared_ptr<Texture> texture;
     if (auto ahead = PictureStore::TakeIfRunning(path)) {
         error = ahead->error;
@@ -247,6 +248,17 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, std::uint32_t rgb
 
 std::shared_ptr<Texture> Texture::Placeholder(std::string atlasName) {
     return Solid(kPlaceholderSide, kPlaceholderSide, 0xD8C8E0FF, std::move(atlasName));
+}
+
+void Texture::TakePixels(Decoded decoded, std::string resourcePath) {
+    if (!decoded.pixels) return;
+    width_ = decoded.width;
+    height_ = decoded.height;
+    decoded_ = std::move(decoded.pixels);
+    pixels_ = {};
+    source_ = std::move(resourcePath);
+    ++version_;
+    ++pixelsVersion_;
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {

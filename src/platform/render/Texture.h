@@ -84,6 +84,9 @@ public:
     // when that fails (logged).
     std::span<const std::uint8_t> Pixels() const;
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // The decoder's pixels of `resourcePath` in place of the current ones (a finer copy of the same
+    // picture replacing its stand-in); they may differ in size.
+    void TakePixels(Decoded decoded, std::string resourcePath);
     // The resource the pixels came from, so they need not stay in memory after an upload.
     void SetSource(std::string resourcePath) { source_ = std::move(resourcePath); }
     const std::string& Source() const { return source_; }

@@ -110,7 +110,7 @@ Tween& Tween::SetFrom(const Vec3& from) {
 
 // A value tween keeps its callback with its running state; the others pass the eased progress
 // to the one kept here, flagged in the state so that an update without one reads nothing more.
-Tween& Tween::OnUpdate(std::function<void(float)> f) {
+Tween& Tween::OnUpdate(FloatCallback f) {
     TweenSystem::State& s = system_->StateOf(*this);
     if (kind_ == Kind::Value) {
         s.value.update = std::move(f);

@@ -11,6 +11,7 @@
 #include "platform/core/Rgba.h"
 #include "platform/core/Vec3.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/FloatCallback.h"
 
 namespace engine {
 
@@ -77,7 +78,7 @@ public:
     Tween& OnStart(Component* guard, F f) { return OnStart(std::function<void()>(Guarded(guard, std::move(f)))); }
     template <class F>
         requires std::invocable<F&, float>
-    Tween& OnUpdate(Component* guard, F f) { return OnUpdate(std::function<void(float)>(Guarded(guard, std::move(f)))); }
+    Tween& OnUpdate(Component* guard, F f) { return OnUpdate(FloatCallback(Guarded(guard, std::move(f)))); }
     template <class F>
         requires std::invocable<F&, const Vec3&>
     Tween& OnUpdateVec3(Component* guard, F f) {
@@ -89,14 +90,17 @@ public:
     // A callback slot already made (possibly empty: then the callback is cleared).
     Tween& OnStart(Component* guard, std::function<void()> f) { return OnStart(Guarded(guard, std::move(f))); }
     // Value tweens pass their value; the others pass the eased progress 0..1.
-    Tween& OnUpdate(Component* guard, std::function<void(float)> f) { return OnUpdate(Guarded(guard, std::move(f))); }
+    Tween& OnUpdate(Component* guard, std::function<void(float)> f) { return OnUpdate(FloatCallback(Guarded(guard, std::move(f)))); }
     Tween& OnUpdateVec3(Component* guard, std::function<void(const Vec3&)> f) {
         return OnUpdateVec3(Guarded(guard, std::move(f)));
     }
     Tween& OnComplete(Component* guard, std::function<void()> f) { return OnComplete(Guarded(guard, std::move(f))); }
     // The same without a guard: for callbacks that capture no component.
     Tween& OnStart(std::function<void()> f) { onStart_ = std::move(f); return *this; }
-    Tween& OnUpdate(std::function<void(float)> f);
+    Tween& OnUpdate(FloatCallback f);
+    template <class F>
+        requires std::invocable<F&, float>
+    Tween& OnUpdate(F f) { return OnUpdate(FloatCallback(std::move(f))); }
     Tween& OnUpdateVec3(std::function<void(const Vec3&)> f);
     Tween& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
 
@@ -126,7 +130,7 @@ private:
     int cycles_ = 0;
     int legsDone_ = 0;
     std::function<void()> onStart_;
-    std::function<void(float)> onUpdate_;  // the eased progress, for every kind but Value
+    FloatCallback onUpdate_;  // the eased progress, for every kind but Value
     std::function<void(const Vec3&)> onUpdateVec3_;
     std::function<void()> onComplete_;
 };

@@ -9,6 +9,7 @@
 #include "platform/core/ObjectId.h"
 #include "platform/core/Rgba.h"
 #include "platform/core/Vec3.h"
+#include "platform/tween/FloatCallback.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
@@ -70,7 +71,7 @@ private:
     struct ValuePart {
         float from = 0.0f;
         float to = 0.0f;
-        std::function<void(float)> update;  // a Value tween's own callback; unused by Volume
+        FloatCallback update;  // a Value tween's own callback; unused by Volume
     };
     struct VecPart {
         Vec3 from;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,4 +155,44 @@ TEST_F(HeldLoadTest, APlainLoadSwitchesAtTheEndOfTheFrameAfterWaitingForItsWork)
     StepFrames(1);
     EXPECT_EQ(Eng().Scenes().ActiveSceneName(), "Reads");
     EXPECT_EQ(seenByBuilder, 2);
+}
+
+// Roots keep the order they became roots in whatever leaves, a few or most of them at once, and
+// one moved under another and back is the newest root.
+TEST_F(SceneTest, RootsKeepTheirOrderAsOthersLeave) {
+    Eng().Scenes().Register("Many", [] {
+        for (int i = 0; i < 300; ++i) GameObject::Create("r" + std::to_string(i));
+    });
+    Eng().Scenes().LoadScene("Many");
+    StepFrames(1);
+    Scene& scene = Eng().ActiveScene();
+    auto names = [&scene] {
+        std::vector<std::string> out;
+        for (const auto& root : scene.RootObjects()) out.push_back(root->Name());
+        return out;
+    };
+    // Every third one goes (fewer holes than roots), then all but every tenth of the rest.
+    for (int i = 0; i < 300; i += 3) GameObject::Destroy(scene.FindRoot("r" + std::to_string(i)));
+    StepFrames(1);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0) expected.push_back("r" + std::to_string(i));
+    }
+    EXPECT_EQ(names(), expected);
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0 && i % 10 != 1) GameObject::Destroy(scene.FindRoot("r" + std::to_string(i)));
+    }
+    StepFrames(1);
+    expected.clear();
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0 && i % 10 == 1) expected.push_back("r" + std::to_string(i));
+    }
+    EXPECT_EQ(names(), expected);
+    GameObject* first = scene.FindRoot("r1");
+    first->SetParent(scene.FindRoot("r11"));
+    EXPECT_EQ(scene.FindRoot("r1"), nullptr);
+    first->SetParent(nullptr);
+    std::rotate(expected.begin(), expected.begin() + 1, expected.end());
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(scene.FindRoot("r1"), first);
 }

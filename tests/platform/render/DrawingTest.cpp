@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -73,6 +74,38 @@ TEST(DrawingTest, NearerSpritesCoverFartherOnesAndSortingOrderComesFirst) {
     const auto blend = PixelAt(rgb, w, 160, 120);
     EXPECT_NEAR(blend.r, 128, 12);
     EXPECT_NEAR(blend.b, 128, 12);
+}
+
+// Sprites alike in sorting order and depth draw in the order they began to draw: one going away
+// moves none of the others, and one switched off and on again comes back on top.
+TEST(DrawingTest, TiesKeepTheirOrderWhenOthersLeaveOrComeBack) {
+    Bench bench(320, 240);
+    bench.Eng().Scenes().Register("Ties", [] {
+        MakeCamera();
+        MakeSquare("red", 0xFF0000FF, {0, 0, 0}, 200);
+        MakeSquare("green", 0x00FF00FF, {0, 0, 0}, 200);
+        MakeSquare("blue", 0x0000FFFF, {0, 0, 0}, 200);
+        MakeSquare("white", 0xFFFFFFFF, {0, 0, 0}, 200);
+    });
+    bench.Load("Ties");
+    std::vector<std::uint8_t> rgb;
+    int w = 0, h = 0;
+    auto top = [&] {
+        EXPECT_TRUE(bench.Capture(rgb, w, h));
+        const auto p = PixelAt(rgb, w, 160, 120);
+        return (p.r > 128 ? 4 : 0) + (p.g > 128 ? 2 : 0) + (p.b > 128 ? 1 : 0);
+    };
+    Scene& scene = bench.Eng().ActiveScene();
+    EXPECT_EQ(top(), 7) << "the last made is on top";
+    GameObject::Destroy(scene.FindRoot("red"));
+    GameObject::Destroy(scene.FindRoot("white"));
+    bench.Frames(1);
+    EXPECT_EQ(top(), 1) << "blue stays above green";
+    GameObject* green = scene.FindRoot("green");
+    green->SetActive(false);
+    bench.Frames(1);
+    green->SetActive(true);
+    EXPECT_EQ(top(), 2) << "green came back last";
 }
 
 TEST(DrawingTest, ChildrenDrawWithTheirParentsTransform) {

@@ -111,3 +111,30 @@ TEST_F(UploadBandsTest, ADrawBeforeTheLastBandSendsTheRestAtOnce) {
     texture->SetPixels(kSide, kSide, std::vector<std::uint8_t>(kRowBytes * kSide, 255));
     EXPECT_FALSE(drawer->Prepare(*texture, 16 * kRowBytes));
 }
+
+// A driver texture let go of serves the next picture of its size, which shows its own pixels, not
+// the old ones; one of another size is made anew; a spare nobody takes is destroyed after a while.
+TEST_F(UploadBandsTest, ATextureLetGoOfServesTheNextPictureOfItsSize) {
+    ASSERT_TRUE(renderer);
+    auto first = TwoHalves();
+    ASSERT_TRUE(drawer->Prepare(*first));
+    const std::uint64_t made = SdlDrawer::TexturesMade();
+    first.reset();
+    EXPECT_EQ(SdlDrawer::SpareCount(), 1u);
+    auto white = std::make_shared<Texture>(kSide, kSide, std::vector<std::uint8_t>(kRowBytes * kSide, 255), "white");
+    EXPECT_FALSE(drawer->Prepare(*white, 16 * kRowBytes)) << "its own pixels still go up in bands";
+    EXPECT_EQ(SdlDrawer::TexturesMade(), made) << "the spare was taken";
+    EXPECT_EQ(SdlDrawer::SpareCount(), 0u);
+    std::uint8_t top[3], bottom[3];
+    DrawAndRead(*white, top, bottom);
+    EXPECT_EQ(top[2], 255) << "white, not the old red";
+    EXPECT_EQ(bottom[0], 255) << "white, not the old blue";
+
+    auto small = std::make_shared<Texture>(kSide / 2, kSide / 2, std::vector<std::uint8_t>(kRowBytes * kSide / 4, 255), "small");
+    white.reset();
+    ASSERT_TRUE(drawer->Prepare(*small));
+    EXPECT_EQ(SdlDrawer::TexturesMade(), made + 1) << "no spare of its size";
+    EXPECT_EQ(SdlDrawer::SpareCount(), 1u);
+    for (int i = 0; i < 300; ++i) DrawAndRead(*small, top, bottom);
+    EXPECT_EQ(SdlDrawer::SpareCount(), 0u) << "destroyed once nobody took it";
+}

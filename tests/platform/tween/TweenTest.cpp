@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 #include "platform/core/ColorTarget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/tween/FloatCallback.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 #include "support/EngineTest.h"
@@ -346,4 +349,59 @@ TEST_F(TweenTest, ReferencesHoldWhileTheStoreGrowsAndRestartsAllocateNothing) {
     if (AllocationsCounted()) {
         EXPECT_EQ(AllocationCount() - before, 0);
     }
+}
+
+// The update callback's holder: a small callable in place, a large one in a heap block, either
+// carried through moves and let go exactly once; an empty slot stays empty; and a tween's value
+// reaches the callable whichever way it was given.
+TEST(FloatCallbackTest, HoldsSmallAndLargeCallablesAndLetsEachGoOnce) {
+    auto token = std::make_shared<int>(0);
+    float got = 0.0f;
+    struct Large {
+        std::shared_ptr<int> token;
+        float* out;
+        double padding[4] = {};
+        void operator()(float v) const { *out = v + static_cast<float>(padding[0]); }
+    };
+    struct Case {
+        const char* what;
+        std::function<FloatCallback()> make;
+        long long allocations;  // what making it costs the heap
+    };
+    const std::vector<Case> cases = {
+        {"small", [&] { return FloatCallback([token, out = &got](float v) { *out = v; }); }, 0},
+        {"large", [&] { return FloatCallback(Large{token, &got}); }, 1},
+        {"std::function", [&] { return FloatCallback(std::function<void(float)>([token, out = &got](float v) { *out = v; })); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long before = AllocationCount();
+        FloatCallback first = c.make();
+        EXPECT_LE(AllocationCount() - before, c.allocations);
+        EXPECT_EQ(token.use_count(), 2);
+        FloatCallback moved = std::move(first);
+        EXPECT_FALSE(first);
+        ASSERT_TRUE(moved);
+        moved(0.25f);
+        EXPECT_EQ(got, 0.25f);
+        FloatCallback other;
+        other = std::move(moved);
+        other(0.5f);
+        EXPECT_EQ(got, 0.5f);
+        EXPECT_EQ(token.use_count(), 2) << "moves copy nothing";
+        other = nullptr;
+        EXPECT_FALSE(other);
+        EXPECT_EQ(token.use_count(), 1) << "let go once";
+    }
+    EXPECT_FALSE(FloatCallback(std::function<void(float)>())) << "an empty slot clears";
+}
+
+TEST_F(TweenTest, AValueReachesItsCallbackGivenAsALambdaOrAsASlot) {
+    float a = -1.0f, b = -1.0f;
+    std::function<void(float)> slot = [&b](float v) { b = v; };
+    Tween::Value(obj, 0.0f, 10.0f, 1.0f).SetEase(Ease::Linear).OnUpdate([&a](float v) { a = v; });
+    Tween::Value(obj, 0.0f, 10.0f, 1.0f).SetEase(Ease::Linear).OnUpdate(slot);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(a, 5.0f, 0.2f);
+    EXPECT_EQ(a, b);
 }

@@ -171,13 +171,10 @@ bool Application::Start(const Options& options, std::string& error) {
     }
     drawer_ = std::make_unique<SdlDrawer>(renderer_);
     if (!options.headless || options.drawEveryFrame) {
-        // A held load's pictures go up to the driver one a frame while it holds, not all in the
+        // A held load's pictures go up to the driver a band a frame while it holds, not all in the
         // new scene's first frame. Runs that draw only captured frames upload them when drawn.
-        // A dense screen's 4096-pixel atlas is 64 MB, about 70 ms for Mesa's software renderer to
-        // take in one go; 16 MB a frame (a whole 2048-pixel atlas) keeps each frame near 17 ms.
-        constexpr std::size_t kUploadBytesPerFrame = 16u << 20;
         engine_->System<PictureStore>().SetUploader(
-            [this](const Texture& texture) { return drawer_->Prepare(texture, kUploadBytesPerFrame); });
+            [this](const Texture& texture, std::size_t byteBudget) { return drawer_->Prepare(texture, byteBudget); });
     }
     SdlOffscreenRenderer::Install(renderer_, drawer_.get());
     UpdateScreenSize();

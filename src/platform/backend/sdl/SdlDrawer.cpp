@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "platform/backend/sdl/DriverAllocations.h"
 #include "platform/core/GameObject.h"
@@ -17,14 +18,55 @@ namespace {
 // renderer made it so that a dead renderer's texture is never touched.
 std::uint64_t gRendererGeneration = 0;
 
+// Driver textures let go of lately, for the next picture of their size. Mesa's software renderer
+// clears the storage of every texture it makes, about 0.4 ms a megabyte (7 ms for a 2048-pixel
+// atlas, 25 ms for a 4096-pixel one), while filling one it has costs only the copy; a switch lets
+// the old scene's atlases go as the new one's come, and the atlases share a few sizes. One not
+// taken again within kSpareFrames frames is destroyed, so the driver holds no more than before for
+// longer than a switch.
+struct Spare {
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    int width;
+    int height;
+    long long since;  // the drawer's frame it was let go in
+};
+constexpr long long kSpareFrames = 240;
+constexpr std::size_t kMaxSpares = 32;
+std::vector<Spare> gSpares;
+long long gFrame = 0;
+std::uint64_t gTexturesMade = 0;
+
+void LetGo(SDL_Renderer* renderer, SDL_Texture* texture) {
+    if (gSpares.size() >= kMaxSpares) {
+        SDL_DestroyTexture(gSpares.front().texture);
+        gSpares.erase(gSpares.begin());
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    gSpares.push_back({renderer, texture, w, h, gFrame});
+}
+
+SDL_Texture* SpareOrNew(SDL_Renderer* renderer, int width, int height) {
+    for (auto it = gSpares.begin(); it != gSpares.end(); ++it) {
+        if (it->renderer != renderer || it->width != width || it->height != height) continue;
+        SDL_Texture* texture = it->texture;
+        gSpares.erase(it);
+        return texture;
+    }
+    ++gTexturesMade;
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
 struct SdlTextureData final : Texture::BackendData {
     SDL_Texture* texture = nullptr;
+    SDL_Renderer* renderer = nullptr;
     std::uint64_t rendererGeneration = 0;
     // An upload spread over frames: the rows already sent of the pixels of that version.
     int rowsSent = 0;
     std::uint64_t rowsPixelsVersion = 0;
     ~SdlTextureData() override {
-        if (texture && rendererGeneration == gRendererGeneration) SDL_DestroyTexture(texture);
+        if (texture && rendererGeneration == gRendererGeneration) LetGo(renderer, texture);
     }
 };
 
@@ -55,13 +97,13 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture, int maxRows,
         int w = 0, h = 0;
         SDL_QueryTexture(data->texture, nullptr, nullptr, &w, &h);
         if (w != texture.Width() || h != texture.Height()) {
-            SDL_DestroyTexture(data->texture);
+            LetGo(data->renderer, data->texture);
             data->texture = nullptr;
         }
     }
     if (!data->texture) {
-        data->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                          texture.Height());
+        data->texture = SpareOrNew(renderer, texture.Width(), texture.Height());
+        data->renderer = renderer;
         if (!data->texture) {
             Log::Error(std::string("Create Error texture ") + texture.Name() + ": " + SDL_GetError());
             data->version = texture.Version();
@@ -97,7 +139,10 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& texture, int maxRows,
 
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) { ++gRendererGeneration; }
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+    ++gRendererGeneration;
+    gSpares.reserve(kMaxSpares);  // letting a texture go never allocates
+}
 
 bool SdlDrawer::Prepare(const Texture& texture, std::size_t byteBudget) {
     [[maybe_unused]] DriverAllocations driver;
@@ -108,9 +153,26 @@ bool SdlDrawer::Prepare(const Texture& texture, std::size_t byteBudget) {
     return complete;
 }
 
-SdlDrawer::~SdlDrawer() { ++gRendererGeneration; }
+SdlDrawer::~SdlDrawer() {
+    std::erase_if(gSpares, [this](const Spare& spare) {
+        if (spare.renderer != renderer_) return false;
+        SDL_DestroyTexture(spare.texture);
+        return true;
+    });
+    ++gRendererGeneration;
+}
+
+std::uint64_t SdlDrawer::TexturesMade() { return gTexturesMade; }
+
+std::size_t SdlDrawer::SpareCount() { return gSpares.size(); }
 
 void SdlDrawer::Draw(const DrawList& list, const Camera* camera, int width, int height) {
+    ++gFrame;
+    // One a frame: giving a texture's storage back costs about as much as making it.
+    if (!gSpares.empty() && gFrame - gSpares.front().since > kSpareFrames) {
+        SDL_DestroyTexture(gSpares.front().texture);
+        gSpares.erase(gSpares.begin());
+    }
     const Rgba bg = camera ? camera->BackgroundColor() : Rgba{0, 0, 0, 1};
     const Rgba8 c = Rgba8::From(bg);
     {

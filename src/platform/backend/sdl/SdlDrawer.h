@@ -35,6 +35,9 @@ public:
     // frames in the driver faster than its threads finish them, each one
     // holding its buffers.
     void WaitForFrame();
+    // Driver textures made so far, and those let go of and kept for the next picture of their size.
+    static std::uint64_t TexturesMade();
+    static std::size_t SpareCount();
 
 private:
     SDL_Renderer* renderer_;
