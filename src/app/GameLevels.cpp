@@ -74,23 +74,43 @@ constexpr const char* kMenuAtlases[] = {atlas::kTeeth,     "bg_menu",        atl
 constexpr const char* kGymAtlases[] = {GAME_ATLASES, "bg_gym", atlas::kGym, atlas::kHillsKing};
 #undef GAME_ATLASES
 
+// What each scene's pictures may take (normal, "@2x"), in MiB: what its atlas images take today,
+// rounded up to the next MiB, so that a scene that starts to show one more atlas, or an atlas that
+// grows, fails the budget test and is weighed on purpose. The goal for every scene is 64 MiB at
+// "@2x" (a phone's or a browser tab's graphics budget); the games still hold the teeth, the
+// interface and their whole look families at full density, and the menu every look its cards wear.
+constexpr TextureBudget kIntroBudget{16, 64};
+constexpr TextureBudget kLoadingBudget{5, 17};
+constexpr TextureBudget kFindItemBudget{29, 115};
+constexpr TextureBudget kCleanBudget{41, 163};
+constexpr TextureBudget kTrashBudget{29, 115};
+constexpr TextureBudget kBeachBudget{29, 115};
+constexpr TextureBudget kSuitsBudget{27, 107};
+constexpr TextureBudget kHillsKingBudget{26, 103};
+constexpr TextureBudget kExtraItemBudget{30, 119};
+constexpr TextureBudget kImageBudget{60, 239};
+constexpr TextureBudget kPicesBudget{25, 99};
+constexpr TextureBudget kMemoryBudget{42, 167};
+constexpr TextureBudget kMenuBudget{95, 380};
+constexpr TextureBudget kGymBudget{22, 87};
+
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
 // for the convention every builder keeps); the rows stay in level order, the menu last.
 constexpr std::array<GameLevel, 11> kLevels{{
-    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, kFindItemEffects, kFindItemAtlases},
-    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, kCleanEffects, kCleanAtlases},
-    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, kTrashEffects, kTrashAtlases},
-    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, kBeachEffects, kBeachAtlases},
-    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, kSuitsEffects, kSuitsAtlases},
-    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, kHillsKingEffects, kHillsKingAtlases},
-    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, kExtraItemEffects, kExtraItemAtlases},
-    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects, kImageAtlases},
-    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects, kPicesAtlases},
-    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects, kMemoryAtlases},
-    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases},
+    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, kFindItemEffects, kFindItemAtlases, kFindItemBudget},
+    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, kCleanEffects, kCleanAtlases, kCleanBudget},
+    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, kTrashEffects, kTrashAtlases, kTrashBudget},
+    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, kBeachEffects, kBeachAtlases, kBeachBudget},
+    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, kSuitsEffects, kSuitsAtlases, kSuitsBudget},
+    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, kHillsKingEffects, kHillsKingAtlases, kHillsKingBudget},
+    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, kExtraItemEffects, kExtraItemAtlases, kExtraItemBudget},
+    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects, kImageAtlases, kImageBudget},
+    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects, kPicesAtlases, kPicesBudget},
+    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects, kMemoryAtlases, kMemoryBudget},
+    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases, kMenuBudget},
 }};
 
-constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects, kGymAtlases}}};
+constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects, kGymAtlases, kGymBudget}}};
 
 constexpr std::size_t kMiniGames = static_cast<std::size_t>(GAMES_LEVEL::COUNT);
 
@@ -126,6 +146,18 @@ std::span<const char* const> SceneAtlases(std::string_view sceneName) {
     }
     for (const GameScene& row : kSceneOnly) {
         if (sceneName == row.sceneName) return row.atlases;
+    }
+    return {};
+}
+
+TextureBudget SceneTextureBudget(std::string_view sceneName) {
+    if (sceneName == FirstLoad_General::kSceneName) return kIntroBudget;
+    if (sceneName == Loading_General::kSceneName) return kLoadingBudget;
+    for (const GameLevel& row : kLevels) {
+        if (sceneName == row.sceneName) return row.textureBudget;
+    }
+    for (const GameScene& row : kSceneOnly) {
+        if (sceneName == row.sceneName) return row.textureBudget;
     }
     return {};
 }

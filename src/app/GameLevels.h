@@ -14,6 +14,15 @@ namespace app {
 // and sets the values the scene sets; the scene's work starts in its controller's Start.
 using SceneBuilder = void (*)();
 
+// The most a scene's pictures may take in memory, in MiB of decoded pixels (4 bytes each): on a
+// screen that shows the normal atlas images and on one that shows the "@2x" ones. Under Mesa every
+// uploaded picture stays in our process, and on a phone or in a browser tab the same bytes sit in a
+// graphics budget smaller still.
+struct TextureBudget {
+    int normalMiB = 0;
+    int denseMiB = 0;
+};
+
 // One level: the scene it loads and the builder that makes that scene.
 struct GameLevel {
     GAMES_LEVEL level;
@@ -27,6 +36,8 @@ struct GameLevel {
     // The atlases whose images the scene shows (AtlasNames, and its background "bg_<scene>"): decoded
     // on the worker while the scene loads, so its first frames decode no picture.
     std::span<const char* const> atlases = {};
+    // What its pictures may take; a test loads the scene and holds it to this.
+    TextureBudget textureBudget = {};
 };
 
 // Every level that has a scene name: the mini-games in the order they follow one another
@@ -46,11 +57,15 @@ struct GameScene {
     SceneBuilder builder;
     std::span<const SOUND_TYPE> soundEffects = {};
     std::span<const char* const> atlases = {};
+    TextureBudget textureBudget = {};
 };
 std::span<const GameScene> SceneOnlyGames();
 
 // The atlases a scene of the game shows, by scene name: a level's, the gym's, the intro's and the
 // loading scene's; empty for any other scene (the developer scenes).
 std::span<const char* const> SceneAtlases(std::string_view sceneName);
+// The texture budget of a scene of the game by scene name, as SceneAtlases finds its atlases; all
+// zero for any other scene.
+TextureBudget SceneTextureBudget(std::string_view sceneName);
 
 }  // namespace app
