@@ -81,18 +81,18 @@ constexpr const char* kGymAtlases[] = {GAME_ATLASES, "bg_gym", atlas::kGym, atla
 // interface and their whole look families at full density, and the menu every look its cards wear.
 constexpr TextureBudget kIntroBudget{16, 64};
 constexpr TextureBudget kLoadingBudget{5, 17};
-constexpr TextureBudget kFindItemBudget{29, 115};
-constexpr TextureBudget kCleanBudget{41, 163};
-constexpr TextureBudget kTrashBudget{29, 115};
-constexpr TextureBudget kBeachBudget{29, 115};
-constexpr TextureBudget kSuitsBudget{27, 107};
-constexpr TextureBudget kHillsKingBudget{26, 103};
-constexpr TextureBudget kExtraItemBudget{30, 119};
-constexpr TextureBudget kImageBudget{60, 239};
-constexpr TextureBudget kPicesBudget{25, 99};
-constexpr TextureBudget kMemoryBudget{42, 167};
-constexpr TextureBudget kMenuBudget{95, 380};
-constexpr TextureBudget kGymBudget{22, 87};
+constexpr TextureBudget kFindItemBudget{29, 101};
+constexpr TextureBudget kCleanBudget{41, 149};
+constexpr TextureBudget kTrashBudget{29, 101};
+constexpr TextureBudget kBeachBudget{29, 101};
+constexpr TextureBudget kSuitsBudget{27, 93};
+constexpr TextureBudget kHillsKingBudget{26, 89};
+constexpr TextureBudget kExtraItemBudget{30, 105};
+constexpr TextureBudget kImageBudget{60, 225};
+constexpr TextureBudget kPicesBudget{25, 85};
+constexpr TextureBudget kMemoryBudget{42, 153};
+constexpr TextureBudget kMenuBudget{95, 366};
+constexpr TextureBudget kGymBudget{22, 73};
 
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
 // for the convention every builder keeps); the rows stay in level order, the menu last.

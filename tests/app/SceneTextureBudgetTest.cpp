@@ -53,8 +53,9 @@ std::uint64_t SceneTextureBytes(const std::string& scene, std::string& names) {
             ADD_FAILURE() << scene << " lists the atlas " << atlasName << ", which is not baked";
             continue;
         }
-        const int scale = path.ends_with("@2x") ? 2 : 1;
-        count(path, atlas->ImageWidth() * scale, atlas->ImageHeight() * scale);
+        const bool dense = path.ends_with("@2x");
+        count(path, dense ? atlas->DenseImageWidth() : atlas->ImageWidth(),
+              dense ? atlas->DenseImageHeight() : atlas->ImageHeight());
     }
     return bytes;
 }

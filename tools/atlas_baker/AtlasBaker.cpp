@@ -191,19 +191,40 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
                         ") or split the atlas");
     }
 
+    // The dense image is the same layout scaled by denseScale, so every edge of
+    // it must land on a whole pixel there too: a rounded one would shift the
+    // picture against the rectangle the game cuts out of it.
+    const double dense = settings.denseScale;
+    auto denseInt = [&](int normalPixels) {
+        const double scaled = dense * normalPixels;
+        if (std::abs(scaled - std::round(scaled)) > 1e-9) {
+            throw BakeError((atlasFolder / "atlas.json").string() + ": denseScale " + Number(dense) + " puts " +
+                            std::to_string(normalPixels) + " pixels of " + atlasText +
+                            "'s layout between whole pixels of its \"@2x\" image; choose a scale that does not");
+        }
+        return static_cast<int>(std::lround(scaled));
+    };
+    for (const PixelRect& rect : packing->rects) {
+        for (int v : {rect.x, rect.y, rect.width, rect.height}) denseInt(v);
+    }
+    const int densePadding = denseInt(settings.padding);
+
     // 5. Render each texture once per density straight into its cell. Cells are
     //    disjoint, padding included, so the threads never write the same pixel.
     Image normal(packing->imageSize.width, packing->imageSize.height);
-    Image doubled(2 * packing->imageSize.width, 2 * packing->imageSize.height);
+    Image doubled(denseInt(packing->imageSize.width), denseInt(packing->imageSize.height));
     // Filled in by each texture's own thread; the "@2x" count when that one
     // finds any, as it is the finer.
     std::vector<BorderCount> borders(textures.size());
     ParallelFor(textures.size(), jobs, [&](std::size_t i) {
         const PixelRect& rect = packing->rects[i];
         const bool edgeToEdge = textures[i]->EdgeToEdge() || settings.IsEdgeToEdge(textures[i]->Name());
-        for (int scale : {1, 2}) {
-            Image& target = scale == 1 ? normal : doubled;
-            Image picture = textures[i]->Render(scale * rect.width, scale * rect.height);
+        for (const bool isDense : {false, true}) {
+            Image& target = isDense ? doubled : normal;
+            const PixelRect cell = isDense ? PixelRect{denseInt(rect.x), denseInt(rect.y), denseInt(rect.width),
+                                                       denseInt(rect.height)}
+                                           : rect;
+            Image picture = textures[i]->Render(cell.width, cell.height);
             if (!edgeToEdge) {
                 const BorderCount count = OpaqueBorder(picture);
                 if (count.Any()) {
@@ -211,9 +232,8 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
                 }
             }
             BleedIntoTransparent(picture);
-            target.Blit(picture, scale * rect.x, scale * rect.y);
-            target.Extrude({scale * rect.x, scale * rect.y, scale * rect.width, scale * rect.height},
-                           scale * settings.padding);
+            target.Blit(picture, cell.x, cell.y);
+            target.Extrude(cell, isDense ? densePadding : settings.padding);
         }
     });
 
@@ -243,6 +263,7 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
     atlas.pixelsPerUnit = settings.pixelsPerUnit;
     atlas.image = "Images/Atlas/" + atlasName;
     atlas.imageSize = packing->imageSize;
+    atlas.denseScale = dense;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const SvgTexture& texture = *textures[i];
         atlas.textures.push_back({texture.Name(), TextureId(texture.Name()), texture.Size(),

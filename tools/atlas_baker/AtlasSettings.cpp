@@ -40,6 +40,11 @@ AtlasSettings AtlasSettings::Load(const std::filesystem::path& file) {
                 throw BakeError(file.string() + ": padding must be a whole number from 0 to 64");
             }
             settings.padding = value.get<int>();
+        } else if (key == "denseScale") {
+            if (!value.is_number() || !(value.get<double>() > 1.0 && value.get<double>() <= 2.0)) {
+                throw BakeError(file.string() + ": denseScale must be a number above 1 and at most 2");
+            }
+            settings.denseScale = value.get<double>();
         } else if (key == "edgeToEdge") {
             if (!value.is_array()) {
                 throw BakeError(file.string() + ": edgeToEdge must be a list of texture names");
@@ -52,7 +57,7 @@ AtlasSettings AtlasSettings::Load(const std::filesystem::path& file) {
             }
         } else {
             throw BakeError(file.string() + ": unknown setting \"" + key +
-                            "\" (known: pixelsPerUnit, maxSize, padding, edgeToEdge)");
+                            "\" (known: pixelsPerUnit, maxSize, padding, denseScale, edgeToEdge)");
         }
     }
     if (!hasPixelsPerUnit) {

@@ -17,10 +17,16 @@ namespace baker {
 //   border (a tiling strip, a full-screen background); optional, none. Every
 //   other picture must keep its border transparent: an opaque pixel there is a
 //   shape cut off by its frame, and the bake refuses it.
+// denseScale: pixels of the "@2x" image per pixel of the normal one; optional, 2.
+//   A picture that a dense screen shows at less than twice the normal density
+//   (a background: 1080 screen pixels for 768 units) needs no more, and 1.5
+//   holds a little over half the memory of 2. From above 1 to 2; the layout
+//   scaled by it must land on whole pixels, or the bake refuses it.
 struct AtlasSettings {
     double pixelsPerUnit = 0.0;
     int maxSize = 4096;
     int padding = 2;
+    double denseScale = 2.0;
     std::vector<std::string> edgeToEdge;
 
     bool IsEdgeToEdge(const std::string& texture) const;
