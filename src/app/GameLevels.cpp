@@ -66,11 +66,8 @@ constexpr const char* kImageAtlases[] = {GAME_ATLASES,      "bg_image",       at
 constexpr const char* kPicesAtlases[] = {GAME_ATLASES, "bg_pices", atlas::kPices};
 constexpr const char* kMemoryAtlases[] = {GAME_ATLASES,    "bg_memory",  atlas::kMemory,    atlas::kAnimals,
                                           atlas::kFlowers, atlas::kSuits, atlas::kVegetables};
-// The menu's level cards show teeth in every look.
-constexpr const char* kMenuAtlases[] = {atlas::kTeeth,     "bg_menu",        atlas::kMenu,      atlas::kUi,
-                                        atlas::kFruits,    atlas::kVegetables, atlas::kFlowers, atlas::kDirty,
-                                        atlas::kBeachSkin, atlas::kBeachParts, atlas::kSuits,   atlas::kAnimals,
-                                        atlas::kHairstyle, atlas::kAccessory};
+// The menu's level cards show teeth in a look of every family, all packed into the menu's looks.
+constexpr const char* kMenuAtlases[] = {atlas::kTeeth, "bg_menu", atlas::kMenu, atlas::kUi, atlas::kMenuLooks};
 constexpr const char* kGymAtlases[] = {GAME_ATLASES, "bg_gym", atlas::kGym, atlas::kHillsKing};
 #undef GAME_ATLASES
 
@@ -91,7 +88,7 @@ constexpr TextureBudget kExtraItemBudget{30, 105};
 constexpr TextureBudget kImageBudget{60, 225};
 constexpr TextureBudget kPicesBudget{25, 85};
 constexpr TextureBudget kMemoryBudget{42, 153};
-constexpr TextureBudget kMenuBudget{95, 366};
+constexpr TextureBudget kMenuBudget{34, 122};
 constexpr TextureBudget kGymBudget{22, 73};
 
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
@@ -107,7 +104,7 @@ constexpr std::array<GameLevel, 11> kLevels{{
     {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects, kImageAtlases, kImageBudget},
     {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects, kPicesAtlases, kPicesBudget},
     {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects, kMemoryAtlases, kMemoryBudget},
-    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases, kMenuBudget},
+    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases, kMenuBudget, atlas::kMenuLooks},
 }};
 
 constexpr std::array<GameScene, 1> kSceneOnly{{{Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects, kGymAtlases, kGymBudget}}};
@@ -160,6 +157,13 @@ TextureBudget SceneTextureBudget(std::string_view sceneName) {
         if (sceneName == row.sceneName) return row.textureBudget;
     }
     return {};
+}
+
+const char* SceneLooksAtlas(std::string_view sceneName) {
+    for (const GameLevel& row : kLevels) {
+        if (sceneName == row.sceneName) return row.looksAtlas;
+    }
+    return nullptr;
 }
 
 const char* LevelSceneName(GAMES_LEVEL level) {

@@ -38,6 +38,9 @@ struct GameLevel {
     std::span<const char* const> atlases = {};
     // What its pictures may take; a test loads the scene and holds it to this.
     TextureBudget textureBudget = {};
+    // The atlas that serves every look family while the scene runs, when it shows only a few
+    // looks of many families (ServeLooksFrom); null for the families' own atlases.
+    const char* looksAtlas = nullptr;
 };
 
 // Every level that has a scene name: the mini-games in the order they follow one another
@@ -67,5 +70,7 @@ std::span<const char* const> SceneAtlases(std::string_view sceneName);
 // The texture budget of a scene of the game by scene name, as SceneAtlases finds its atlases; all
 // zero for any other scene.
 TextureBudget SceneTextureBudget(std::string_view sceneName);
+// The looks atlas of a level's scene by scene name; null for every other scene.
+const char* SceneLooksAtlas(std::string_view sceneName);
 
 }  // namespace app

@@ -151,6 +151,26 @@ TEST_F(AtlasBake, ADenseScaleBelowTwoScalesTheWholeLayoutOntoWholePixels) {
     EXPECT_EQ(AtlasDescription::FromJson(json.dump(), "layout").denseScale, 1.5);
 }
 
+// A scene's packed atlas takes the pictures it names from the atlases beside it, under their own
+// names (so the game finds them as it finds them there), with its own pictures and density; a
+// pattern that matches nothing stops the bake, naming it.
+TEST_F(AtlasBake, PicturesTakenFromOtherAtlasesJoinTheAtlasUnderTheirOwnNames) {
+    SolidAtlas("suits", {{"pirat_top", 40, 12, {250, 40, 30, 255}}, {"pirat_hat", 10, 10, {20, 200, 60, 255}},
+                         {"king_top", 40, 12, {30, 60, 240, 255}}},
+               R"({"pixelsPerUnit": 1})");
+    SolidAtlas("fruits", {{"apple", 8, 8, {240, 200, 20, 255}}}, R"({"pixelsPerUnit": 1})");
+    Write("packed/atlas.json", R"({"pixelsPerUnit": 0.5, "from": {"suits": ["pirat_*"], "fruits": ["apple"]}})");
+    const AtlasDescription atlas = AtlasBaker::Bake(Root() / "packed", Out());
+    std::vector<std::string> names;
+    for (const auto& texture : atlas.textures) names.push_back(texture.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"apple", "pirat_hat", "pirat_top"}));
+    EXPECT_EQ(atlas.textures.back().rect.width, 20);  // at the packed atlas's own density
+
+    Write("stale/atlas.json", R"({"pixelsPerUnit": 1, "from": {"suits": ["pirate_*"]}})");
+    const std::string message = ErrorOf([&] { AtlasBaker::Bake(Root() / "stale", Out()); });
+    EXPECT_TRUE(Contains(message, "\"pirate_*\" matches no picture")) << message;
+}
+
 TEST_F(AtlasBake, WritesTheLayoutTheGameReads) {
     Write("shapes/atlas.json",
           R"({"pixelsPerUnit": 0.5, "maxSize": 1024, "padding": 1, "edgeToEdge": ["button", "a_first"]})");
@@ -330,6 +350,8 @@ TEST_F(AtlasBake, BadSettingsNameTheSettingsFile) {
         {"dense scale above two", R"({"pixelsPerUnit": 1, "denseScale": 3})", "denseScale must be"},
         {"dense scale of one", R"({"pixelsPerUnit": 1, "denseScale": 1})", "denseScale must be"},
         {"dense scale off the pixels", R"({"pixelsPerUnit": 1, "denseScale": 1.25})", "between whole pixels"},
+        {"from not a map", R"({"pixelsPerUnit": 1, "from": ["suits"]})", "from must map"},
+        {"from without patterns", R"({"pixelsPerUnit": 1, "from": {"suits": []}})", "from must map"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const SettingsCase& c = cases[i];

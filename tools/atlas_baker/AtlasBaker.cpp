@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fnmatch.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -118,8 +119,33 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
     const std::string atlasText = "atlas '" + atlasName + "'";
 
     // 1. Settings and sources.
-    const AtlasSettings settings = AtlasSettings::Load(atlasFolder / "atlas.json");
-    const std::vector<std::filesystem::path> files = SvgFiles(atlasFolder);
+    AtlasSettings settings = AtlasSettings::Load(atlasFolder / "atlas.json");
+    std::vector<std::filesystem::path> files = SvgFiles(atlasFolder);
+    for (const auto& [source, patterns] : settings.from) {
+        std::filesystem::path folder = atlasFolder.lexically_normal();
+        if (folder.filename().empty()) folder = folder.parent_path();
+        const std::filesystem::path sourceFolder = folder.parent_path() / source;
+        const std::vector<std::filesystem::path> sourceFiles = SvgFiles(sourceFolder);
+        // A picture the source marks as running to its border does so here too.
+        const AtlasSettings sourceSettings = AtlasSettings::Load(sourceFolder / "atlas.json");
+        for (const std::string& pattern : patterns) {
+            bool matched = false;
+            for (const auto& file : sourceFiles) {
+                const std::string stem = file.stem().string();
+                if (fnmatch(pattern.c_str(), stem.c_str(), 0) != 0) continue;
+                matched = true;
+                if (std::find(files.begin(), files.end(), file) != files.end()) continue;
+                files.push_back(file);
+                if (sourceSettings.IsEdgeToEdge(stem)) settings.edgeToEdge.push_back(stem);
+            }
+            if (!matched) {
+                throw BakeError((atlasFolder / "atlas.json").string() + ": from \"" + source + "\": \"" + pattern +
+                                "\" matches no picture of " + sourceFolder.string());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.stem().string() < b.stem().string(); });
     if (files.empty()) {
         throw BakeError(atlasFolder.string() + ": " + atlasText + " has no .svg files");
     }
