@@ -74,22 +74,22 @@ constexpr const char* kGymAtlases[] = {GAME_ATLASES, "bg_gym", atlas::kGym, atla
 // What each scene's pictures may take (normal, "@2x"), in MiB: what its atlas images take today,
 // rounded up to the next MiB, so that a scene that starts to show one more atlas, or an atlas that
 // grows, fails the budget test and is weighed on purpose. The goal for every scene is 64 MiB at
-// "@2x" (a phone's or a browser tab's graphics budget); the games still hold the teeth, the
-// interface and their whole look families at full density, and the menu every look its cards wear.
-constexpr TextureBudget kIntroBudget{16, 64};
-constexpr TextureBudget kLoadingBudget{5, 17};
-constexpr TextureBudget kFindItemBudget{29, 101};
-constexpr TextureBudget kCleanBudget{41, 149};
-constexpr TextureBudget kTrashBudget{29, 101};
-constexpr TextureBudget kBeachBudget{29, 101};
-constexpr TextureBudget kSuitsBudget{27, 93};
-constexpr TextureBudget kHillsKingBudget{26, 89};
-constexpr TextureBudget kExtraItemBudget{30, 105};
-constexpr TextureBudget kImageBudget{60, 225};
-constexpr TextureBudget kPicesBudget{25, 85};
-constexpr TextureBudget kMemoryBudget{42, 153};
-constexpr TextureBudget kMenuBudget{34, 122};
-constexpr TextureBudget kGymBudget{22, 73};
+// "@2x" (a phone's or a browser tab's graphics budget); the games above it still hold the whole
+// look families their teeth are dressed from, and their own atlases, at full density.
+constexpr TextureBudget kIntroBudget{9, 34};
+constexpr TextureBudget kLoadingBudget{3, 10};
+constexpr TextureBudget kFindItemBudget{22, 76};
+constexpr TextureBudget kCleanBudget{29, 103};
+constexpr TextureBudget kTrashBudget{20, 68};
+constexpr TextureBudget kBeachBudget{20, 69};
+constexpr TextureBudget kSuitsBudget{18, 59};
+constexpr TextureBudget kHillsKingBudget{17, 57};
+constexpr TextureBudget kExtraItemBudget{23, 80};
+constexpr TextureBudget kImageBudget{46, 171};
+constexpr TextureBudget kPicesBudget{17, 56};
+constexpr TextureBudget kMemoryBudget{30, 109};
+constexpr TextureBudget kMenuBudget{24, 85};
+constexpr TextureBudget kGymBudget{16, 52};
 
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
 // for the convention every builder keeps); the rows stay in level order, the menu last.
