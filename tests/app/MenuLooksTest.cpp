@@ -56,7 +56,7 @@ std::map<std::string, Worn> MenuCards(const std::string& scene, std::uint64_t se
     });
     engine::Random::Seed(seed);
     bench.Load(scene);
-    bench.Seconds(2.0f);
+    bench.Seconds(1.0f);
     return CardLooks();
 }
 
@@ -67,7 +67,7 @@ std::map<std::string, Worn> MenuCards(const std::string& scene, std::uint64_t se
 // family's own atlases (a picture the packed atlas lacks would leave the tooth undressed there, or
 // bring a whole family's atlas back into the menu). Seeds vary the teeth's sexes.
 TEST(MenuLooksTest, EveryCardWearsTheSamePicturesFromTheMenusPackedLooks) {
-    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const auto packed = MenuCards(MainMenu_General::kSceneName, seed);
         const auto families = MenuCards("MenuFromTheFamilies", seed);

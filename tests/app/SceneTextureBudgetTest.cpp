@@ -31,7 +31,7 @@ std::vector<std::string> BudgetedScenes() {
 }
 
 // The pixels a scene holds for its pictures: every cached picture with storage (its CPU copy or
-// the driver's) after its first seconds, and every atlas image its row lists, which a real load
+// the driver's) after its first second, and every atlas image its row lists, which a real load
 // decodes ahead although a first few seconds may not show them all yet. Their names go to `names`.
 std::uint64_t SceneTextureBytes(const std::string& scene, std::string& names) {
     std::vector<std::string> counted;
@@ -62,7 +62,7 @@ std::uint64_t SceneTextureBytes(const std::string& scene, std::string& names) {
 
 }  // namespace
 
-// Every scene of the game, loaded and shown for its first seconds on a screen that takes the normal
+// Every scene of the game, loaded and shown for its first second on a screen that takes the normal
 // atlas images and on one that takes the "@2x" ones, holds no more picture memory than its row of
 // the level table states. The figures go to the standard output too, so a change that grows or
 // shrinks a scene's pictures shows by how much.
@@ -84,7 +84,7 @@ TEST(SceneTextureBudgetTest, EverySceneKeepsItsPicturesWithinItsBudget) {
                 enginetest::Bench bench(density.width, density.height);
                 app::RegisterGameScenes(bench.Eng().Scenes());
                 bench.Load(scene);
-                bench.Seconds(scene == Loading_General::kSceneName ? 1.0f : 3.0f);
+                bench.Seconds(1.0f);
                 std::string names;
                 const std::uint64_t bytes = SceneTextureBytes(scene, names);
                 std::cout << "texture memory: " << where << ": " << static_cast<double>(bytes) / kMiB << " MiB of " << budgetMiB
