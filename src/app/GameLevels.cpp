@@ -78,16 +78,16 @@ constexpr const char* kGymAtlases[] = {GAME_ATLASES, "bg_gym", atlas::kGym, atla
 // look families their teeth are dressed from, and their own atlases, at full density.
 constexpr TextureBudget kIntroBudget{9, 34};
 constexpr TextureBudget kLoadingBudget{3, 10};
-constexpr TextureBudget kFindItemBudget{22, 76};
-constexpr TextureBudget kCleanBudget{29, 103};
-constexpr TextureBudget kTrashBudget{20, 68};
-constexpr TextureBudget kBeachBudget{20, 69};
-constexpr TextureBudget kSuitsBudget{18, 59};
-constexpr TextureBudget kHillsKingBudget{17, 57};
-constexpr TextureBudget kExtraItemBudget{23, 80};
-constexpr TextureBudget kImageBudget{46, 171};
+constexpr TextureBudget kFindItemBudget{22, 58};
+constexpr TextureBudget kCleanBudget{29, 93};
+constexpr TextureBudget kTrashBudget{20, 58};
+constexpr TextureBudget kBeachBudget{20, 56};
+constexpr TextureBudget kSuitsBudget{18, 51};
+constexpr TextureBudget kHillsKingBudget{17, 49};
+constexpr TextureBudget kExtraItemBudget{23, 60};
+constexpr TextureBudget kImageBudget{46, 123};
 constexpr TextureBudget kPicesBudget{17, 56};
-constexpr TextureBudget kMemoryBudget{30, 109};
+constexpr TextureBudget kMemoryBudget{30, 87};
 constexpr TextureBudget kMenuBudget{24, 85};
 constexpr TextureBudget kGymBudget{16, 52};
 

@@ -126,9 +126,11 @@ TEST_F(AtlasBake, TheDoubleImageHasEveryTextureAtExactlyTwiceItsNormalRectangle)
 
 // A background needs no more than 1.5 times the normal density on a dense screen: its "@2x"
 // image is then the layout scaled by 1.5, every rectangle and its padding on whole pixels in
-// their own colour, and the layout says so for the game's check of the image's size.
+// their own colour (an odd size is rounded up to an even one for it), and the layout says so for
+// the game's check of the image's size.
 TEST_F(AtlasBake, ADenseScaleBelowTwoScalesTheWholeLayoutOntoWholePixels) {
-    const std::vector<Solid> even = {{"wide", 40, 12, {250, 40, 30, 255}}, {"tall", 10, 50, {240, 200, 20, 255}}};
+    const std::vector<Solid> even = {
+        {"wide", 40, 12, {250, 40, 30, 255}}, {"tall", 10, 50, {240, 200, 20, 255}}, {"odd", 33, 17, {20, 200, 60, 255}}};
     const auto folder = SolidAtlas("even", even, R"({"pixelsPerUnit": 1, "padding": 2, "denseScale": 1.5})");
     const AtlasDescription atlas = AtlasBaker::Bake(folder, Out());
     const auto outputs = AtlasBaker::OutputsFor(Out(), "even");
@@ -139,6 +141,8 @@ TEST_F(AtlasBake, ADenseScaleBelowTwoScalesTheWholeLayoutOntoWholePixels) {
     for (const auto& texture : atlas.textures) {
         SCOPED_TRACE(texture.name);
         const Solid& solid = *std::find_if(even.begin(), even.end(), [&](const Solid& s) { return s.name == texture.name; });
+        EXPECT_EQ(texture.rect.width, (static_cast<int>(solid.width) + 1) / 2 * 2);
+        EXPECT_EQ(texture.rect.height, (static_cast<int>(solid.height) + 1) / 2 * 2);
         for (int y = (texture.rect.y - 2) * 3 / 2; y < (texture.rect.y + texture.rect.height + 2) * 3 / 2; ++y) {
             for (int x = (texture.rect.x - 2) * 3 / 2; x < (texture.rect.x + texture.rect.width + 2) * 3 / 2; ++x) {
                 ASSERT_EQ(dense.At(x, y), solid.colour) << "pixel " << x << ", " << y;

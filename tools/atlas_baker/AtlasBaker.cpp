@@ -35,6 +35,18 @@ std::string Number(double value) {
     return text;
 }
 
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+// The fewest normal pixels that make whole dense ones; 1 when none up to 16 do
+// (the layout check after packing then names the scale).
+int DensePixelStep(double denseScale) {
+    for (int n = 1; n <= 16; ++n) {
+        const double scaled = denseScale * n;
+        if (std::abs(scaled - std::round(scaled)) < 1e-9) return n;
+    }
+    return 1;
+}
+
 std::string AsBytes(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -177,14 +189,19 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
     // 3. Pixel sizes of the normal image. The "@2x" image doubles everything,
     //    so it is the one that must stay within maxSize.
     const int maxSide = settings.maxSize / 2;
+    // Under a dense scale below 2 each texture's size is rounded up to the pixels that scale to
+    // whole ones (2 for 1.5), so that with such a padding every cell, and so every place the
+    // packer gives it, lands on whole pixels of the dense image too. The picture fills its
+    // rectangle, so a pixel more only samples it a little finer.
+    const int pixelStep = DensePixelStep(settings.denseScale);
     std::vector<PixelSize> sizes;
     for (const auto& texture : textures) {
         const double w = texture->Size().x * settings.pixelsPerUnit;
         const double h = texture->Size().y * settings.pixelsPerUnit;
         // Checked before rounding to int, which a huge size would overflow.
         const bool fits = w + 2 * settings.padding < maxSide + 1 && h + 2 * settings.padding < maxSide + 1;
-        const PixelSize size{fits ? std::max(1, static_cast<int>(std::lround(w))) : 0,
-                             fits ? std::max(1, static_cast<int>(std::lround(h))) : 0};
+        const PixelSize size{fits ? RoundUp(std::max(1, static_cast<int>(std::lround(w))), pixelStep) : 0,
+                             fits ? RoundUp(std::max(1, static_cast<int>(std::lround(h))), pixelStep) : 0};
         if (!fits || size.width + 2 * settings.padding > maxSide || size.height + 2 * settings.padding > maxSide) {
             const std::string units = Number(texture->Size().x) + " x " + Number(texture->Size().y);
             const std::string pixels = Number(2 * w) + " x " + Number(2 * h);
