@@ -186,8 +186,8 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
         }
     }
 
-    // 3. Pixel sizes of the normal image. The "@2x" image doubles everything,
-    //    so it is the one that must stay within maxSize.
+    // 3. Pixel sizes of the normal image. The "@2x" image scales everything by
+    //    up to twice, so it is the one that must stay within maxSize.
     const int maxSide = settings.maxSize / 2;
     // Under a dense scale below 2 each texture's size is rounded up to the pixels that scale to
     // whole ones (2 for 1.5), so that with such a padding every cell, and so every place the
