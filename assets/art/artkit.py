@@ -20,6 +20,7 @@ from __future__ import annotations
 
 import math
 import os
+import re
 
 # A warm, dark plum: the outline of every figure, never pure black.
 PLUM = "#4a1d3f"
@@ -100,6 +101,89 @@ def star_points(cx, cy, outer, inner, count=5, rotation=-90.0):
     return pts
 
 
+_PATH_TOKEN = re.compile(r"[MmLlHhVvCcSsQqTtAaZz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+_PATH_ARGS = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7, "Z": 0}
+
+
+def path_bounds(d: str):
+    """A box (x0, y0, x1, y1) that holds the whole of path `d`: every point and
+    control point, and for an arc the reach of its radii. It may be larger than
+    the drawn shape, never smaller, so it can bound the work of a filter."""
+    tokens = _PATH_TOKEN.findall(d)
+    xs: list[float] = []
+    ys: list[float] = []
+    cx = cy = sx = sy = 0.0
+    command = ""
+    i = 0
+    while i < len(tokens):
+        if tokens[i].isalpha():
+            command = tokens[i]
+            i += 1
+            if command in "Zz":
+                cx, cy = sx, sy
+                continue
+        upper = command.upper()
+        n = _PATH_ARGS[upper]
+        args = [float(t) for t in tokens[i:i + n]]
+        i += n
+        rel = command.islower()
+        if upper == "H":
+            cx = args[0] + (cx if rel else 0.0)
+        elif upper == "V":
+            cy = args[0] + (cy if rel else 0.0)
+        elif upper == "A":
+            ex, ey = args[5] + (cx if rel else 0.0), args[6] + (cy if rel else 0.0)
+            x0, y0, x1, y1 = _arc_ellipse_box(cx, cy, ex, ey, *args[:5])
+            xs += [x0, x1]
+            ys += [y0, y1]
+            cx, cy = ex, ey
+        else:
+            for k in range(0, n, 2):
+                px, py = args[k] + (cx if rel else 0.0), args[k + 1] + (cy if rel else 0.0)
+                xs.append(px)
+                ys.append(py)
+            cx, cy = args[n - 2] + (cx if rel else 0.0), args[n - 1] + (cy if rel else 0.0)
+        xs.append(cx)
+        ys.append(cy)
+        if upper == "M":
+            sx, sy = cx, cy
+            command = "l" if rel else "L"  # further pairs after a move are lines
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def _arc_ellipse_box(x1, y1, x2, y2, rx, ry, rotation, large, sweep):
+    """The box of the whole ellipse an SVG arc runs along (its centre found as
+    SVG's implementation notes find it), which holds the arc."""
+    rx, ry = abs(rx), abs(ry)
+    if rx == 0 or ry == 0:
+        return min(x1, x2), min(y1, y2), max(x1, x2), max(y1, y2)
+    phi = math.radians(rotation)
+    cos, sin = math.cos(phi), math.sin(phi)
+    dx, dy = (x1 - x2) / 2, (y1 - y2) / 2
+    px, py = cos * dx + sin * dy, -sin * dx + cos * dy
+    grow = (px / rx) ** 2 + (py / ry) ** 2
+    if grow > 1:
+        rx, ry = rx * math.sqrt(grow), ry * math.sqrt(grow)
+    num = max(0.0, (rx * ry) ** 2 - (rx * py) ** 2 - (ry * px) ** 2)
+    den = (rx * py) ** 2 + (ry * px) ** 2
+    k = math.sqrt(num / den) if den > 0 else 0.0
+    if bool(large) == bool(sweep):
+        k = -k
+    qx, qy = k * rx * py / ry, -k * ry * px / rx
+    ox, oy = cos * qx - sin * qy + (x1 + x2) / 2, sin * qx + cos * qy + (y1 + y2) / 2
+    hx = math.hypot(rx * cos, ry * sin)
+    hy = math.hypot(rx * sin, ry * cos)
+    return ox - hx, oy - hy, ox + hx, oy + hy
+
+
+def blur_region(bounds, deviation: float):
+    """The region (x, y, width, height) a blur of a shape within `bounds` needs:
+    three deviations round it, past which the blur leaves nothing to see."""
+    x0, y0, x1, y1 = bounds
+    m = deviation * 3 + 1
+    return (math.floor(x0 - m), math.floor(y0 - m), math.ceil(x1 - x0 + 2 * m + 1), math.ceil(y1 - y0 + 2 * m + 1))
+
+
 class Svg:
     """Builds one SVG document: definitions collected once, elements in order."""
 
@@ -162,7 +246,7 @@ class Svg:
     def drop_shadow(self, d: str, dx=3.0, dy=6.0, deviation=3.0, opacity=SHADOW_OPACITY) -> None:
         """A soft shadow of the shape cast down and to the right."""
         self.add(f'<path d="{d}" transform="translate({fmt(dx)} {fmt(dy)})" fill="{PLUM}" '
-                 f'opacity="{fmt(opacity)}" filter="{self.blur(deviation)}"/>')
+                 f'opacity="{fmt(opacity)}" filter="{self.blur(deviation, blur_region(path_bounds(d), deviation))}"/>')
 
     def shaded(self, d: str, colours, outline: float = OUTLINE, shade=(7.0, 7.0), gloss=True,
                gloss_box=None, stroke=PLUM) -> None:
@@ -175,17 +259,25 @@ class Svg:
         # The crescent: the shape in the dark colour, minus the same shape moved
         # up and left, blurred a little so it reads as shading, not a second line.
         mask_id = self.new_id("m")
+        shade_blur = max(sx, sy) * 0.45
+        bounds = path_bounds(d)
+        # Only the dark fill of the shape itself shows through the mask.
+        mx, my, mw, mh = blur_region(bounds, 0.0)
         self.defs.append(
-            f'<mask id="{mask_id}" maskUnits="userSpaceOnUse" x="0" y="0" width="{fmt(self.width)}" height="{fmt(self.height)}">'
+            f'<mask id="{mask_id}" maskUnits="userSpaceOnUse" x="{fmt(mx)}" y="{fmt(my)}" width="{fmt(mw)}" height="{fmt(mh)}">'
             f'<path d="{d}" fill="#fff"/>'
-            f'<path d="{d}" transform="translate({fmt(-sx)} {fmt(-sy)})" fill="#000" filter="{self.blur(max(sx, sy) * 0.45)}"/>'
+            f'<path d="{d}" transform="translate({fmt(-sx)} {fmt(-sy)})" fill="#000" filter="{self.blur(shade_blur, blur_region(bounds, shade_blur))}"/>'
             f'</mask>')
         self.add(f'<g clip-path="{clip}"><path d="{d}" fill="{dark}" mask="url(#{mask_id})" opacity="0.85"/></g>')
         if gloss and gloss_box is not None:
             gx, gy, gw, gh, rot = gloss_box
+            # The turned ellipse stays within the circle of its longer radius.
+            reach = max(gw, gh) / 2
+            gloss_blur = min(gw, gh) * 0.12
+            gloss_region = blur_region((gx - reach, gy - reach, gx + reach, gy + reach), gloss_blur)
             self.add(f'<g clip-path="{clip}"><ellipse cx="{fmt(gx)}" cy="{fmt(gy)}" rx="{fmt(gw / 2)}" ry="{fmt(gh / 2)}" '
                      f'transform="rotate({fmt(rot)} {fmt(gx)} {fmt(gy)})" fill="#fff" opacity="0.55" '
-                     f'filter="{self.blur(min(gw, gh) * 0.12)}"/></g>')
+                     f'filter="{self.blur(gloss_blur, gloss_region)}"/></g>')
         if outline > 0:
             self.add(f'<path d="{d}" fill="none" stroke="{stroke}" stroke-width="{fmt(outline)}" '
                      f'stroke-linejoin="round" stroke-linecap="round"/>')

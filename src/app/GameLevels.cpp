@@ -66,32 +66,49 @@ constexpr const char* kImageAtlases[] = {GAME_ATLASES,      "bg_image",       at
 constexpr const char* kPicesAtlases[] = {GAME_ATLASES, "bg_pices", atlas::kPices};
 constexpr const char* kMemoryAtlases[] = {GAME_ATLASES,    "bg_memory",  atlas::kMemory,    atlas::kAnimals,
                                           atlas::kFlowers, atlas::kSuits, atlas::kVegetables};
-// The menu's level cards show teeth in every look.
-constexpr const char* kMenuAtlases[] = {atlas::kTeeth,     "bg_menu",        atlas::kMenu,      atlas::kUi,
-                                        atlas::kFruits,    atlas::kVegetables, atlas::kFlowers, atlas::kDirty,
-                                        atlas::kBeachSkin, atlas::kBeachParts, atlas::kSuits,   atlas::kAnimals,
-                                        atlas::kHairstyle, atlas::kAccessory};
+// The menu's level cards show teeth in a look of every family, all packed into the menu's looks.
+constexpr const char* kMenuAtlases[] = {atlas::kTeeth, "bg_menu", atlas::kMenu, atlas::kUi, atlas::kMenuLooks};
 constexpr const char* kGymAtlases[] = {GAME_ATLASES, "bg_gym", atlas::kGym, atlas::kHillsKing};
 #undef GAME_ATLASES
+
+// What each scene's pictures may take (normal, "@2x"), in MiB: what its atlas images take today,
+// rounded up to the next MiB, so that a scene that starts to show one more atlas, or an atlas that
+// grows, fails the budget test and is weighed on purpose. The goal for every scene is 64 MiB at
+// "@2x" (a phone's or a browser tab's graphics budget); the games above it still hold the whole
+// look families their teeth are dressed from, and their own atlases, at full density.
+constexpr TextureBudget kIntroBudget{9, 34};
+constexpr TextureBudget kLoadingBudget{3, 10};
+constexpr TextureBudget kFindItemBudget{22, 58};
+constexpr TextureBudget kCleanBudget{29, 93};
+constexpr TextureBudget kTrashBudget{20, 58};
+constexpr TextureBudget kBeachBudget{21, 57};
+constexpr TextureBudget kSuitsBudget{23, 64};
+constexpr TextureBudget kHillsKingBudget{17, 49};
+constexpr TextureBudget kExtraItemBudget{23, 60};
+constexpr TextureBudget kImageBudget{46, 123};
+constexpr TextureBudget kPicesBudget{17, 57};
+constexpr TextureBudget kMemoryBudget{30, 87};
+constexpr TextureBudget kMenuBudget{24, 85};
+constexpr TextureBudget kGymBudget{16, 52};
 
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
 // for the convention every builder keeps); the rows stay in level order, the menu last.
 constexpr std::array<GameLevel, 11> kLevels{{
-    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, kFindItemEffects, kFindItemAtlases},
-    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, kCleanEffects, kCleanAtlases},
-    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, kTrashEffects, kTrashAtlases},
-    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, kBeachEffects, kBeachAtlases},
-    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, kSuitsEffects, kSuitsAtlases},
-    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, kHillsKingEffects, kHillsKingAtlases},
-    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, kExtraItemEffects, kExtraItemAtlases},
-    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects, kImageAtlases},
-    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects, kPicesAtlases},
-    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects, kMemoryAtlases},
-    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases},
+    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, kFindItemEffects, kFindItemAtlases, kFindItemBudget},
+    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, kCleanEffects, kCleanAtlases, kCleanBudget},
+    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, kTrashEffects, kTrashAtlases, kTrashBudget},
+    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, kBeachEffects, kBeachAtlases, kBeachBudget},
+    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, kSuitsEffects, kSuitsAtlases, kSuitsBudget},
+    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, kHillsKingEffects, kHillsKingAtlases, kHillsKingBudget},
+    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, kExtraItemEffects, kExtraItemAtlases, kExtraItemBudget},
+    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects, kImageAtlases, kImageBudget},
+    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects, kPicesAtlases, kPicesBudget},
+    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects, kMemoryAtlases, kMemoryBudget},
+    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases, kMenuBudget, atlas::kMenuLooks},
 }};
 
 constexpr std::array<GameScene, 1> kSceneOnly{{
-    {Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects, kGymAtlases, GAMES_LEVEL::Clean}}};
+    {Gym_General::kSceneName, &Gym_General::BuildScene, kGymEffects, kGymAtlases, kGymBudget, GAMES_LEVEL::Clean}}};
 
 constexpr std::size_t kMiniGames = static_cast<std::size_t>(GAMES_LEVEL::COUNT);
 
@@ -129,6 +146,25 @@ std::span<const char* const> SceneAtlases(std::string_view sceneName) {
         if (sceneName == row.sceneName) return row.atlases;
     }
     return {};
+}
+
+TextureBudget SceneTextureBudget(std::string_view sceneName) {
+    if (sceneName == FirstLoad_General::kSceneName) return kIntroBudget;
+    if (sceneName == Loading_General::kSceneName) return kLoadingBudget;
+    for (const GameLevel& row : kLevels) {
+        if (sceneName == row.sceneName) return row.textureBudget;
+    }
+    for (const GameScene& row : kSceneOnly) {
+        if (sceneName == row.sceneName) return row.textureBudget;
+    }
+    return {};
+}
+
+const char* SceneLooksAtlas(std::string_view sceneName) {
+    for (const GameLevel& row : kLevels) {
+        if (sceneName == row.sceneName) return row.looksAtlas;
+    }
+    return nullptr;
 }
 
 const char* LevelSceneName(GAMES_LEVEL level) {

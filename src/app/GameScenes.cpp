@@ -49,6 +49,8 @@ engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder bui
         AudioController::PreloadSoundEffects(soundEffects, scene, music);
         EnsureSkinRegistry();
         build();
+        // After the build, which may ask for the registry itself: the teeth dress as they start.
+        ServeLooksFrom(SceneLooksAtlas(scene));
     };
 }
 

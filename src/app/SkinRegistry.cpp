@@ -8,7 +8,10 @@
 namespace app {
 
 void EnsureSkinRegistry() {
-    if (TeethSkinInInformation::Instance()) return;
+    if (TeethSkinInInformation* running = TeethSkinInInformation::Instance()) {
+        running->everyLook = nullptr;
+        return;
+    }
     auto* registry = engine::GameObject::Create("TeethSkinInInformation")->AddComponent<TeethSkinInInformation>();
     for (SKIN_INFORMATION_TYPE type : TeethSkinTextureList::RegistryTypes()) {
         Teeth_Skin_Struct entry;
@@ -17,6 +20,12 @@ void EnsureSkinRegistry() {
         entry.skinAtlas = engine::TextureAtlas::Load(entry.name);
         registry->list_SkinStruct.push_back(entry);
     }
+}
+
+void ServeLooksFrom(const char* atlasName) {
+    TeethSkinInInformation* registry = TeethSkinInInformation::Instance();
+    if (!registry) return;
+    registry->everyLook = atlasName ? engine::TextureAtlas::Load(atlasName) : nullptr;
 }
 
 }  // namespace app

@@ -17,7 +17,7 @@ TeethSkinInInformation::Atlas TeethSkinInInformation::FindSkinAtlas(SKIN_INFORMA
 
 TeethSkinInInformation::Atlas TeethSkinInInformation::GetSkinAtlas(SKIN_INFORMATION_TYPE type) const {
     for (const Teeth_Skin_Struct& entry : list_SkinStruct) {
-        if (entry.skinType == type) return entry.skinAtlas;
+        if (entry.skinType == type) return everyLook ? everyLook : entry.skinAtlas;
     }
     return nullptr;
 }

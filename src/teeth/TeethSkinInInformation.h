@@ -27,6 +27,10 @@ public:
 
     // Set in the scene.
     std::vector<Teeth_Skin_Struct> list_SkinStruct;
+    // While set, every family of the registry is served from this one atlas: a scene's own small
+    // atlas of the few looks it shows (the menu's cards), which holds them under the families'
+    // own picture names.
+    Atlas everyLook;
 
 protected:
     void Awake() override;

@@ -21,6 +21,10 @@ inline constexpr const char* kAccessory = "accessory";
 inline constexpr const char* kDirty = "dirty";
 inline constexpr const char* kBeachSkin = "beach_skin";
 inline constexpr const char* kBeachParts = "beach_parts";
+// The few looks the menu's level cards wear, packed from the families above at the half density
+// their small teeth need (assets/art/menu_looks/atlas.json takes them "from" each family): the
+// menu holds it instead of every family's atlas.
+inline constexpr const char* kMenuLooks = "menu_looks";
 // The intro's big mouth.
 inline constexpr const char* kIntro = "intro";
 // Panels and buttons; stars, bubbles, sparkles and confetti; the games' shared pieces (the hint's
@@ -50,9 +54,9 @@ inline constexpr const char* kClean = "clean";
 // the cream, the pictures of the tooth's state.
 inline constexpr const char* kGym = "gym";
 
-inline constexpr std::array<const char*, 24> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
+inline constexpr std::array<const char*, 25> kAll{kTeeth,  kVegetables, kFruits, kFlowers,   kHairstyle,
                                                   kAnimals, kSuits,     kAccessory, kDirty, kBeachSkin,
-                                                  kBeachParts, kIntro,  kUi,     kEffects,  kGames, kMenu,
+                                                  kBeachParts, kMenuLooks, kIntro, kUi, kEffects, kGames, kMenu,
                                                   kMemory, kTrash, kPices, kBeach, kHillsKing, kImage,
                                                   kClean, kGym};
 

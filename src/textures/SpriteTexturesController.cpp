@@ -55,8 +55,9 @@ TexturesContainer* FindByPath(std::vector<TexturesContainer>& cache, const std::
 
 // What is wrong with a decoded atlas image that its atlas's layout contradicts; empty when
 // nothing is (also for an image no layout describes). The layout's rectangles are pixels of
-// the normal image, so the "@2x" image must be exactly twice its size, the normal one exactly
-// its size: another size would show wrong pieces of the picture on every sprite.
+// the normal image, so the "@2x" image must be exactly its atlas's dense scale of that size
+// (twice, or less for a background), the normal one exactly its size: another size would show
+// wrong pieces of the picture on every sprite.
 std::string LayoutMismatch(const std::string& path, const Texture& texture) {
     constexpr std::string_view kDense = "@2x";
     const std::size_t slash = path.rfind('/');
@@ -68,8 +69,8 @@ std::string LayoutMismatch(const std::string& path, const Texture& texture) {
     if (!atlas) return {};  // a bad layout logs for itself
     const std::string normalPath = dense ? path.substr(0, path.size() - kDense.size()) : path;
     if (atlas->ImagePath() != normalPath) return {};
-    const int scale = dense ? 2 : 1;
-    const int wantWidth = atlas->ImageWidth() * scale, wantHeight = atlas->ImageHeight() * scale;
+    const int wantWidth = dense ? atlas->DenseImageWidth() : atlas->ImageWidth();
+    const int wantHeight = dense ? atlas->DenseImageHeight() : atlas->ImageHeight();
     if (texture.Width() == wantWidth && texture.Height() == wantHeight) return {};
     return "the picture is " + std::to_string(texture.Width()) + " x " + std::to_string(texture.Height()) +
            " pixels where its atlas Atlases/" + stem + " gives " + std::to_string(wantWidth) + " x " +

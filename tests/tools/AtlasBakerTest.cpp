@@ -124,6 +124,57 @@ TEST_F(AtlasBake, TheDoubleImageHasEveryTextureAtExactlyTwiceItsNormalRectangle)
     }
 }
 
+// A background needs no more than 1.5 times the normal density on a dense screen: its "@2x"
+// image is then the layout scaled by 1.5, every rectangle and its padding on whole pixels in
+// their own colour (an odd size is rounded up to an even one for it), and the layout says so for
+// the game's check of the image's size.
+TEST_F(AtlasBake, ADenseScaleBelowTwoScalesTheWholeLayoutOntoWholePixels) {
+    const std::vector<Solid> even = {
+        {"wide", 40, 12, {250, 40, 30, 255}}, {"tall", 10, 50, {240, 200, 20, 255}}, {"odd", 33, 17, {20, 200, 60, 255}}};
+    const auto folder = SolidAtlas("even", even, R"({"pixelsPerUnit": 1, "padding": 2, "denseScale": 1.5})");
+    const AtlasDescription atlas = AtlasBaker::Bake(folder, Out());
+    const auto outputs = AtlasBaker::OutputsFor(Out(), "even");
+    const Image dense = PngFile::Read(outputs.image2x);
+    EXPECT_EQ(atlas.denseScale, 1.5);
+    ASSERT_EQ(dense.Width() * 2, atlas.imageSize.width * 3);
+    ASSERT_EQ(dense.Height() * 2, atlas.imageSize.height * 3);
+    for (const auto& texture : atlas.textures) {
+        SCOPED_TRACE(texture.name);
+        const Solid& solid = *std::find_if(even.begin(), even.end(), [&](const Solid& s) { return s.name == texture.name; });
+        EXPECT_EQ(texture.rect.width, (static_cast<int>(solid.width) + 1) / 2 * 2);
+        EXPECT_EQ(texture.rect.height, (static_cast<int>(solid.height) + 1) / 2 * 2);
+        for (int y = (texture.rect.y - 2) * 3 / 2; y < (texture.rect.y + texture.rect.height + 2) * 3 / 2; ++y) {
+            for (int x = (texture.rect.x - 2) * 3 / 2; x < (texture.rect.x + texture.rect.width + 2) * 3 / 2; ++x) {
+                ASSERT_EQ(dense.At(x, y), solid.colour) << "pixel " << x << ", " << y;
+            }
+        }
+    }
+    std::ifstream in(outputs.layout);
+    const nlohmann::json json = nlohmann::json::parse(in);
+    EXPECT_EQ(json.at("denseScale"), 1.5);
+    EXPECT_EQ(AtlasDescription::FromJson(json.dump(), "layout").denseScale, 1.5);
+}
+
+// A scene's packed atlas takes the pictures it names from the atlases beside it, under their own
+// names (so the game finds them as it finds them there), with its own pictures and density; a
+// pattern that matches nothing stops the bake, naming it.
+TEST_F(AtlasBake, PicturesTakenFromOtherAtlasesJoinTheAtlasUnderTheirOwnNames) {
+    SolidAtlas("suits", {{"pirat_top", 40, 12, {250, 40, 30, 255}}, {"pirat_hat", 10, 10, {20, 200, 60, 255}},
+                         {"king_top", 40, 12, {30, 60, 240, 255}}},
+               R"({"pixelsPerUnit": 1})");
+    SolidAtlas("fruits", {{"apple", 8, 8, {240, 200, 20, 255}}}, R"({"pixelsPerUnit": 1})");
+    Write("packed/atlas.json", R"({"pixelsPerUnit": 0.5, "from": {"suits": ["pirat_*"], "fruits": ["apple"]}})");
+    const AtlasDescription atlas = AtlasBaker::Bake(Root() / "packed", Out());
+    std::vector<std::string> names;
+    for (const auto& texture : atlas.textures) names.push_back(texture.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"apple", "pirat_hat", "pirat_top"}));
+    EXPECT_EQ(atlas.textures.back().rect.width, 20);  // at the packed atlas's own density
+
+    Write("stale/atlas.json", R"({"pixelsPerUnit": 1, "from": {"suits": ["pirate_*"]}})");
+    const std::string message = ErrorOf([&] { AtlasBaker::Bake(Root() / "stale", Out()); });
+    EXPECT_TRUE(Contains(message, "\"pirate_*\" matches no picture")) << message;
+}
+
 TEST_F(AtlasBake, WritesTheLayoutTheGameReads) {
     Write("shapes/atlas.json",
           R"({"pixelsPerUnit": 0.5, "maxSize": 1024, "padding": 1, "edgeToEdge": ["button", "a_first"]})");
@@ -300,6 +351,11 @@ TEST_F(AtlasBake, BadSettingsNameTheSettingsFile) {
         {"edge list not a list", R"({"pixelsPerUnit": 1, "edgeToEdge": "only"})", "list of texture names"},
         {"edge list of numbers", R"({"pixelsPerUnit": 1, "edgeToEdge": [3]})", "list of texture names"},
         {"edge list misspelt", R"({"pixelsPerUnit": 1, "edgeToEdge": ["onyl"]})", "'onyl', which is not a texture"},
+        {"dense scale above two", R"({"pixelsPerUnit": 1, "denseScale": 3})", "denseScale must be"},
+        {"dense scale of one", R"({"pixelsPerUnit": 1, "denseScale": 1})", "denseScale must be"},
+        {"dense scale off the pixels", R"({"pixelsPerUnit": 1, "denseScale": 1.25})", "between whole pixels"},
+        {"from not a map", R"({"pixelsPerUnit": 1, "from": ["suits"]})", "from must map"},
+        {"from without patterns", R"({"pixelsPerUnit": 1, "from": {"suits": []}})", "from must map"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const SettingsCase& c = cases[i];

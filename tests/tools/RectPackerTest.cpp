@@ -13,8 +13,8 @@ using baker::PixelRect;
 using baker::PixelSize;
 using baker::RectPacker;
 
-bool IsPowerOfTwo(int v) {
-    return v > 0 && (v & (v - 1)) == 0;
+bool IsWholeSteps(int v) {
+    return v > 0 && v % RectPacker::kSideStep == 0;
 }
 
 PixelRect Grown(const PixelRect& r, int padding) {
@@ -28,8 +28,8 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
 // Every texture keeps its size, owns its padding inside the image, and no two
 // padded rectangles share a pixel.
 void ExpectValidPacking(const std::vector<PixelSize>& sizes, int padding, int maxSide, const Packing& packing) {
-    EXPECT_TRUE(IsPowerOfTwo(packing.imageSize.width)) << packing.imageSize.width;
-    EXPECT_TRUE(IsPowerOfTwo(packing.imageSize.height)) << packing.imageSize.height;
+    EXPECT_TRUE(IsWholeSteps(packing.imageSize.width)) << packing.imageSize.width;
+    EXPECT_TRUE(IsWholeSteps(packing.imageSize.height)) << packing.imageSize.height;
     EXPECT_LE(packing.imageSize.width, maxSide);
     EXPECT_LE(packing.imageSize.height, maxSide);
     ASSERT_EQ(packing.rects.size(), sizes.size());
@@ -99,6 +99,15 @@ TEST(RectPacker, PicksTheSmallestImageThatHoldsTheCells) {
     packing = RectPacker::Pack({{30, 30}, {30, 30}}, 1, 1024);
     ASSERT_TRUE(packing);
     EXPECT_EQ(packing->imageSize, (PixelSize{64, 32}));
+
+    // The image ends where the cells do, in whole steps, not at the next power of two: a 32 x 10
+    // cell in 32 x 12 pixels, three squares in a row of 96 x 32 rather than 64 x 64.
+    packing = RectPacker::Pack({{30, 8}}, 1, 1024);
+    ASSERT_TRUE(packing);
+    EXPECT_EQ(packing->imageSize, (PixelSize{32, 12}));
+    packing = RectPacker::Pack({{30, 30}, {30, 30}, {30, 30}}, 1, 1024);
+    ASSERT_TRUE(packing);
+    EXPECT_EQ(packing->imageSize, (PixelSize{96, 32}));
 
     // A cell exactly as large as the limit fits; one pixel more does not.
     packing = RectPacker::Pack({{1020, 1020}}, 2, 1024);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fnmatch.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,18 @@ std::string Number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
+}
+
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+// The fewest normal pixels that make whole dense ones; 1 when none up to 16 do
+// (the layout check after packing then names the scale).
+int DensePixelStep(double denseScale) {
+    for (int n = 1; n <= 16; ++n) {
+        const double scaled = denseScale * n;
+        if (std::abs(scaled - std::round(scaled)) < 1e-9) return n;
+    }
+    return 1;
 }
 
 std::string AsBytes(const std::vector<std::uint8_t>& bytes) {
@@ -118,8 +131,33 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
     const std::string atlasText = "atlas '" + atlasName + "'";
 
     // 1. Settings and sources.
-    const AtlasSettings settings = AtlasSettings::Load(atlasFolder / "atlas.json");
-    const std::vector<std::filesystem::path> files = SvgFiles(atlasFolder);
+    AtlasSettings settings = AtlasSettings::Load(atlasFolder / "atlas.json");
+    std::vector<std::filesystem::path> files = SvgFiles(atlasFolder);
+    for (const auto& [source, patterns] : settings.from) {
+        std::filesystem::path folder = atlasFolder.lexically_normal();
+        if (folder.filename().empty()) folder = folder.parent_path();
+        const std::filesystem::path sourceFolder = folder.parent_path() / source;
+        const std::vector<std::filesystem::path> sourceFiles = SvgFiles(sourceFolder);
+        // A picture the source marks as running to its border does so here too.
+        const AtlasSettings sourceSettings = AtlasSettings::Load(sourceFolder / "atlas.json");
+        for (const std::string& pattern : patterns) {
+            bool matched = false;
+            for (const auto& file : sourceFiles) {
+                const std::string stem = file.stem().string();
+                if (fnmatch(pattern.c_str(), stem.c_str(), 0) != 0) continue;
+                matched = true;
+                if (std::find(files.begin(), files.end(), file) != files.end()) continue;
+                files.push_back(file);
+                if (sourceSettings.IsEdgeToEdge(stem)) settings.edgeToEdge.push_back(stem);
+            }
+            if (!matched) {
+                throw BakeError((atlasFolder / "atlas.json").string() + ": from \"" + source + "\": \"" + pattern +
+                                "\" matches no picture of " + sourceFolder.string());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.stem().string() < b.stem().string(); });
     if (files.empty()) {
         throw BakeError(atlasFolder.string() + ": " + atlasText + " has no .svg files");
     }
@@ -148,17 +186,22 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
         }
     }
 
-    // 3. Pixel sizes of the normal image. The "@2x" image doubles everything,
-    //    so it is the one that must stay within maxSize.
+    // 3. Pixel sizes of the normal image. The "@2x" image scales everything by
+    //    up to twice, so it is the one that must stay within maxSize.
     const int maxSide = settings.maxSize / 2;
+    // Under a dense scale below 2 each texture's size is rounded up to the pixels that scale to
+    // whole ones (2 for 1.5), so that with such a padding every cell, and so every place the
+    // packer gives it, lands on whole pixels of the dense image too. The picture fills its
+    // rectangle, so a pixel more only samples it a little finer.
+    const int pixelStep = DensePixelStep(settings.denseScale);
     std::vector<PixelSize> sizes;
     for (const auto& texture : textures) {
         const double w = texture->Size().x * settings.pixelsPerUnit;
         const double h = texture->Size().y * settings.pixelsPerUnit;
         // Checked before rounding to int, which a huge size would overflow.
         const bool fits = w + 2 * settings.padding < maxSide + 1 && h + 2 * settings.padding < maxSide + 1;
-        const PixelSize size{fits ? std::max(1, static_cast<int>(std::lround(w))) : 0,
-                             fits ? std::max(1, static_cast<int>(std::lround(h))) : 0};
+        const PixelSize size{fits ? RoundUp(std::max(1, static_cast<int>(std::lround(w))), pixelStep) : 0,
+                             fits ? RoundUp(std::max(1, static_cast<int>(std::lround(h))), pixelStep) : 0};
         if (!fits || size.width + 2 * settings.padding > maxSide || size.height + 2 * settings.padding > maxSide) {
             const std::string units = Number(texture->Size().x) + " x " + Number(texture->Size().y);
             const std::string pixels = Number(2 * w) + " x " + Number(2 * h);
@@ -191,19 +234,40 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
                         ") or split the atlas");
     }
 
+    // The dense image is the same layout scaled by denseScale, so every edge of
+    // it must land on a whole pixel there too: a rounded one would shift the
+    // picture against the rectangle the game cuts out of it.
+    const double dense = settings.denseScale;
+    auto denseInt = [&](int normalPixels) {
+        const double scaled = dense * normalPixels;
+        if (std::abs(scaled - std::round(scaled)) > 1e-9) {
+            throw BakeError((atlasFolder / "atlas.json").string() + ": denseScale " + Number(dense) + " puts " +
+                            std::to_string(normalPixels) + " pixels of " + atlasText +
+                            "'s layout between whole pixels of its \"@2x\" image; choose a scale that does not");
+        }
+        return static_cast<int>(std::lround(scaled));
+    };
+    for (const PixelRect& rect : packing->rects) {
+        for (int v : {rect.x, rect.y, rect.width, rect.height}) denseInt(v);
+    }
+    const int densePadding = denseInt(settings.padding);
+
     // 5. Render each texture once per density straight into its cell. Cells are
     //    disjoint, padding included, so the threads never write the same pixel.
     Image normal(packing->imageSize.width, packing->imageSize.height);
-    Image doubled(2 * packing->imageSize.width, 2 * packing->imageSize.height);
+    Image doubled(denseInt(packing->imageSize.width), denseInt(packing->imageSize.height));
     // Filled in by each texture's own thread; the "@2x" count when that one
     // finds any, as it is the finer.
     std::vector<BorderCount> borders(textures.size());
     ParallelFor(textures.size(), jobs, [&](std::size_t i) {
         const PixelRect& rect = packing->rects[i];
         const bool edgeToEdge = textures[i]->EdgeToEdge() || settings.IsEdgeToEdge(textures[i]->Name());
-        for (int scale : {1, 2}) {
-            Image& target = scale == 1 ? normal : doubled;
-            Image picture = textures[i]->Render(scale * rect.width, scale * rect.height);
+        for (const bool isDense : {false, true}) {
+            Image& target = isDense ? doubled : normal;
+            const PixelRect cell = isDense ? PixelRect{denseInt(rect.x), denseInt(rect.y), denseInt(rect.width),
+                                                       denseInt(rect.height)}
+                                           : rect;
+            Image picture = textures[i]->Render(cell.width, cell.height);
             if (!edgeToEdge) {
                 const BorderCount count = OpaqueBorder(picture);
                 if (count.Any()) {
@@ -211,9 +275,8 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
                 }
             }
             BleedIntoTransparent(picture);
-            target.Blit(picture, scale * rect.x, scale * rect.y);
-            target.Extrude({scale * rect.x, scale * rect.y, scale * rect.width, scale * rect.height},
-                           scale * settings.padding);
+            target.Blit(picture, cell.x, cell.y);
+            target.Extrude(cell, isDense ? densePadding : settings.padding);
         }
     });
 
@@ -243,6 +306,7 @@ AtlasDescription AtlasBaker::Bake(const std::filesystem::path& atlasFolder, cons
     atlas.pixelsPerUnit = settings.pixelsPerUnit;
     atlas.image = "Images/Atlas/" + atlasName;
     atlas.imageSize = packing->imageSize;
+    atlas.denseScale = dense;
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const SvgTexture& texture = *textures[i];
         atlas.textures.push_back({texture.Name(), TextureId(texture.Name()), texture.Size(),

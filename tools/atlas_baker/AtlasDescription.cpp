@@ -45,6 +45,7 @@ std::string AtlasDescription::ToJson() const {
     out += "  \"pixelsPerUnit\": " + Json(pixelsPerUnit).dump() + ",\n";
     out += "  \"image\": " + Json(image).dump() + ",\n";
     out += "  \"imageSize\": " + Ints({imageSize.width, imageSize.height}) + ",\n";
+    if (denseScale != 2.0) out += "  \"denseScale\": " + Json(denseScale).dump() + ",\n";
     out += "  \"textures\": [";
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const AtlasTextureEntry& t = textures[i];
@@ -72,6 +73,7 @@ AtlasDescription AtlasDescription::FromJson(std::string_view text, std::string_v
         atlas.pixelsPerUnit = json.at("pixelsPerUnit").get<double>();
         atlas.image = json.at("image").get<std::string>();
         atlas.imageSize = {json.at("imageSize").at(0).get<int>(), json.at("imageSize").at(1).get<int>()};
+        atlas.denseScale = json.value("denseScale", 2.0);
         for (const nlohmann::json& t : json.at("textures")) {
             AtlasTextureEntry entry;
             entry.name = t.at("name").get<std::string>();

@@ -16,7 +16,7 @@ struct AtlasTextureEntry {
     Vec2d size;
     Vec2d pivotOffset;
     // In pixels of the normal image, origin top-left; the "@2x" rectangle is
-    // exactly twice this.
+    // exactly denseScale times this.
     PixelRect rect;
 };
 
@@ -25,13 +25,16 @@ struct AtlasTextureEntry {
 //    "imageSize": [1024, 1024],
 //    "textures": [{"name": "button_home", "id": "5f3a9c1e", "size": [160.0, 160.0],
 //                  "pivotOffset": [0.0, 0.0], "rect": [x, y, w, h]}, ...]}
-// imageSize is the normal image's; textures are sorted by name.
+// imageSize is the normal image's; textures are sorted by name. An atlas whose
+// "@2x" image is not twice the normal one says by how much: "denseScale": 1.5
+// after imageSize (left out when it is 2).
 struct AtlasDescription {
     std::string name;
     double pixelsPerUnit = 0.0;
     // The resource path of the normal image; the "@2x" one adds that suffix.
     std::string image;
     PixelSize imageSize;
+    double denseScale = 2.0;
     std::vector<AtlasTextureEntry> textures;
 
     // One texture a line, so that a change of layout reads well in a diff.

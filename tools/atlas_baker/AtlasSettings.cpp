@@ -40,6 +40,27 @@ AtlasSettings AtlasSettings::Load(const std::filesystem::path& file) {
                 throw BakeError(file.string() + ": padding must be a whole number from 0 to 64");
             }
             settings.padding = value.get<int>();
+        } else if (key == "denseScale") {
+            if (!value.is_number() || !(value.get<double>() > 1.0 && value.get<double>() <= 2.0)) {
+                throw BakeError(file.string() + ": denseScale must be a number above 1 and at most 2");
+            }
+            settings.denseScale = value.get<double>();
+        } else if (key == "from") {
+            auto bad = [&] {
+                return BakeError(file.string() + ": from must map atlas folder names to lists of picture name patterns");
+            };
+            if (!value.is_object()) throw bad();
+            for (const auto& [atlas, patterns] : value.items()) {
+                if (atlas.empty() || atlas.find('/') != std::string::npos || !patterns.is_array() || patterns.empty()) {
+                    throw bad();
+                }
+                std::vector<std::string> names;
+                for (const auto& pattern : patterns) {
+                    if (!pattern.is_string() || pattern.get<std::string>().empty()) throw bad();
+                    names.push_back(pattern.get<std::string>());
+                }
+                settings.from.emplace_back(atlas, std::move(names));
+            }
         } else if (key == "edgeToEdge") {
             if (!value.is_array()) {
                 throw BakeError(file.string() + ": edgeToEdge must be a list of texture names");
@@ -52,7 +73,7 @@ AtlasSettings AtlasSettings::Load(const std::filesystem::path& file) {
             }
         } else {
             throw BakeError(file.string() + ": unknown setting \"" + key +
-                            "\" (known: pixelsPerUnit, maxSize, padding, edgeToEdge)");
+                            "\" (known: pixelsPerUnit, maxSize, padding, denseScale, edgeToEdge, from)");
         }
     }
     if (!hasPixelsPerUnit) {

@@ -262,8 +262,9 @@ std::vector<std::filesystem::path> ContactSheet::WriteAll(const std::filesystem:
         std::stringstream text;
         text << in.rdbuf();
         const AtlasDescription atlas = AtlasDescription::FromJson(text.str(), layout.string());
+        // The "@2x" image shows the finer detail, when it is a whole multiple of the layout.
         std::filesystem::path imageFile = assetDir / (atlas.image + "@2x.png");
-        if (!std::filesystem::exists(imageFile)) {
+        if (!std::filesystem::exists(imageFile) || atlas.denseScale != 2.0) {
             imageFile = assetDir / (atlas.image + ".png");
         }
         const Image image = PngFile::Read(imageFile);

@@ -9,7 +9,7 @@
 
 namespace baker {
 
-// RGBA PNG files with straight alpha, through stb_image_write and stb_image.
+// RGBA PNG files with straight alpha: written with zlib, read with stb_image.
 class PngFile {
 public:
     static std::vector<std::uint8_t> Encode(const Image& image);

@@ -67,12 +67,30 @@ std::optional<Packing> RectPacker::Pack(const std::vector<PixelSize>& sizes, int
     std::sort(candidates.begin(), candidates.end(),
               [&](const PixelSize& a, const PixelSize& b) { return key(a) < key(b); });
 
+    // Each candidate that holds the cells is cut down to what they cover, rounded up to whole
+    // steps of kSideStep, and the smallest result wins: a power of two is what the packer
+    // searches, not what the image needs to be, and the space past the last cell would only
+    // hold memory at run time (a third of an atlas, often). The first of equal area wins.
+    std::optional<Packing> best;
+    std::int64_t bestArea = 0;
     for (const PixelSize& candidate : candidates) {
-        if (auto rects = PackInto(sizes, padding, candidate)) {
-            return Packing{candidate, std::move(*rects)};
+        auto rects = PackInto(sizes, padding, candidate);
+        if (!rects) continue;
+        int right = 1;
+        int bottom = 1;
+        for (const PixelRect& r : *rects) {
+            right = std::max(right, r.x + r.width + padding);
+            bottom = std::max(bottom, r.y + r.height + padding);
+        }
+        auto step = [](int side, int limit) { return std::min(limit, (side + kSideStep - 1) / kSideStep * kSideStep); };
+        const PixelSize trimmed{step(right, candidate.width), step(bottom, candidate.height)};
+        const std::int64_t trimmedArea = static_cast<std::int64_t>(trimmed.width) * trimmed.height;
+        if (!best || trimmedArea < bestArea) {
+            best = Packing{trimmed, std::move(*rects)};
+            bestArea = trimmedArea;
         }
     }
-    return std::nullopt;
+    return best;
 }
 
 }  // namespace baker

@@ -1,6 +1,7 @@
 // atlas_baker: bakes one folder of SVG textures into a texture atlas, or draws
 // contact sheets of baked atlases for review.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::printf("%s: %zu textures, %d x %d (@2x %d x %d), %.2f s\n", atlas.name.c_str(),
                         atlas.textures.size(), atlas.imageSize.width, atlas.imageSize.height,
-                        2 * atlas.imageSize.width, 2 * atlas.imageSize.height, seconds);
+                        static_cast<int>(std::lround(atlas.denseScale * atlas.imageSize.width)),
+                        static_cast<int>(std::lround(atlas.denseScale * atlas.imageSize.height)), seconds);
         }
         return 0;
     } catch (const baker::BakeError& error) {

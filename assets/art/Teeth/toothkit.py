@@ -324,15 +324,25 @@ def rng(name: str) -> random.Random:
     return random.Random(seed)
 
 
+# The look families a tooth wears. Teeth are laid out small (0.15 of their art in the games), so
+# even a 2048x1536 screen shows these pictures at under 0.3 pixels a unit: an "@2x" image at 1.5
+# times the normal density (0.375) holds all they show, in a little over half the memory of 2.
+WORN_FAMILIES = {"accessory", "animals", "beach_parts", "beach_skin", "dirty", "flowers", "fruits", "hairstyle",
+                 "suits", "vegetables"}
+
+
 def write_atlas_json(folder: str, pixels_per_unit: float, edge_to_edge=()):
     """The atlas's settings. `edge_to_edge` names the pictures meant to run to
     their border (see ../README.md); the bake refuses any other picture whose
-    border is opaque."""
+    border is opaque. A worn family's "@2x" image is 1.5 times the normal one."""
+    dense = ""
+    if os.path.basename(os.path.normpath(folder)) in WORN_FAMILIES:
+        dense = ', "denseScale": 1.5'
     edges = ""
     if edge_to_edge:
         edges = ', "edgeToEdge": [' + ", ".join(f'"{name}"' for name in sorted(edge_to_edge)) + "]"
     with open(os.path.join(folder, "atlas.json"), "w", encoding="utf-8") as out:
-        out.write(f'{{"pixelsPerUnit": {pixels_per_unit}, "maxSize": 4096, "padding": 2{edges}}}\n')
+        out.write(f'{{"pixelsPerUnit": {pixels_per_unit}, "maxSize": 4096, "padding": 2{dense}{edges}}}\n')
 
 
 def clean_svgs(folder: str):

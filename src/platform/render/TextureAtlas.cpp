@@ -110,6 +110,10 @@ std::shared_ptr<const TextureAtlas> TextureAtlas::Parse(const std::string& json,
         const Json& imageSize = List(Member(doc, "imageSize", "the atlas"), 2, "\"imageSize\"");
         atlas->imageWidth_ = Whole(imageSize[0], 1, kMaxImageSide, "\"imageSize\" width");
         atlas->imageHeight_ = Whole(imageSize[1], 1, kMaxImageSide, "\"imageSize\" height");
+        if (const auto dense = doc.find("denseScale"); dense != doc.end()) {
+            atlas->denseScale_ = Real(*dense, 1.0, 2.0, "\"denseScale\"");
+            if (atlas->denseScale_ <= 1.0f) throw LayoutError("\"denseScale\": must be above 1");
+        }
         const Json& textures = Member(doc, "textures", "the atlas");
         if (!textures.is_array()) throw LayoutError("\"textures\": expected a list, found " + Shown(textures));
         for (const Json& t : textures) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     int ImageWidth() const { return imageWidth_; }
     int ImageHeight() const { return imageHeight_; }
+    // Pixels of the "@2x" image per pixel of the normal one: 2, or less for pictures no dense
+    // screen shows at twice the normal density (the backgrounds).
+    float DenseScale() const { return denseScale_; }
+    // The "@2x" image's size in pixels.
+    int DenseImageWidth() const { return static_cast<int>(std::lround(denseScale_ * static_cast<float>(imageWidth_))); }
+    int DenseImageHeight() const { return static_cast<int>(std::lround(denseScale_ * static_cast<float>(imageHeight_))); }
 
     // The texture id of a name; empty when the atlas has no such texture. Lives as long as the atlas.
     const std::string& GetTextureId(const std::string& name) const;
@@ -50,6 +57,7 @@ private:
     float pixelsPerUnit_ = 1.0f;
     int imageWidth_ = 1;
     int imageHeight_ = 1;
+    float denseScale_ = 2.0f;
     std::vector<AtlasTexture> textures_;
     std::map<std::string, int> byName_;
     std::map<std::string, int> byId_;

@@ -41,6 +41,13 @@ TEST(TextureAtlasTest, MalformedDataIsRefusedWithAReasonThatSaysWhere) {
     std::string fits;
     ASSERT_NE(TextureAtlas::Parse(layout(size, texture("a", "[54, 22, 10, 10]")), fits), nullptr)
         << "a rectangle touching the image's far corner fits: " << fits;
+    // Without a dense scale the "@2x" image is twice the normal one; a background's says less.
+    const auto doubled = TextureAtlas::Parse(layout(size, ""), fits);
+    const auto scaled = TextureAtlas::Parse(layout(size + R"(, "denseScale": 1.5)", ""), fits);
+    ASSERT_NE(scaled, nullptr) << fits;
+    EXPECT_EQ(doubled->DenseImageWidth(), 128);
+    EXPECT_EQ(scaled->DenseImageWidth(), 96);
+    EXPECT_EQ(scaled->DenseImageHeight(), 48);
 
     struct Case {
         std::string json;
@@ -54,6 +61,9 @@ TEST(TextureAtlasTest, MalformedDataIsRefusedWithAReasonThatSaysWhere) {
         {layout(R"("imageSize": [64.5, 10])", ""), "expected a whole number"},
         {layout(R"("imageSize": [99999999999, 10])", ""), "\"imageSize\" width"},
         {layout(R"("imageSize": [64])", ""), "\"imageSize\""},
+        {layout(size + R"(, "denseScale": 1)", ""), "\"denseScale\": must be above 1"},
+        {layout(size + R"(, "denseScale": 2.5)", ""), "\"denseScale\": 2.5 is outside"},
+        {layout(size + R"(, "denseScale": "1.5")", ""), "\"denseScale\": expected a number"},
         {layout(size, R"({"name": 3})"), "texture 1 \"name\""},
         {layout(size, texture("a", "[2147483600, 0, 100, 10]")), "texture 1 \"a\" \"rect\" x"},
         {layout(size, texture("a", "[60, 0, 2147483647, 10]")), "texture 1 \"a\" \"rect\" width"},
