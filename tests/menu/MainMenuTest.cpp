@@ -177,7 +177,7 @@ TEST(MainMenuTest, InAMiniGameTheBackKeyGoesHomeLikeTheHomeButton) {
     m.bench.Seconds(3.5f);
     ASSERT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "FindItem");
     m.bench.Seconds(1.5f);
-    m.Key(Key::Escape, 0.5f);
+    m.Key(Key::Escape, 0.7f);  // the button's press, then the fade to the cover
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Loading");
     m.bench.Seconds(3.0f);
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Menu");
