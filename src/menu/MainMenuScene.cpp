@@ -140,7 +140,7 @@ void MainMenu_General::BuildScene() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetPosition({0, 0, -100});
     cameraObject->AddComponent<Camera>()->SetBackgroundColor({0.62f, 0.82f, 0.9f, 1.0f});
-    SceneArt::Sprite("bg_menu", "bg_menu", {0, 0, 100});
+    SceneArt::Background("bg_menu", "bg_menu", {0, 0, 100});
 
     GameObject* root = GameObject::Create("Menu");
     auto* menu = root->AddComponent<MainMenu_General>();
