@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 
-from artkit import (BLUE, CREAM, GREEN, GREY, ORANGE, OUTLINE, PEACH, PINK, PLUM, PURPLE, RED, YELLOW,  # noqa: E402
+from artkit import (BLUE, CREAM, GREEN, GREY, ORANGE, OUTLINE, PINK, PLUM, PURPLE, RED, YELLOW,  # noqa: E402
                     Svg, ellipse_path, fmt, rounded_polygon, star_points, points_path)
 
 _spec = importlib.util.spec_from_file_location("ui_art", os.path.join(HERE, "..", "ui", "make.py"))
@@ -30,6 +30,10 @@ round_rect_path = ui.round_rect_path
 TEAL = ("#b6f2e6", "#45c7b0", "#2a9686")
 FB_BLUE = ("#aac4ff", "#4a78e0", "#2f52b0")
 VK_BLUE = ("#b4dcff", "#3f8fe0", "#2a66b0")
+# Two card colours of their own, so no two cards share a colour: the hill's sandy caramel (the
+# peach stood too near the first card's orange) and Memory's lime (its pink was Image's).
+CARAMEL = ("#f5d6ae", "#d39a5c", "#a66a34")
+LIME = ("#e8f8a4", "#b9dc3e", "#86a823")
 
 
 # --- Round functional buttons ------------------------------------------------
@@ -325,11 +329,11 @@ CARDS = [
     ("trash", GREEN, "#eefbdc", emblem_trash),
     ("beach", YELLOW, "#e0f7ff", emblem_beach),
     ("suits", RED, "#ffe9e4", emblem_suits),
-    ("hillsKing", PEACH, "#fff3dc", emblem_hillsKing),
+    ("hillsKing", CARAMEL, "#fff3dc", emblem_hillsKing),
     ("extraItem", TEAL, "#e2faf4", emblem_extraItem),
     ("image", PINK, "#ffeef6", emblem_image),
     ("pices", PURPLE, "#f1e8ff", emblem_pices),
-    ("memory", ("#ffc8d8", "#f27aa0", "#c74f78"), "#fff0f4", emblem_memory),
+    ("memory", LIME, "#f6fde2", emblem_memory),
 ]
 
 
