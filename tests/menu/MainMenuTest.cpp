@@ -64,6 +64,7 @@ TEST(MainMenuTest, TheMusicSwitchHasTheChildsCornerAndTheGrownUpsButtonsTheirOwn
     const std::pair<int, int> screens[] = {{2048, 1536}, {1920, 1080}, {2400, 1080}};
     for (const auto& [width, height] : screens) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
+        UsefulFeatures::ResetForTests();  // the layouts measure this shape, not the last one's
         MenuBench m(width, height);
         m.OpenMenu();
         const Camera* camera = Camera::Main();
