@@ -150,6 +150,21 @@ void TextMesh::Rasterise(const Key& requested) const {
         outline = outline > 0 ? std::max(1, outline * smaller / size) : 0;
         size = smaller;
     }
+    // The Cyrillic font keeps room above and below its letters for the stacked marks of scripts the
+    // game never shows, half as tall again as its letters: its line box is taken from the ink of its
+    // tallest Russian letters instead (the dots of "Ё" to the tail of "Щ" and "у"), with clear rows
+    // round it, so its text is not set smaller than the game's font for room it never uses.
+    int trimTop = 0;
+    if (requested.font == kCyrillicFont) {
+        const auto [first, last] = InkRows(font->RenderLine("ЁЙЩДрудб", size, outline));
+        if (first <= last) {
+            const int clear = ClearRows(size);
+            trimTop = std::max(0, first - clear);
+            lineHeight = last - first + 1 + 2 * clear;
+            skip = static_cast<int>(std::lround(static_cast<float>(lineHeight) * requested.lineSpacing));
+            height = skip * static_cast<int>(lines.size() - 1) + lineHeight;
+        }
+    }
     // Each line's pictures, and where its ink begins and ends (the outline's, when it has one).
     std::vector<Font::Bitmap> fills, strokes;
     std::vector<int> tops;
@@ -158,7 +173,9 @@ void TextMesh::Rasterise(const Key& requested) const {
         fills.push_back(font->RenderLine(lines[i], size, 0));
         strokes.push_back(outline > 0 ? font->RenderLine(lines[i], size, outline) : Font::Bitmap{});
         // The outline's picture sits on the line's top, the fill's `outline` further in: the same ink.
-        const auto [first, last] = InkRows(outline > 0 ? strokes.back() : fills.back());
+        auto [first, last] = InkRows(outline > 0 ? strokes.back() : fills.back());
+        first -= trimTop;
+        last -= trimTop;
         // A line goes the font's line height below the one above, and further when the marks of
         // its capitals (the dots of "Ё", the accent of "É") would reach the descenders above them.
         int top = i == 0 ? 0 : tops.back() + skip;
@@ -181,7 +198,7 @@ void TextMesh::Rasterise(const Key& requested) const {
         int left = 0;
         if (requested.alignment == Alignment::Center) left = (width - lineWidth) / 2;
         if (requested.alignment == Alignment::Right) left = width - lineWidth;
-        const int top = kPad + tops[i];
+        const int top = kPad + tops[i] - trimTop;
         Blit(fills[i], kPad + left + outline, top + outline, texW, texH, fill);
         if (outline > 0) Blit(strokes[i], kPad + left, top, texW, texH, stroke);
     }
