@@ -109,7 +109,21 @@ void CameraFadeController::FadeOut(Component* guard, actionCameraFade onActionSt
     FadeOut(Guarded(guard, std::move(onActionStart)), Guarded(guard, std::move(onActionComplete)));
 }
 
-void CameraFadeController::SetColor(float _to) {
+void CameraFadeController::FadeIn(Component* guard, float seconds, actionCameraFade onActionComplete) {
+    _onActionStart = nullptr;
+    _onActionComplete = Guarded(guard, std::move(onActionComplete));
+    SetColor(1.0f, seconds);
+}
+
+void CameraFadeController::FadeOut(Component* guard, float seconds, actionCameraFade onActionComplete) {
+    _onActionStart = nullptr;
+    _onActionComplete = Guarded(guard, std::move(onActionComplete));
+    SetColor(0.0f, seconds);
+}
+
+void CameraFadeController::SetColor(float _to) { SetColor(_to, _cameraFadeTime); }
+
+void CameraFadeController::SetColor(float _to, float seconds) {
     // Without a cover the fade still runs its time and calls back: whoever waits on it goes on.
     if (SpriteRenderer* sprite = _spriteRenderer.Get()) {
         sprite->SetEnabled(true);
@@ -118,7 +132,7 @@ void CameraFadeController::SetColor(float _to) {
     }
     // A new fade replaces a running one: its completion never runs.
     Tween::Stop(Owner());
-    Tween::Value(Owner(), Alpha(), _to, _cameraFadeTime)
+    Tween::Value(Owner(), Alpha(), _to, seconds)
         .SetEase(Ease::Linear)
         .SetIgnoreTimeScale()
         .OnStart(this, [this] { OnColor_Start(); })

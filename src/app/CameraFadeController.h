@@ -27,6 +27,10 @@ public:
     void FadeOut(actionCameraFade onActionStart, actionCameraFade onActionComplete);
     void FadeOut(engine::Component* guard, actionCameraFade onActionComplete);
     void FadeOut(engine::Component* guard, actionCameraFade onActionStart, actionCameraFade onActionComplete);
+    // The same with a time of their own: a scene change's quick fades, which must not keep a child
+    // waiting as long as the intro's slow one.
+    void FadeIn(engine::Component* guard, float seconds, actionCameraFade onActionComplete);
+    void FadeOut(engine::Component* guard, float seconds, actionCameraFade onActionComplete);
 
     float Alpha() const;
 
@@ -44,6 +48,7 @@ protected:
 
 private:
     void SetColor(float _to);
+    void SetColor(float _to, float seconds);
     void OnColor_Start();
     void OnColor_Update(float val);
     void OnColor_Complete();

@@ -88,7 +88,7 @@ constexpr TextureBudget kExtraItemBudget{23, 60};
 constexpr TextureBudget kImageBudget{46, 123};
 constexpr TextureBudget kPicesBudget{17, 57};
 constexpr TextureBudget kMemoryBudget{30, 87};
-constexpr TextureBudget kMenuBudget{24, 85};
+constexpr TextureBudget kMenuBudget{25, 89};
 constexpr TextureBudget kGymBudget{16, 52};
 
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder

@@ -21,7 +21,9 @@ void FirstLoad_General::BuildScene() {
     cameraObject->SetPosition({0, 0, -100});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetOrthographicSize(386.0f);
-    camera->SetBackgroundColor({0.99f, 0.80f, 0.78f, 1.0f});
+    // The skin's own colour at its sides (#ffcdb2), so a view wider than the face's backdrop
+    // (21:9, 32:9) goes on in skin instead of showing a pink bar at either end.
+    camera->SetBackgroundColor({1.0f, 0.804f, 0.698f, 1.0f});
 
     // The face needs a view about 1560 units wide, cheeks included; a narrower screen (16:9
     // shows 1370, 4:3 1030) gets it smaller, so the cheeks and lips stay inside the view.

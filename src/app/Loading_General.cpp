@@ -1,6 +1,7 @@
 #include "app/Loading_General.h"
 
 #include "app/GameLevels.h"
+#include "app/SceneChange.h"
 #include "audio/AudioController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +16,7 @@ GAMES_LEVEL Loading_General::prevLoadingLevel = GAMES_LEVEL::none;
 std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) { return app::LevelSceneName(level); }
 
 void Loading_General::Start() {
+    SceneChange::Arrive(this);
     Loading();
     timeBegin = Time::FixedTime();
 }
@@ -50,12 +52,18 @@ Routine Loading_General::LoadScene() {
 
 void Loading_General::OnChangeSceneStart() {
     AudioController::Instance()->StopAll();
-    const float remaining = timeBegin + 2.0f - Time::FixedTime();
+    // The level comes out of the cover no sooner than 2 s after this scene began: the fade to the
+    // cover starts early enough to end there.
+    const float remaining = timeBegin + 2.0f - SceneChange::kFadeSeconds - Time::FixedTime();
     if (remaining <= 0.0f) {
-        ActivateScene();
+        CoverAndActivate();
     } else {
-        Invoke("ActivateScene", remaining, [this] { ActivateScene(); });
+        Invoke("CoverAndActivate", remaining, [this] { CoverAndActivate(); });
     }
+}
+
+void Loading_General::CoverAndActivate() {
+    SceneChange::Leave(this, [this] { ActivateScene(); });
 }
 
 void Loading_General::ChangeScene() { OnChangeSceneStart(); }

@@ -36,5 +36,6 @@ private:
     void Loading();
     engine::Routine LoadScene();
     void OnChangeSceneStart();
+    void CoverAndActivate();
     void ActivateScene();
 };

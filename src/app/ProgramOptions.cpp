@@ -148,7 +148,7 @@ std::string ProgramOptions::ManPage(bool developerBuild) {
            "clean, trash, beach, suits, memory, puzzle and more), played with the mouse or a finger. "
            "It runs in a window or in full screen.\n"
            ".PP\n"
-           "The buttons behind the small sum in the menu (the rating, the makers' other games, mail) are "
+           "The buttons behind the grown-ups' question in the menu (the rating, the makers' other games, mail) are "
            "for grown-ups. The game holds still while its window has no focus.\n";
     out += ".SH KEYS\n"
            ".TP\n.B F11\\fR, \\fBAlt+Enter\nfull screen on or off\n"

@@ -48,6 +48,26 @@ engine::GameObject* Sprite(const std::string& atlas, const std::string& texture,
     return o;
 }
 
+engine::GameObject* Background(const std::string& atlas, const std::string& texture, const engine::Vec3& position) {
+    engine::GameObject* o = Sprite(atlas, texture, position);
+    MirrorSides(o);
+    return o;
+}
+
+void MirrorSides(engine::GameObject* picture) {
+    const auto* sprite = picture->GetComponent<engine::AtlasSprite>();
+    if (!sprite || !sprite->Atlas()) return;
+    const float width = sprite->Size().x;
+    for (const float side : {-1.0f, 1.0f}) {
+        // Mirrored, the copy's edge is the picture's own edge, so the join never shows.
+        engine::GameObject* copy = engine::GameObject::Create(picture->Name() + (side < 0.0f ? "_left" : "_right"), picture);
+        copy->SetLocalPosition({side * width, 0.0f, 0.0f});
+        auto* mirrored = copy->AddComponent<engine::AtlasSprite>();
+        mirrored->Set(sprite->Atlas(), sprite->TextureName());
+        mirrored->SetScale({-1.0f, 1.0f});
+    }
+}
+
 engine::GameObject* Band(const std::string& name, const engine::Vec3& centre, const engine::Vec2& size, std::uint32_t rgba,
                          engine::GameObject* parent) {
     engine::GameObject* o = engine::GameObject::Create(name, parent);

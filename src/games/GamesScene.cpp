@@ -29,7 +29,7 @@ GameObject* Camera(const Rgba& background) {
 GameObject* Background(const std::string& scene) {
     std::string name = "bg_";
     for (char c : scene) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return SceneArt::Sprite(name, name, {0, 0, 100});
+    return SceneArt::Background(name, name, {0, 0, 100});
 }
 
 TouchableObjectController* Dispatcher(touchType useTouchBy) {

@@ -5,6 +5,7 @@
 
 #include "app/DeveloperKeys.h"
 #include "app/Loading_General.h"
+#include "app/SceneChange.h"
 #include "app/SceneArt.h"
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
@@ -88,8 +89,10 @@ void Games_General::OnDestroy() {
 }
 
 void Games_General::Start() {
-    // 1. The screen's images for every placeholder of the scene.
+    // 1. The screen's images for every placeholder of the scene, and the scene comes out of the
+    // cover it was reached through.
     SpriteTexturesController::ChangeAllTexturesInScene();
+    SceneChange::Arrive(this);
     // 2. The level's music, faded up from silence.
     PlaySound();
     // 3. The game prepares its scene.
@@ -282,9 +285,12 @@ void Games_General::OnBtnMainMenuUp(ButtonsMain* button) {
 void Games_General::OnLoadMainMenu() { LoadLevel(GAMES_LEVEL::Menu); }
 
 void Games_General::LoadLevel(GAMES_LEVEL level) {
-    SpriteTexturesController::removeAllTextures();
     Loading_General::loadingLevel = level;
-    Engine::Current().Scenes().LoadScene(Loading_General::kSceneName);
+    // The pictures go only once the cover hides them.
+    SceneChange::Leave(instance, [] {
+        SpriteTexturesController::removeAllTextures();
+        Engine::Current().Scenes().LoadScene(Loading_General::kSceneName);
+    });
 }
 
 TouchableObjectController* Games_General::Dispatcher() const { return script_TouchableObjectController.Get(); }

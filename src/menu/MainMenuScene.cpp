@@ -43,6 +43,16 @@ constexpr float kPanelHeight = 440.0f;
 constexpr int kLevels = 10;
 // Room at either end of the row of cards, inside the list item.
 constexpr float kRowMargin = 20.0f;
+// The buttons below the cards: their height, and their distance from the view's sides.
+constexpr float kButtonsY = -300.0f;
+constexpr float kHalfView = 384.0f;
+constexpr float kCornerInset = 24.0f;
+// The grown-ups' buttons on their tray (assets/art/menu/make.py draws the lock at its left end):
+// 92 units across, 8 mm on a 6.5-inch phone, more than the 7 mm a grown-up's finger needs, and
+// apart enough that one press never reaches two.
+constexpr float kGrownUpScale = 0.92f;
+constexpr float kGrownUpPitch = 104.0f;
+constexpr float kGrownUpFirstX = -60.0f;
 constexpr float kItemWidth = kLevels * kCardPitch + 2.0f * kRowMargin;
 constexpr float kPanelWidth = kItemWidth + MainMenu_General::kPanelOverhang;
 
@@ -111,20 +121,23 @@ void BuildLevelCard(GameObject* panel, int index, const LevelCard& c) {
     };
 }
 
-MainMenu_FunctionalButton* BuildFunctionalButton(GameObject* parent, const char* texture,
-                                                 MainMenu_FunctionalButton::BUTTON_TYPE type, float y) {
-    GameObject* o = SceneArt::Sprite(PopUpTemplate::kAtlas, texture, {0, y, -5}, parent);
-    o->SetName(std::string("button_") + texture);
+// The object is "button_" and `name`, whatever picture it shows.
+MainMenu_FunctionalButton* BuildFunctionalButton(GameObject* parent, const char* name, const char* texture,
+                                                 MainMenu_FunctionalButton::BUTTON_TYPE type, const Vec3& at, float scale,
+                                                 bool breathes) {
+    GameObject* o = SceneArt::Sprite(PopUpTemplate::kAtlas, texture, at, parent);
+    o->SetName(std::string("button_") + name);
     // Drawn smaller than its art; the transform is the breathing's and the press swell's.
-    o->GetComponent<AtlasSprite>()->SetScale({0.8f, 0.8f});
+    o->GetComponent<AtlasSprite>()->SetScale({scale, scale});
     auto* button = o->AddComponent<MainMenu_FunctionalButton>();
     button->useTouchBy = touchType::touchTestBy_mesh;
-    button->IsAnimation = true;
+    button->IsAnimation = breathes;
     button->selfButtonType = type;
     button->selfSprite = o->GetComponent<AtlasSprite>();
     if (button->OpensGate()) {
         // The calm sign that the gate waits: a small clock on the button's shoulder.
-        GameObject* clock = SceneArt::Sprite(PopUpTemplate::kAtlas, "clock", {44, 42, -1}, o);
+        GameObject* clock = SceneArt::Sprite(PopUpTemplate::kAtlas, "clock", {34, 34, -1}, o);
+        clock->SetLocalScale({0.6f, 0.6f, 1.0f});
         SceneArt::Sprite(PopUpTemplate::kAtlas, "clock_hand", {0, 0, -0.1f}, clock)->SetName("hand");
         clock->SetActive(false);
         button->waitClock = clock;
@@ -140,7 +153,7 @@ void MainMenu_General::BuildScene() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetPosition({0, 0, -100});
     cameraObject->AddComponent<Camera>()->SetBackgroundColor({0.62f, 0.82f, 0.9f, 1.0f});
-    SceneArt::Sprite("bg_menu", "bg_menu", {0, 0, 100});
+    SceneArt::Background("bg_menu", "bg_menu", {0, 0, 100});
 
     GameObject* root = GameObject::Create("Menu");
     auto* menu = root->AddComponent<MainMenu_General>();
@@ -176,14 +189,25 @@ void MainMenu_General::BuildScene() {
     menu->script_LevelPanel = panel;
     for (int i = 0; i < kLevels; ++i) BuildLevelCard(panelObject, i, kCards[static_cast<std::size_t>(i)]);
 
-    // Along the bottom, left to right; the layout spreads them over the width.
+    // The child's music switch, large and breathing, in the lower left corner; the grown-ups' mail and
+    // pages apart from it in the lower right, small and still on their lock-marked tray.
     GameObject* row = GameObject::Create("FunctionalButtons", root);
     using Type = MainMenu_FunctionalButton::BUTTON_TYPE;
-    constexpr float kRowY = -300.0f;
+    MainMenu_FunctionalButton* music = BuildFunctionalButton(row, "music_on", "music_on", Type::MUSIC, {0, kButtonsY, -5}, 0.8f, true);
+    SceneArt::PinToCorner(music->Owner(), {-1, -1}, {kCornerInset + music->Width() / 2.0f, kButtonsY + kHalfView});
+    GameObject* tray = SceneArt::Sprite(PopUpTemplate::kAtlas, "grownup_tray", {0, kButtonsY, -4}, row);
+    tray->SetName("GrownUps");
+    const float trayHalf = tray->GetComponent<AtlasSprite>()->Size().x / 2.0f;
+    SceneArt::PinToCorner(tray, {1, -1}, {kCornerInset + trayHalf, kButtonsY + kHalfView});
+    buttons->grownUpCorner = tray;
+    auto grownUp = [tray](const char* name, const char* texture, Type type, int place) {
+        const float x = kGrownUpFirstX + kGrownUpPitch * static_cast<float>(place);
+        return BuildFunctionalButton(tray, name, texture, type, {x, 0, -1}, kGrownUpScale, false);
+    };
     buttons->list_Buttons = {
-        BuildFunctionalButton(row, "mail", Type::EMAIL, kRowY),
-        BuildFunctionalButton(row, "page_vk", Type::VK, kRowY),
-        BuildFunctionalButton(row, "page_fb", Type::FB, kRowY),
-        BuildFunctionalButton(row, "music_on", Type::MUSIC, kRowY),
+        grownUp("mail", "grownup_mail", Type::EMAIL, 0),
+        grownUp("page_vk", "grownup_vk", Type::VK, 1),
+        grownUp("page_fb", "grownup_fb", Type::FB, 2),
+        music,
     };
 }

@@ -32,15 +32,19 @@ void MainMenu_ButtonsController::Start() {
     SetMusicPicture(GetButtonByType(BUTTON_TYPE::MUSIC), ConfigMain::IsPlayMusic());
 }
 
-// Across the full width with equal gaps, the outer two at the screen's edges:
+// The buttons of the edition:
 //   1. hidden buttons take no room; the rate and apps buttons are hidden in every edition, and the
 //      zumbly edition keeps only the music switch;
-//   2. the gap is what the buttons leave of the width, shared among n + 1 gaps;
-//   3. each button is centred in its place and hears its click from here.
+//   2. with a grown-ups' corner the scene has placed every button, and the corner goes when no
+//      button on it shows; without one they spread over the full width with equal gaps, the outer
+//      two at the screen's edges (the gap is what the buttons leave of the width, shared among
+//      n + 1 gaps, and each button is centred in its place);
+//   3. each button hears its click from here.
 void MainMenu_ButtonsController::Allign() {
     const float width = UsefulFeatures::CameraSize().x;
     const bool zumbly = StoreController::_storeType == StoreController::zumbly;
     int n = 0;
+    int onCorner = 0;
     float sum = 0.0f;
     for (const Ref<MainMenu_FunctionalButton>& ref : list_Buttons) {
         MainMenu_FunctionalButton* b = ref.Get();
@@ -52,8 +56,14 @@ void MainMenu_ButtonsController::Allign() {
             b->Owner()->SetActive(false);
             continue;
         }
+        b->ButtonsMain::OnButtonClick = [this](ButtonsMain* pressed) { OnButtonClick(pressed); };
         ++n;
         sum += b->Width();
+        if (b->OpensGate()) ++onCorner;
+    }
+    if (GameObject* corner = grownUpCorner.Get()) {
+        if (onCorner == 0) corner->SetActive(false);
+        return;
     }
     const float gap = (width - sum) / static_cast<float>(n + 1);
     float x = -width / 2.0f;
@@ -64,7 +74,6 @@ void MainMenu_ButtonsController::Allign() {
         x += gap + w / 2.0f;
         const Vec3 p = b->Owner()->Position();
         b->Owner()->SetPosition({x, p.y, p.z});
-        b->ButtonsMain::OnButtonClick = [this](ButtonsMain* pressed) { OnButtonClick(pressed); };
         x += w / 2.0f;
     }
 }

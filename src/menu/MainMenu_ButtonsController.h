@@ -12,7 +12,7 @@
 class PopUp_ParentLock;
 class PopUp_RateApp;
 
-// The menu's functional buttons: lays them across the screen, runs what each does, and keeps every
+// The menu's functional buttons: shows those of the edition, runs what each does, and keeps every
 // link behind the parental gate. Nothing here opens an address without a right answer at the gate.
 class MainMenu_ButtonsController : public engine::Component {
 public:
@@ -24,6 +24,9 @@ public:
     ParentLockTemplate prefab_PopUpParentLock;
     // In their left-to-right order.
     std::vector<engine::Ref<MainMenu_FunctionalButton>> list_Buttons;
+    // The tray in a corner that holds the buttons leading through the gate, each placed on it in the
+    // scene; it goes when none of them shows. Null: every button is spread along the bottom.
+    engine::Ref<engine::GameObject> grownUpCorner;
     // The makers' addresses: settings of the build, never taken from outside the program.
     std::string supportMail;
     std::string facebookPage;

@@ -2,6 +2,7 @@
 
 #include "app/CameraFadeController.h"
 #include "app/Loading_General.h"
+#include "app/SceneChange.h"
 #include "app/StoreController.h"
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
@@ -23,7 +24,7 @@
 using namespace engine;
 
 // The menu starts, in this order:
-//   1. the screen cover fades away (opaque only on the first arrival, from the intro);
+//   1. the screen cover fades away (slowly after the intro, quickly after a scene change);
 //   2. the textures come in for the screen's resolution;
 //   3. the scroll list reports to the menu;
 //   4. the level buttons below the menu's object report their presses to the menu;
@@ -31,8 +32,13 @@ using namespace engine;
 //   6. a friendly "hi-ya!" greets the child on every visit (a welcome, never a taunt), and the menu
 //      music rises from silence over 3 s.
 void MainMenu_General::Start() {
-    if (CameraFadeController::instance) {
-        CameraFadeController::instance->FadeOut(this, [this] { OnFadeOutComplete(); });
+    if (CameraFadeController* fade = CameraFadeController::instance) {
+        // The intro's slow fade the first time; a scene change's quick one after a game.
+        if (Loading_General::prevLoadingLevel == GAMES_LEVEL::none) {
+            fade->FadeOut(this, [this] { OnFadeOutComplete(); });
+        } else {
+            fade->FadeOut(this, SceneChange::kFadeSeconds, [this] { OnFadeOutComplete(); });
+        }
     } else {
         // Started on its own (a developer's --level Menu): no cover to wait for.
         Invoke("OnFadeOutComplete", 0.0f, [this] { OnFadeOutComplete(); });
@@ -110,7 +116,7 @@ void MainMenu_General::OnButtonClick(MainMenu_LevelButton* button) {
     }
     if (UIScrollController* list = script_ScrollController.Get()) list->SetIsScrollEnable(true);
     Loading_General::loadingLevel = button->selfLevel;
-    Invoke("ActivateScene", 0.25f, [this] { ActivateScene(); });
+    SceneChange::Leave(this, [this] { ActivateScene(); });
 }
 
 void MainMenu_General::OnUIScrollEvent(UIScrollController::UISCROLL_EVENT eventType) {

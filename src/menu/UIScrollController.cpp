@@ -24,9 +24,42 @@ constexpr float kRestRadius = 10.0f;      // after a rest, moves within this sta
 constexpr float kRestBeforeLift = 0.1f;   // a rest this long before lifting cancels the fling
 constexpr float kFlingFactor = 0.15f;
 constexpr float kMaxFling = 2000.0f;
-constexpr float kSpringBack = 0.125f;     // share of the overshoot the spring-back starts with
+// The rubber band at the ends: past a limit the content gives less and less to the finger (half a
+// unit per unit at first), never as far as the border; let go, it springs back, closing this share of
+// the way each frame and settling within half a unit. A fling that runs into an end carries on a
+// little past it the same way (this share of the give the whole fling would have had), then springs
+// back, so the list never stops dead and never stays out of place.
+constexpr float kRubberStiffness = 0.5f;
+constexpr float kSpringShare = 0.2f;
+constexpr float kSpringSettle = 0.5f;
+constexpr float kFlingOvershoot = 0.6f;
 
 float SignOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+
+// How far past a limit the content shows when the finger has gone `over` past it, within `border`.
+float Give(float over, float border) {
+    if (border <= 0.0f || over <= 0.0f) return 0.0f;
+    return border * (1.0f - 1.0f / (1.0f + kRubberStiffness * over / border));
+}
+
+// The finger's distance past the limit for a content shown `shown` past it: Give's inverse.
+float Pull(float shown, float border) {
+    if (border <= 0.0f || shown <= 0.0f) return 0.0f;
+    shown = std::min(shown, border * 0.999f);
+    return border / kRubberStiffness * (shown / (border - shown));
+}
+
+// A position along the list's axis: shown with the rubber band's give past [lo, hi], or back.
+float Stretch(float raw, float lo, float hi, float border) {
+    if (raw > hi) return hi + Give(raw - hi, border);
+    if (raw < lo) return lo - Give(lo - raw, border);
+    return raw;
+}
+float Unstretch(float shown, float lo, float hi, float border) {
+    if (shown > hi) return hi + Pull(shown - hi, border);
+    if (shown < lo) return lo - Pull(lo - shown, border);
+    return shown;
+}
 
 // The primary pointer this frame: the mouse on a desktop, the first finger elsewhere.
 struct Pointer {
@@ -184,14 +217,15 @@ void UIScrollController::SetOffset(Vec2 shift) {
     const UIRect& c = rectScrollConteiner;
     const std::array<float, 4> limits = CornerCoords();
     Vec3 pos = ContentPosition();
-    pos.x -= shift.x;
-    pos.y -= shift.y;
+    // The finger's own position moves one for one; past a limit the content shows it with the give.
     if (shift.x != 0.0f) {
         if (v.width <= c.width) return;
-        pos.x = std::clamp(pos.x, limits[1] - borderScrollSize.x, limits[0] + borderScrollSize.x);
+        const float raw = Unstretch(pos.x, limits[1], limits[0], borderScrollSize.x) - shift.x;
+        pos.x = Stretch(raw, limits[1], limits[0], borderScrollSize.x);
     } else if (shift.y != 0.0f) {
         if (v.height <= c.height) return;
-        pos.y = std::clamp(pos.y, limits[2] - borderScrollSize.y, limits[3] + borderScrollSize.y);
+        const float raw = Unstretch(pos.y, limits[2], limits[3], borderScrollSize.y) - shift.y;
+        pos.y = Stretch(raw, limits[2], limits[3], borderScrollSize.y);
     }
     SetContentPosition(pos);
     Fire(UISCROLL_EVENT::scrollUpdate);
@@ -202,7 +236,8 @@ void UIScrollController::SetOffset(Vec2 shift) {
 //   2. the swipe since its measurement began, along the axis unless it went mostly across;
 //   3. the fling distance: the swipe's speed x 0.15, at most 2000 units;
 //   4. the glide's end: soft lists fling (not after a rest), hard lists page to an item edge;
-//   5. the end held within the limits; a content in its rubber border springs back.
+//   5. the end held within the limits: a content let go past an end springs back, and a fling into
+//      an end runs a little past it first.
 void UIScrollController::OnTouchUp(Vec2 p) {
     if (!isScrolling) {
         isTouchDown = false;
@@ -235,34 +270,68 @@ void UIScrollController::OnTouchUp(Vec2 p) {
     const Vec3 content = ContentPosition();
     const Vec2 t{content.x - g.x, content.y - g.y};
     const std::array<float, 4> limits = CornerCoords();
-    Vec2 end = t;
     // Only the list's own axis is held: across it, a horizontal list's content is usually shorter
     // than its container, and its limits there would pull it off its row.
-    if (IsHorizontal()) {
-        if (t.x > limits[0]) {
-            end = {limits[0], t.y};
-            if (content.x > limits[0]) scroll_direction = (content.x - limits[0]) * kSpringBack;
-        } else if (t.x < limits[1]) {
-            end = {limits[1], t.y};
-            if (content.x < limits[1]) scroll_direction = (content.x - limits[1]) * kSpringBack;
-        }
+    const bool horizontal = IsHorizontal();
+    const float lo = horizontal ? limits[1] : limits[2];
+    const float hi = horizontal ? limits[0] : limits[3];
+    const float border = horizontal ? borderScrollSize.x : borderScrollSize.y;
+    const float at = horizontal ? content.x : content.y;
+    float target = horizontal ? t.x : t.y;
+    isSpringing = false;
+    springLimit = 0.0f;
+    bounceAfterGlide = false;
+    if (at > hi || at < lo) {
+        // Let go while pulled past an end: it springs back.
+        target = at > hi ? hi : lo;
+        isSpringing = true;
+    } else if (target > hi || target < lo) {
+        // A fling into an end runs on a little past it, then springs back.
+        const float limit = target > hi ? hi : lo;
+        const float over = std::fabs(target - limit);
+        springLimit = limit;
+        bounceAfterGlide = true;
+        target = limit + SignOf(target - limit) * kFlingOvershoot * Give(over, border);
+    }
+    Vec2 end = t;
+    if (horizontal) {
+        end.x = target;
     } else {
-        if (t.y < limits[2]) {
-            end = {t.x, limits[2]};
-            if (content.y < limits[2]) scroll_direction = (content.y - limits[2]) * kSpringBack;
-        } else if (t.y > limits[3]) {
-            end = {t.x, limits[3]};
-            if (content.y > limits[3]) scroll_direction = (content.y - limits[3]) * kSpringBack;
-        }
+        end.y = target;
     }
     beginAutoscrollPos = content.XY();
     endAutoscrollPos = end;
     isTouchDown = false;
 }
 
+// The spring back to a limit: a share of the way each frame, then exactly onto it.
+void UIScrollController::OnSpringBack() {
+    const Vec3 content = ContentPosition();
+    Vec3 next = content;
+    float& along = IsHorizontal() ? next.x : next.y;
+    const float goal = IsHorizontal() ? endAutoscrollPos.x : endAutoscrollPos.y;
+    const float left = goal - along;
+    if (std::fabs(left) <= kSpringSettle) {
+        along = goal;
+        isSpringing = false;
+        isScrolling = false;
+        Fire(UISCROLL_EVENT::scrollEnd);
+        if (IsDestroyed()) return;
+    } else {
+        along += left * kSpringShare;
+    }
+    if (isTouchDown) return;
+    SetContentPosition(next);
+    Fire(UISCROLL_EVENT::scrollUpdate);
+}
+
 // A glide step: the step eases from the glide's base step towards 5 units per frame as the glide
 // proceeds, and the glide ends exactly at its end.
 void UIScrollController::OnAutoScroll() {
+    if (isSpringing) {
+        OnSpringBack();
+        return;
+    }
     const UIScrollView* view = View();
     if (!view) return;
     const Vec2 size = view->GetItemSize();
@@ -309,9 +378,17 @@ void UIScrollController::OnAutoScroll() {
     if (passedX || passedY) {
         next.x = end.x;
         next.y = end.y;
-        isScrolling = false;
-        Fire(UISCROLL_EVENT::scrollEnd);
-        if (IsDestroyed()) return;
+        if (bounceAfterGlide) {
+            // Past the end by the fling's give: from here it springs back onto the limit.
+            bounceAfterGlide = false;
+            isSpringing = true;
+            beginAutoscrollPos = end;
+            endAutoscrollPos = IsHorizontal() ? Vec2{springLimit, end.y} : Vec2{end.x, springLimit};
+        } else {
+            isScrolling = false;
+            Fire(UISCROLL_EVENT::scrollEnd);
+            if (IsDestroyed()) return;
+        }
     }
     if (isTouchDown) return;
     SetContentPosition(next);

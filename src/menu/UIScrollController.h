@@ -18,8 +18,9 @@ class UIScrollItem;
 class UIScrollView;
 
 // A scrolling list: turns the primary pointer into a drag of its content along one axis, lets the
-// content glide on after release, holds it within its limits with a rubber border while dragging,
-// and tells one listener what happens. The content (`UIScrollView`) is a child of this object and
+// content glide on after release, holds it within its limits with a rubber band at either end (the
+// content gives less and less past a limit, within the border, and springs back), and tells one
+// listener what happens. The content (`UIScrollView`) is a child of this object and
 // places the items. A named list can remember where it was scrolled to and go back there the next
 // time a list of that name fills, within one run.
 //
@@ -123,6 +124,7 @@ private:
     void OnMove(engine::Vec2 p);
     void OnTouchUp(engine::Vec2 p);
     void OnAutoScroll();
+    void OnSpringBack();
     void SetOffset(engine::Vec2 shift);
     void AfterItemsAdded();
     void LoadScrollPosition();
@@ -142,6 +144,10 @@ private:
     engine::Vec2 beginAutoscrollPos;
     engine::Vec2 endAutoscrollPos;
     float scroll_direction = 0.0f;
+    // The rubber band: springing back onto a limit, or about to once a fling has run past it.
+    bool isSpringing = false;
+    bool bounceAfterGlide = false;
+    float springLimit = 0.0f;
     engine::Vec2 tapPosition;
     bool isScrollEnable = true;
     // The content's world position as last seen: by the time this component hears it is destroyed,

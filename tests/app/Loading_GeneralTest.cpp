@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/Loading_General.h"
+#include "app/SceneChange.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -40,11 +41,12 @@ TEST(GamesLevelToStringTest, NamesEveryLevelAndMenuForAnythingElse) {
     }
 }
 
+// A quick level fades to the cover before the 2 s are up; a slow one only once it is ready.
 TEST_F(Loading_GeneralTest, AQuickLevelStillWaitsTwoSecondsAndASlowOneGoesAsSoonAsItIsReady) {
     const float quick = SecondsUntil(GAMES_LEVEL::FindItem, "FindItem");
     EXPECT_NEAR(quick, 2.0f, 2.0f / 60.0f);
     const float slow = SecondsUntil(GAMES_LEVEL::Memory, "Memory");
-    EXPECT_NEAR(slow, 3.0f, 3.0f / 60.0f);
+    EXPECT_NEAR(slow, 3.0f + SceneChange::kFadeSeconds, 3.0f / 60.0f);
 }
 
 TEST_F(Loading_GeneralTest, AfterTheLastLevelComesTheMenuAndFromTheMenuTheFirstLevel) {

@@ -129,20 +129,33 @@ protected:
         return bench.FramesUntil([&] { return !ref.Get(); }, 4.0f);
     }
     // Taps microbes as they come until `count` have ended.
-    bool EndMicrobes(int count) {
+    // With `besideTools`, only microbes whose middle is well away from the tools: a tap there could
+    // reach a tool as well.
+    bool EndMicrobes(int count, bool besideTools = false) {
         return bench.FramesUntil([&] {
             if (!Game()) {
                 ADD_FAILURE() << "the scene left for " << bench.Eng().Scenes().ActiveSceneName();
                 return true;
             }
             for (Clean_Microbe* m : Microbes()->List_Microbe()) {
-                if (m->CurrentState() == Clean_Microbe::STATE::rest) {
-                    bench.Click(Px(m->selffAnim->WorldBounds().center));
+                const Vec3 c = m->selffAnim->WorldBounds().center;
+                if (m->CurrentState() == Clean_Microbe::STATE::rest && !(besideTools && NearATool(c))) {
+                    bench.Click(Px(c));
                     break;
                 }
             }
             return Microbes()->MicrobeDestroyCount() >= count;
         }, 60.0f);
+    }
+    bool NearATool(Vec3 p) const {
+        for (const Clean_Tools* tool : {static_cast<const Clean_Tools*>(Tube()), static_cast<const Clean_Tools*>(Brush())}) {
+            if (!tool) continue;
+            Bounds b = tool->selfSprite->WorldBounds();
+            b.extents = b.extents + Vec3{120.0f, 120.0f, 0.0f};
+            p.z = b.center.z;
+            if (b.Contains(p)) return true;
+        }
+        return false;
     }
     // From the start to the tools sliding in.
     void ToTools() {
@@ -388,7 +401,7 @@ TEST_F(CleanTest, TheToolsComeOnceWhenTheLastOfFoodAndFiveMicrobeEndsIsThere) {
     // A later microbe end calls nothing again.
     const int tutorial = Tools()->tutorialNum;
     Microbes()->SetIsGenerationPause(false);
-    ASSERT_TRUE(EndMicrobes(6));
+    ASSERT_TRUE(EndMicrobes(6, true));
     EXPECT_EQ(Tools()->tutorialNum, tutorial);
 }
 

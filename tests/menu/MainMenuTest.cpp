@@ -20,6 +20,8 @@
 #include "menu/UIScrollView.h"
 #include "platform/core/Log.h"
 #include "platform/render/AtlasSprite.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Camera.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -33,7 +35,7 @@ float ContentX(MenuBench& m) { return m.One<UIScrollView>()->Owner()->Position()
 
 }  // namespace
 
-TEST(MainMenuTest, TenLevelCardsEachWithItsDressedToothAndFourButtonsInFiveEqualGaps) {
+TEST(MainMenuTest, TenLevelCardsEachWithItsDressedTooth) {
     MenuBench m;
     m.OpenMenu();
     const std::vector<MainMenu_LevelButton*> levels = m.All<MainMenu_LevelButton>();
@@ -45,20 +47,72 @@ TEST(MainMenuTest, TenLevelCardsEachWithItsDressedToothAndFourButtonsInFiveEqual
     }
     // Every picture of the menu is in its atlas: nothing draws as a placeholder or not at all.
     for (AtlasSprite* sprite : m.All<AtlasSprite>()) EXPECT_TRUE(sprite->HasTexture()) << sprite->TextureName();
+}
 
-    const std::vector<MainMenu_FunctionalButton*> buttons = m.All<MainMenu_FunctionalButton>();
-    ASSERT_EQ(buttons.size(), 4u);
-    const float width = UsefulFeatures::CameraSize().x;
-    float left = -width / 2.0f;
-    std::vector<float> gaps;
-    for (MainMenu_FunctionalButton* b : buttons) {
-        const float x = b->Owner()->Position().x;
-        gaps.push_back(x - b->Width() / 2.0f - left);
-        left = x + b->Width() / 2.0f;
+namespace {
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+}  // namespace
+
+// The child's music switch stands large in the lower left corner; the grown-ups' mail and pages stand
+// apart in the lower right, together on one tray, smaller and still, yet each at least 7 mm across on
+// a 6.5-inch phone (the view's 768 units are its 68 mm), none touching another, the switch or a card:
+// at 4:3, 16:9 and 20:9.
+TEST(MainMenuTest, TheMusicSwitchHasTheChildsCornerAndTheGrownUpsButtonsTheirOwnApart) {
+    constexpr float kSevenMillimetres = 7.0f / 68.0f * 768.0f;
+    const std::pair<int, int> screens[] = {{2048, 1536}, {1920, 1080}, {2400, 1080}};
+    for (const auto& [width, height] : screens) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        UsefulFeatures::ResetForTests();  // the layouts measure this shape, not the last one's
+        MenuBench m(width, height);
+        m.OpenMenu();
+        const Camera* camera = Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const float halfW = camera->OrthographicSize() * camera->Aspect(), halfH = camera->OrthographicSize();
+        const std::vector<MainMenu_FunctionalButton*> buttons = m.All<MainMenu_FunctionalButton>();
+        ASSERT_EQ(buttons.size(), 4u);
+        const MainMenu_FunctionalButton* music = nullptr;
+        std::vector<const MainMenu_FunctionalButton*> grownUps;
+        for (const MainMenu_FunctionalButton* b : buttons) {
+            if (b->OpensGate()) {
+                grownUps.push_back(b);
+            } else {
+                music = b;
+            }
+        }
+        ASSERT_NE(music, nullptr);
+        ASSERT_EQ(grownUps.size(), 3u);
+        const Bounds switchBox = music->selfSprite->WorldBounds();
+        EXPECT_LT(switchBox.Min().x, -halfW + 60.0f) << "in the left corner";
+        EXPECT_GT(switchBox.Min().x, -halfW);
+        EXPECT_LT(switchBox.center.y, -halfH / 2.0f);
+        EXPECT_TRUE(music->IsAnimation) << "the child's switch breathes";
+        GameObject* tray = m.Named("GrownUps");
+        ASSERT_NE(tray, nullptr);
+        const Bounds trayBox = tray->GetComponent<AtlasSprite>()->WorldBounds();
+        EXPECT_GT(trayBox.Max().x, halfW - 60.0f) << "in the right corner";
+        EXPECT_LT(trayBox.Max().x, halfW);
+        EXPECT_GT(trayBox.Min().y, -halfH);
+        std::vector<const Renderer*> cards;
+        for (const MainMenu_LevelButton* card : m.All<MainMenu_LevelButton>()) cards.push_back(card->Owner()->GetComponent<Renderer>());
+        for (std::size_t i = 0; i < grownUps.size(); ++i) {
+            const MainMenu_FunctionalButton* b = grownUps[i];
+            const Bounds box = b->selfSprite->WorldBounds();
+            EXPECT_GE(box.Size().x, kSevenMillimetres) << b->Owner()->Name();
+            EXPECT_GE(box.Size().y, kSevenMillimetres) << b->Owner()->Name();
+            EXPECT_LT(box.Size().x, switchBox.Size().x * 0.8f) << "smaller than the child's switch";
+            EXPECT_FALSE(b->IsAnimation) << "a grown-up's button keeps still";
+            EXPECT_TRUE(trayBox.Contains({box.Min().x, box.Min().y, trayBox.center.z}) &&
+                        trayBox.Contains({box.Max().x, box.Max().y, trayBox.center.z}))
+                << b->Owner()->Name() << " on the tray";
+            EXPECT_FALSE(Overlap(box, switchBox));
+            for (const Renderer* card : cards) EXPECT_FALSE(Overlap(box, card->WorldBounds())) << b->Owner()->Name() << " on a card";
+            if (i > 0) {
+                EXPECT_GT(box.Min().x - grownUps[i - 1]->selfSprite->WorldBounds().Max().x, 8.0f) << "a gap between them";
+            }
+        }
     }
-    gaps.push_back(width / 2.0f - left);
-    for (float g : gaps) EXPECT_NEAR(g, gaps.front(), 0.01f);
-    EXPECT_NEAR(gaps.front(), (width - 4 * buttons.front()->Width()) / 5.0f, 0.01f);
 }
 
 TEST(MainMenuTest, ALevelCardStartsItsGameThroughTheLoadingSceneAndAnUnbuiltOneComesBack) {
@@ -177,7 +231,7 @@ TEST(MainMenuTest, InAMiniGameTheBackKeyGoesHomeLikeTheHomeButton) {
     m.bench.Seconds(3.5f);
     ASSERT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "FindItem");
     m.bench.Seconds(1.5f);
-    m.Key(Key::Escape, 0.5f);
+    m.Key(Key::Escape, 0.7f);  // the button's press, then the fade to the cover
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Loading");
     m.bench.Seconds(3.0f);
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Menu");

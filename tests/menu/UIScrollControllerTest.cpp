@@ -147,17 +147,77 @@ TEST_F(UIScrollControllerTest, AFastSwipeFlingsAtMost2000UnitsAndTheEndStaysWith
     EXPECT_FLOAT_EQ(ContentX(), -4200) << "held at the content's end";
 }
 
-TEST_F(UIScrollControllerTest, DraggingPastTheStartStopsAtTheRubberBorderAndSpringsBack) {
+// A rubber band: pulled past its start the list gives less and less to the finger and never as far
+// as its 100-unit border; let go, it springs back smoothly onto the limit.
+TEST_F(UIScrollControllerTest, PulledPastTheStartTheListGivesLessAndLessThenSpringsBack) {
     Open({});
     bench.MouseMove(Px(-400));
     bench.MouseDown(Px(-400));
-    for (int i = 1; i <= 10; ++i) bench.MouseMove(Px(-400.0f + 40.0f * i));
-    EXPECT_FLOAT_EQ(ContentX(), -500) << "at most the border's 100 units beyond the start";
+    std::vector<float> shown;
+    for (int i = 1; i <= 10; ++i) {
+        bench.MouseMove(Px(-400.0f + 40.0f * i));
+        shown.push_back(ContentX());
+    }
+    EXPECT_GT(ContentX(), -600.0f + 40.0f) << "it gives";
+    EXPECT_LT(ContentX(), -500.0f) << "never as far as the border";
+    for (std::size_t i = 3; i < shown.size(); ++i) {
+        EXPECT_LT(shown[i] - shown[i - 1], shown[i - 1] - shown[i - 2] + 1e-3f) << "each step gives no more than the one before";
+        EXPECT_LT(shown[i] - shown[i - 1], 40.0f * 0.5f) << "at most half of the finger's way";
+    }
     bench.MouseUp(Px(0));
-    const int frames = GlideToEnd();
-    EXPECT_LT(frames, 120);
+    float before = ContentX();
+    int frames = 0;
+    while (list->IsScrolling() && frames < 120) {
+        bench.Frames(1);
+        ++frames;
+        EXPECT_LE(ContentX(), before) << "straight back, no wobble";
+        EXPECT_GE(ContentX(), -600.0f);
+        before = ContentX();
+    }
+    EXPECT_LT(frames, 40) << "within about half a second";
     EXPECT_FLOAT_EQ(ContentX(), -600) << "back on the limit";
     EXPECT_EQ(Count(Event::scrollEnd), 1);
+}
+
+// A fling never leaves the list out of place: whatever its speed and way, and when a finger catches
+// the list as it springs back, it runs at most a little past an end and comes to rest within its limits.
+TEST_F(UIScrollControllerTest, AFlingIntoAnEndRunsALittlePastItAndAlwaysComesToRestWithinTheLimits) {
+    struct Case {
+        float from, to;
+        int steps;
+        bool catchIt;  // a press and release while it springs back
+    };
+    const Case cases[] = {
+        {595, -605, 4, false}, {-595, 605, 4, false}, {300, -300, 3, false},
+        {595, -605, 2, true},  {-595, 605, 3, true},  {200, -400, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " in " << c.steps << (c.catchIt ? ", caught" : ""));
+        Open({.items = 6});  // 2400 wide: the content may go from x = -600 down to -1800
+        if (c.to > c.from) {
+            Swipe(595, -605, 4);  // to the far end first, to fling back towards the start
+            GlideToEnd();
+        }
+        events.clear();
+        Swipe(c.from, c.to, c.steps);
+        float furthest = 0.0f;
+        bool caught = false;
+        for (int frame = 0; frame < 600 && list->IsScrolling(); ++frame) {
+            bench.Frames(1);
+            const float over = std::max(ContentX() - -600.0f, -1800.0f - ContentX());
+            furthest = std::max(furthest, over);
+            if (c.catchIt && !caught && over > 5.0f) {
+                caught = true;
+                bench.Click(Px(0));
+            }
+        }
+        EXPECT_EQ(caught, c.catchIt);
+        EXPECT_FALSE(list->IsScrolling());
+        EXPECT_GT(furthest, 0.0f) << "it runs past the end";
+        EXPECT_LT(furthest, 100.0f) << "by less than the border";
+        EXPECT_TRUE(ContentX() == -600.0f || ContentX() == -1800.0f) << "at rest on an end: " << ContentX();
+        EXPECT_GE(Count(Event::scrollEnd), 1);
+    }
 }
 
 TEST_F(UIScrollControllerTest, AFingerHeldStillBeforeLiftingDoesNotFling) {

@@ -24,6 +24,7 @@ play_needs=(
   "librsvg2-dev pkg:librsvg-2.0"
   # shipped third-party data
   "fonts-comfortaa file:/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+  "fonts-sil-andika file:/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
   "fluid-soundfont-gm file:/usr/share/sounds/sf2/FluidR3_GM.sf2"
   # sound bakers
   "sox cmd:sox" "libsox-fmt-all -" "vorbis-tools cmd:oggenc" "fluidsynth cmd:fluidsynth" "abcmidi cmd:abc2midi"

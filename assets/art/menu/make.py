@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 
-from artkit import (BLUE, CREAM, GREEN, GREY, ORANGE, OUTLINE, PEACH, PINK, PLUM, PURPLE, RED, YELLOW,  # noqa: E402
+from artkit import (BLUE, CREAM, GREEN, GREY, ORANGE, OUTLINE, PINK, PLUM, PURPLE, RED, YELLOW,  # noqa: E402
                     Svg, ellipse_path, fmt, rounded_polygon, star_points, points_path)
 
 _spec = importlib.util.spec_from_file_location("ui_art", os.path.join(HERE, "..", "ui", "make.py"))
@@ -30,6 +30,10 @@ round_rect_path = ui.round_rect_path
 TEAL = ("#b6f2e6", "#45c7b0", "#2a9686")
 FB_BLUE = ("#aac4ff", "#4a78e0", "#2f52b0")
 VK_BLUE = ("#b4dcff", "#3f8fe0", "#2a66b0")
+# Two card colours of their own, so no two cards share a colour: the hill's sandy caramel (the
+# peach stood too near the first card's orange) and Memory's lime (its pink was Image's).
+CARAMEL = ("#f5d6ae", "#d39a5c", "#a66a34")
+LIME = ("#e8f8a4", "#b9dc3e", "#86a823")
 
 
 # --- Round functional buttons ------------------------------------------------
@@ -207,6 +211,91 @@ def gate_close():
     svg.save(HERE, "gate_close")
 
 
+# --- The grown-ups' corner ------------------------------------------------------
+#
+# The mail and the two pages are for grown-ups: they sit apart from the child's music switch, small
+# and quiet in the gate's form style (pale keys, slate marks, no gloss), on one tray marked with a
+# lock, so that a child sees nothing there to play with.
+
+GROWNUP_SIZE = 100.0
+GROWNUP_GLYPH = 0.55  # the round buttons' glyphs, drawn this much smaller
+
+
+def grownup_button(name, title, glyph):
+    s = GROWNUP_SIZE
+    c = s / 2
+    svg = Svg(s, s, pivot=(c, c), title=title)
+    disc = circle_path(c, c, 44)
+    svg.add(f'<path d="{disc}" transform="translate(0 3)" fill="{KEY_SHADE}"/>')
+    svg.add(f'<path d="{disc}" fill="{KEY}" stroke="{SLATE_SOFT}" stroke-width="2.5"/>')
+    glyph(svg, c)
+    svg.save(HERE, name)
+
+
+def _shrunk(c, inner):
+    # A glyph drawn around the big buttons' centre, brought onto this button's centre at its size.
+    return (f'<g transform="translate({fmt(c)} {fmt(c)}) scale({GROWNUP_GLYPH}) '
+            f'translate({fmt(-ui.CX)} {fmt(-ui.CY)})">{inner}</g>')
+
+
+def grownup_mail():
+    def glyph(svg, c):
+        w, h = 46.0, 32.0
+        body = round_rect_path(c - w / 2, c - h / 2, w, h, 5)
+        svg.add(f'<path d="{body}" fill="none" stroke="{SLATE}" stroke-width="4" stroke-linejoin="round"/>')
+        svg.add(f'<path d="M {fmt(c - w / 2 + 4)} {fmt(c - h / 2 + 5)} L {fmt(c)} {fmt(c + 3)} '
+                f'L {fmt(c + w / 2 - 4)} {fmt(c - h / 2 + 5)}" fill="none" stroke="{SLATE}" stroke-width="4" '
+                f'stroke-linecap="round" stroke-linejoin="round"/>')
+    grownup_button("grownup_mail", "Mail (grown-ups)", glyph)
+
+
+def grownup_fb():
+    def glyph(svg, c):
+        cx, cy = ui.CX, ui.CY
+        f = (f"M {fmt(cx + 4)} {fmt(cy + 40)} V {fmt(cy + 2)} H {fmt(cx - 10)} V {fmt(cy - 12)} H {fmt(cx + 4)} "
+             f"V {fmt(cy - 20)} Q {fmt(cx + 4)} {fmt(cy - 42)} {fmt(cx + 26)} {fmt(cy - 42)} H {fmt(cx + 30)} "
+             f"V {fmt(cy - 28)} H {fmt(cx + 26)} Q {fmt(cx + 18)} {fmt(cy - 28)} {fmt(cx + 18)} {fmt(cy - 20)} "
+             f"V {fmt(cy - 12)} H {fmt(cx + 30)} V {fmt(cy + 2)} H {fmt(cx + 18)} V {fmt(cy + 40)} Z")
+        svg.add(_shrunk(c, f'<path d="{f}" transform="translate(-10 0)" fill="{SLATE}"/>'))
+    grownup_button("grownup_fb", "Facebook page (grown-ups)", glyph)
+
+
+def grownup_vk():
+    def glyph(svg, c):
+        cx, cy = ui.CX, ui.CY
+        v = rounded_polygon([(cx - 40, cy - 20), (cx - 28, cy - 20), (cx - 18, cy + 8), (cx - 8, cy - 20),
+                             (cx + 4, cy - 20), (cx - 12, cy + 22), (cx - 24, cy + 22)], 3)
+        k_stem = round_rect_path(cx + 8, cy - 20, 11, 42, 3)
+        k_arm = rounded_polygon([(cx + 17, cy + 2), (cx + 32, cy - 20), (cx + 44, cy - 20), (cx + 25, cy + 4),
+                                 (cx + 44, cy + 22), (cx + 32, cy + 22), (cx + 17, cy + 6)], 3)
+        parts = "".join(f'<path d="{d}" fill="{SLATE}"/>' for d in (v, k_stem, k_arm))
+        svg.add(_shrunk(c, f'<g transform="translate(-2 4)">{parts}</g>'))
+    grownup_button("grownup_vk", "VK group page (grown-ups)", glyph)
+
+
+# The tray: the lock at its left end, room for the three buttons to its right (the menu's layout,
+# src/menu/MainMenuScene.cpp, places them there).
+GROWNUP_TRAY = (420.0, 124.0)
+GROWNUP_LOCK_X = 58.0
+
+
+def grownup_tray():
+    w, h = GROWNUP_TRAY
+    svg = Svg(w, h, pivot=(w / 2, h / 2), title="The grown-ups' corner")
+    body = round_rect_path(4, 4, w - 8, h - 8, (h - 8) / 2)
+    svg.add(f'<path d="{body}" fill="{PAPER}" fill-opacity="0.92" stroke="{SLATE_SOFT}" stroke-width="2.5"/>')
+    # A padlock: the sign, in any language, that what follows is locked for grown-ups.
+    x, y = GROWNUP_LOCK_X, h / 2
+    shackle = (f"M {fmt(x - 12)} {fmt(y - 2)} V {fmt(y - 12)} A 12 12 0 0 1 {fmt(x + 12)} {fmt(y - 12)} "
+               f"V {fmt(y - 2)}")
+    svg.add(f'<path d="{shackle}" fill="none" stroke="{SLATE}" stroke-width="5" stroke-linecap="round"/>')
+    lock = round_rect_path(x - 19, y - 4, 38, 30, 6)
+    svg.add(f'<path d="{lock}" fill="{SLATE}"/>')
+    svg.add(f'<circle cx="{fmt(x)}" cy="{fmt(y + 9)}" r="4" fill="{PAPER}"/>')
+    svg.add(f'<path d="M {fmt(x)} {fmt(y + 10)} V {fmt(y + 17)}" stroke="{PAPER}" stroke-width="3.5" stroke-linecap="round"/>')
+    svg.save(HERE, "grownup_tray")
+
+
 def clock():
     s = 96.0
     c = s / 2 - 2
@@ -325,11 +414,11 @@ CARDS = [
     ("trash", GREEN, "#eefbdc", emblem_trash),
     ("beach", YELLOW, "#e0f7ff", emblem_beach),
     ("suits", RED, "#ffe9e4", emblem_suits),
-    ("hillsKing", PEACH, "#fff3dc", emblem_hillsKing),
+    ("hillsKing", CARAMEL, "#fff3dc", emblem_hillsKing),
     ("extraItem", TEAL, "#e2faf4", emblem_extraItem),
     ("image", PINK, "#ffeef6", emblem_image),
     ("pices", PURPLE, "#f1e8ff", emblem_pices),
-    ("memory", ("#ffc8d8", "#f27aa0", "#c74f78"), "#fff0f4", emblem_memory),
+    ("memory", LIME, "#f6fde2", emblem_memory),
 ]
 
 
@@ -376,5 +465,9 @@ if __name__ == "__main__":
     gate_slot()
     gate_close()
     clock()
+    grownup_mail()
+    grownup_fb()
+    grownup_vk()
+    grownup_tray()
     for args in CARDS:
         card(*args)

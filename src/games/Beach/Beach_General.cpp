@@ -10,6 +10,7 @@
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/TeethRigNames.h"
@@ -33,6 +34,9 @@ BoneAnimation* AnimOf(Teeth_General* tooth) {
     Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr;
     return skin ? skin->selfAnim.Get() : nullptr;
 }
+
+// How far beyond the view's edge a piece waits before it slides in.
+constexpr float kHideMargin = 40.0f;
 
 }  // namespace
 
@@ -112,6 +116,8 @@ void Beach_General::GenerateItemPos() {
     const int n = static_cast<int>(items.size());
     if (n == 0) return;
     const Vec2 screen = UsefulFeatures::CameraSize();
+    const Camera* camera = Camera::Main();
+    const float viewHalfWidth = std::max(screen.x, camera ? 2.0f * camera->OrthographicSize() * camera->Aspect() : 0.0f) / 2.0f;
     const float w = TeethSize(Tooth()).x;
     const float x = screen.x / 2.0f - (screen.x - w) / 4.0f;
     const float g = screen.y / static_cast<float>(std::max(n / 2, 1));
@@ -124,8 +130,11 @@ void Beach_General::GenerateItemPos() {
         const Vec3 slot = slots[static_cast<std::size_t>(pick)];
         slots.erase(slots.begin() + pick);
         item->SetShowPos(slot);
+        // Waiting wholly beyond the view's own edge, not the layout's: a screen wider than the layout
+        // (20:9) would show the piece waiting there, half under the home button, and a piece drawn
+        // turned or lifted is a little wider than its size.
         const float side = slot.x < 0.0f ? -1.0f : 1.0f;
-        item->SetHidePosAndMove({side * (screen.x / 2.0f + item->Size().x / 2.0f), slot.y, slot.z});
+        item->SetHidePosAndMove({side * (viewHalfWidth + item->Size().x / 2.0f + kHideMargin), slot.y, slot.z});
     }
 }
 

@@ -62,6 +62,8 @@ GameObject* MakeFood() {
     GameObject* o = GameObject::Create("Food");
     auto* sprite = o->AddComponent<AtlasSprite>();
     sprite->Set(TextureAtlas::Load(names::kAtlas), "food_1");
+    // Made during a round, so drawn once before its Start: with the real image already.
+    SpriteTexturesController::ChangeTextures(o);
     auto* fall = o->AddComponent<FallDownObject>();
     auto* food = o->AddComponent<Clean_Food>();
     food->selfSprite = sprite;

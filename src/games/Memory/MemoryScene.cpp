@@ -89,6 +89,7 @@ void Memory_General::BuildScene() {
 
     GameObject* road = SceneArt::Sprite(AtlasNames::kMemory, "road", kRoadPosition);
     road->SetName("Road");
+    SceneArt::MirrorSides(road);  // on across the widest screens, as the background is
     auto* roads = road->AddComponent<Memory_RoadController>();
     roads->roadTraectoryUp = Lane(road, "LaneUp", kLaneUp, -0.1f, true);
     roads->roadTraectoryDown = Lane(road, "LaneDown", kLaneDown, -0.2f, false);

@@ -66,8 +66,21 @@ void Engine::Step(float unscaledDelta) {
     scenes_.AdvanceLoads(unscaledDelta);
     PurgeDestroyed();
     std::string next;
-    if (scenes_.TakePendingSwitch(next)) scenes_.Activate(next);
+    if (scenes_.TakePendingSwitch(next)) {
+        scenes_.Activate(next);
+        StartNewScene();
+    }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame();
+}
+
+void Engine::StartNewScene() {
+    // A new scene is drawn at the end of the frame that built it. Its components start now, so
+    // that first picture already has what their Start does (the real images in place of the
+    // placeholders, each object where it belongs); what a Start adds starts in the next pass,
+    // as a corner pin on a button made in a Start. A few passes reach everything a scene makes;
+    // what is still queued after them starts with the next frame, as always.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses && !startQueue_.empty(); ++pass) RunStarts();
 }
 
 void Engine::RunStarts() {

@@ -78,6 +78,7 @@ private:
     friend class SceneManager;
 
     void RunStarts();
+    void StartNewScene();
     void RunUpdates(bool late);
     void RunDelayedCalls();
     void RunRoutines();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -55,9 +56,40 @@ std::vector<std::uint8_t> ClearWhite(int width, int height) {
     return rgba;
 }
 
+// The first and the last row of a bitmap with any ink; first > last when it has none.
+std::pair<int, int> InkRows(const Font::Bitmap& b) {
+    int first = b.height, last = -1;
+    for (int y = 0; y < b.height; ++y) {
+        const auto row = b.alpha.begin() + static_cast<std::ptrdiff_t>(y) * b.width;
+        if (std::any_of(row, row + b.width, [](std::uint8_t a) { return a > 0; })) {
+            first = std::min(first, y);
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+// The clear rows kept between one line's ink and the next's at a pixel size: a twentieth of it.
+int ClearRows(int pixelSize) { return std::max(1, pixelSize / 20); }
+
+// Whether UTF-8 text has a letter of the Cyrillic block (U+0400 to U+04FF: two bytes, D0 to D3 first).
+bool HasCyrillic(const std::string& utf8) {
+    for (std::size_t i = 0; i + 1 < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0xD0 && c <= 0xD3 && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TextMesh::TextMesh() = default;
+
+const std::string& TextMesh::FontUsed() const {
+    static const std::string cyrillic = kCyrillicFont;
+    if (fontPath_ == kDefaultFont && HasCyrillic(text_)) return cyrillic;
+    return fontPath_;
+}
 TextMesh::~TextMesh() = default;
 
 void TextMesh::EnsureRaster() const {
@@ -67,13 +99,14 @@ void TextMesh::EnsureRaster() const {
                             : 0;
     // Compared in place: the text and font are copied only when they changed, never on a frame
     // that draws the same text again.
-    if (rastered_ && key_.text == text_ && key_.font == fontPath_ && key_.pixelSize == pixelSize &&
+    const std::string& font = FontUsed();
+    if (rastered_ && key_.text == text_ && key_.font == font && key_.pixelSize == pixelSize &&
         key_.outline == outline && key_.lineSpacing == lineSpacing_ && key_.alignment == alignment_) {
         return;
     }
     Key key;
     key.text = text_;
-    key.font = fontPath_;
+    key.font = font;
     key.pixelSize = pixelSize;
     key.outline = outline;
     key.lineSpacing = lineSpacing_;
@@ -95,7 +128,7 @@ void TextMesh::Rasterise(const Key& requested) const {
     const std::vector<std::string> lines = SplitLines(requested.text);
     int size = requested.pixelSize;
     int outline = requested.outline;
-    int width = 0, height = 0, skip = 0;
+    int width = 0, height = 0, skip = 0, lineHeight = 0;
     std::vector<int> lineWidths;
     // Measure, shrinking the raster (not the text) until it fits a texture.
     for (;;) {
@@ -108,7 +141,8 @@ void TextMesh::Rasterise(const Key& requested) const {
             widest = std::max(widest, lineWidths.back());
         }
         width = widest + 2 * outline;
-        height = skip * static_cast<int>(lines.size() - 1) + m.height + 2 * outline;
+        lineHeight = m.height + 2 * outline;
+        height = skip * static_cast<int>(lines.size() - 1) + lineHeight;
         const int side = std::max(width, height) + 2 * kPad;
         if (side <= kMaxTextureSide || size <= 1) break;
         const float shrink = static_cast<float>(kMaxTextureSide - 2 * kPad) / static_cast<float>(side);
@@ -116,6 +150,40 @@ void TextMesh::Rasterise(const Key& requested) const {
         outline = outline > 0 ? std::max(1, outline * smaller / size) : 0;
         size = smaller;
     }
+    // The Cyrillic font keeps room above and below its letters for the stacked marks of scripts the
+    // game never shows, half as tall again as its letters: its line box is taken from the ink of its
+    // tallest Russian letters instead (the dots of "Ё" to the tail of "Щ" and "у"), with clear rows
+    // round it, so its text is not set smaller than the game's font for room it never uses.
+    int trimTop = 0;
+    if (requested.font == kCyrillicFont) {
+        const auto [first, last] = InkRows(font->RenderLine("ЁЙЩДрудб", size, outline));
+        if (first <= last) {
+            const int clear = ClearRows(size);
+            trimTop = std::max(0, first - clear);
+            lineHeight = last - first + 1 + 2 * clear;
+            skip = static_cast<int>(std::lround(static_cast<float>(lineHeight) * requested.lineSpacing));
+            height = skip * static_cast<int>(lines.size() - 1) + lineHeight;
+        }
+    }
+    // Each line's pictures, and where its ink begins and ends (the outline's, when it has one).
+    std::vector<Font::Bitmap> fills, strokes;
+    std::vector<int> tops;
+    int inkBottom = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        fills.push_back(font->RenderLine(lines[i], size, 0));
+        strokes.push_back(outline > 0 ? font->RenderLine(lines[i], size, outline) : Font::Bitmap{});
+        // The outline's picture sits on the line's top, the fill's `outline` further in: the same ink.
+        auto [first, last] = InkRows(outline > 0 ? strokes.back() : fills.back());
+        first -= trimTop;
+        last -= trimTop;
+        // A line goes the font's line height below the one above, and further when the marks of
+        // its capitals (the dots of "Ё", the accent of "É") would reach the descenders above them.
+        int top = i == 0 ? 0 : tops.back() + skip;
+        if (i > 0 && first <= last) top = std::max(top, inkBottom - first + 1 + ClearRows(size));
+        tops.push_back(top);
+        if (first <= last) inkBottom = top + last;
+    }
+    height = std::max(height, tops.back() + lineHeight);
     const float unitsPerPixel = characterSize_ / static_cast<float>(size);
     boxWidth_ = static_cast<float>(width) * unitsPerPixel;
     boxHeight_ = static_cast<float>(height) * unitsPerPixel;
@@ -130,9 +198,9 @@ void TextMesh::Rasterise(const Key& requested) const {
         int left = 0;
         if (requested.alignment == Alignment::Center) left = (width - lineWidth) / 2;
         if (requested.alignment == Alignment::Right) left = width - lineWidth;
-        const int top = kPad + skip * static_cast<int>(i);
-        Blit(font->RenderLine(lines[i], size, 0), kPad + left + outline, top + outline, texW, texH, fill);
-        if (outline > 0) Blit(font->RenderLine(lines[i], size, outline), kPad + left, top, texW, texH, stroke);
+        const int top = kPad + tops[i] - trimTop;
+        Blit(fills[i], kPad + left + outline, top + outline, texW, texH, fill);
+        if (outline > 0) Blit(strokes[i], kPad + left, top, texW, texH, stroke);
     }
     auto store = [&](std::shared_ptr<Texture>& slot, std::vector<std::uint8_t> pixels, const char* name) {
         if (pixels.empty()) {

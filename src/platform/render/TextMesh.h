@@ -25,6 +25,10 @@ public:
     enum class Alignment { Left, Center, Right };
 
     static constexpr const char* kDefaultFont = "Fonts/Comfortaa-Bold";
+    // Text in the game's font that has Cyrillic letters in it is set in this one instead: the
+    // game's font draws the Cyrillic "т" like an "m", which a child learning to read takes for one.
+    // Its Cyrillic is drawn for reading, and its line height clears the dots of "Ё".
+    static constexpr const char* kCyrillicFont = "Fonts/Andika-Bold";
 
     TextMesh();
     ~TextMesh() override;
@@ -50,8 +54,10 @@ public:
     }
     const Rgba& OutlineColor() const { return outlineColor_; }
     float OutlineWidth() const { return outlineWidth_; }
-    // A font resource path; the game's font by default.
+    // A font resource path; the game's font by default (kCyrillicFont for Cyrillic text).
     void SetFont(std::string resourcePath) { fontPath_ = std::move(resourcePath); }
+    // The font the text is set in: the one set, or kCyrillicFont for Cyrillic text in the game's font.
+    const std::string& FontUsed() const;
 
     // The text box in world units, before the object's scale.
     float Width() const;

@@ -238,3 +238,61 @@ TEST(TextMeshDrawingTest, LettersAndTheirOutlineAppearInsideTheBox) {
     EXPECT_GT(green, 1500) << "the letters";
     EXPECT_GT(plum, 800) << "the outline";
 }
+
+// Cyrillic text is set in the font drawn for reading (its "т" is no "m"), the rest in the game's own.
+TEST_F(TextMeshTest, CyrillicTextIsSetInTheReadingFontWithEveryRussianLetter) {
+    auto font = Font::Load(TextMesh::kCyrillicFont);
+    ASSERT_NE(font, nullptr);
+    for (char32_t cp = U'\u0410'; cp <= U'\u044F'; ++cp) EXPECT_TRUE(font->HasGlyph(cp)) << "U+" << std::hex << static_cast<unsigned>(cp);
+    EXPECT_TRUE(font->HasGlyph(U'\u0401'));  // Ё
+    EXPECT_TRUE(font->HasGlyph(U'\u0451'));  // ё
+    EXPECT_EQ(MakeText("Оценить", 40)->FontUsed(), TextMesh::kCyrillicFont);
+    EXPECT_EQ(MakeText("Grinwick: тест", 40)->FontUsed(), TextMesh::kCyrillicFont) << "a line with any Cyrillic in it";
+    EXPECT_EQ(MakeText("Zwölf Boxkämpfer", 40)->FontUsed(), TextMesh::kDefaultFont);
+    TextMesh* chosen = MakeText("Привет", 40);
+    chosen->SetFont("Fonts/Other");
+    EXPECT_EQ(chosen->FontUsed(), "Fonts/Other") << "a font set on purpose is kept";
+}
+
+// Drawn for real, outlined as the menu's captions are: between a line with descenders and a line of
+// capitals with their marks (Ё, Й) below it, a clear row of pixels, so the dots never touch the line
+// above (the rate prompt's Russian text is in capitals). In every language's font.
+TEST(TextMeshDrawingTest, MarksOnCapitalsClearTheLineAbove) {
+    const char* const texts[] = {"ПОЖАЛУЙСТА, УДЕЛИТЕ ру\nМИНУТКУ И ОЦЕНИТЕ ЕЁ Й", "QUELLE JOIE, gypsy\nÀ LA FENÊTRE ÉTÉ ÂÎÛ Ö"};
+    for (const char* utf8 : texts) {
+        SCOPED_TRACE(utf8);
+        enginetest::Bench bench(1280, 720);
+        TextMesh* text = nullptr;
+        bench.Eng().Scenes().Register("Text", [&] {
+            GameObject* camera = GameObject::Create("Main Camera");
+            camera->SetPosition({0, 0, -100});
+            auto* c = camera->AddComponent<Camera>();
+            c->SetOrthographicSize(360.0f);  // a pixel a unit
+            c->SetBackgroundColor({1, 1, 1, 1});
+            text = GameObject::Create("text")->AddComponent<TextMesh>();
+            text->SetText(utf8);
+            text->SetCharacterSize(60);
+            text->SetAnchor(Anchor::MiddleCenter);
+            text->SetAlignment(TextMesh::Alignment::Center);
+            text->SetColor({0, 0, 0, 1});
+            text->SetOutline({0.3f, 0.1f, 0.25f, 1}, 60 * 0.09f);
+        });
+        bench.Load("Text");
+        std::vector<std::uint8_t> rgb;
+        int w = 0, h = 0;
+        ASSERT_TRUE(bench.Capture(rgb, w, h));
+        // The rows with ink, top to bottom: two runs, one a line, with a clear row between them.
+        std::vector<bool> inked(static_cast<std::size_t>(h), false);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w && !inked[static_cast<std::size_t>(y)]; ++x) {
+                const auto p = enginetest::PixelAt(rgb, w, x, y);
+                inked[static_cast<std::size_t>(y)] = p.r < 200 || p.g < 200 || p.b < 200;
+            }
+        }
+        int runs = 0;
+        for (int y = 0; y < h; ++y) {
+            if (inked[static_cast<std::size_t>(y)] && (y == 0 || !inked[static_cast<std::size_t>(y - 1)])) ++runs;
+        }
+        EXPECT_EQ(runs, 2) << "the marks of the second line reach the first";
+    }
+}
