@@ -96,41 +96,8 @@ void Games_General::Start() {
     OnInit();
     // 4. The home button.
     GenerateButtons();
-    // 5. The dispatcher reports to the game's own handlers (the virtual calls reach the game's
-    // overrides), as long as the game lives.
-    if (TouchableObjectController* d = Dispatcher()) {
-        // Each captures only a handle, small enough for std::function to hold without the heap:
-        // the dispatcher copies its callback at every step of a drag.
-        Ref<Games_General> self = this;
-        d->OnTouchDown = [self] {
-            if (Games_General* g = self.Get()) {
-                g->TakeArrivingItems();
-                g->OnTouchDown();
-            }
-        };
-        d->OnTouchUp = [self] {
-            if (Games_General* g = self.Get()) {
-                g->SettleReleasedItems();
-                g->OnTouchUp();
-            }
-        };
-        d->OnTouchUpOutside = [self] {
-            if (Games_General* g = self.Get()) {
-                g->SettleReleasedItems();
-                g->OnTouchUpOutside();
-            }
-        };
-        d->OnTouchNothing = [self](Vec3 w) {
-            if (Games_General* g = self.Get()) g->OnTouchNothing(w);
-        };
-        d->OnMoveObject = [self] {
-            if (Games_General* g = self.Get()) g->OnMoveObject();
-        };
-        d->OnMoveObjectToPosition = [self](Vec3 p) {
-            Games_General* g = self.Get();
-            return g ? g->OnMoveObjectToPosition(p) : p;
-        };
-    }
+    // 5. The dispatcher tells the game of its touches as long as the game lives.
+    if (TouchableObjectController* d = Dispatcher()) d->SetHandler(this);
     // 6. The ghost hand of the hints, and the sparkle of a tap on nothing.
     if (!script_Tutorial) MakeHintHand();
     MakeTapSparkle();
@@ -558,11 +525,9 @@ void Games_General::MouthOpenClose(Teeth_General* tooth) {
     if (action && action->CurrentAction() != Teeth_Action::ACTION_TYPE::mouth_open) action->MouthOpen();
 }
 
-void Games_General::CheckTeathTouchDown() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d) return;
+void Games_General::CheckTeathTouchDown(const TouchEvent& event) {
     // A copy: the reaction may change what the dispatcher holds.
-    const std::vector<TouchableObjectController::Record> touched = d->List_touched_objects();
+    const std::vector<TouchableObjectController::Record> touched(event.hits.begin(), event.hits.end());
     for (const auto& record : touched) {
         if (auto* tooth = dynamic_cast<Teeth_General*>(record->SelfComponent())) {
             OnTeathTouchDown(tooth);
@@ -603,25 +568,21 @@ void Games_General::RemoveItem(Games_GeneralItem* item) {
 
 // --- Touch defaults --------------------------------------------------------------------------
 
-void Games_General::OnTouchDown() {
+void Games_General::OnTouchDown(const TouchEvent& event) {
     // Anything else still sliding in (a falling piece, a tool) stops where the finger caught it. An
     // item was stopped already (TakeArrivingItems), and its lift must go on.
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    const TouchableObjectController::Record& r = d->List_moving_objects().front();
-    if (dynamic_cast<Games_GeneralItem*>(r->SelfComponent())) return;
+    const WatchTouchableObjects* r = event.FirstHeld();
+    if (!r || event.Held<Games_GeneralItem>()) return;
     if (GameObject* o = r->SelfObj()) Tween::Stop(o);
 }
 
-void Games_General::TakeArrivingItems() {
+void Games_General::TakeArrivingItems(const TouchEvent& event) {
     // Before the game's own handler, so no game can forget it: an eager child grabs an item while it
     // still rises into its place, and the rise must not pull it away from under the finger.
-    TouchableObjectController* d = Dispatcher();
-    if (!d) return;
     // Taking something up is no answer yet, but the child is at work: no idle hint now.
-    if (!d->List_moving_objects().empty()) sinceUsefulMove_ = 0.0f;
+    if (!event.held.empty()) sinceUsefulMove_ = 0.0f;
     bool lifted = false;
-    for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
+    for (const TouchableObjectController::Record& r : event.hits) {
         auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
         if (!item || !r->IsMoving()) continue;
         const Vec3 p = item->Owner()->Position();
@@ -632,10 +593,8 @@ void Games_General::TakeArrivingItems() {
     if (lifted) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, kPopVolume);
 }
 
-void Games_General::SettleReleasedItems() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d) return;
-    for (const TouchableObjectController::Record& r : d->List_untouched_objects()) {
+void Games_General::SettleReleasedItems(const TouchEvent& event) {
+    for (const TouchableObjectController::Record& r : event.released) {
         if (auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent())) item->Settle();
     }
 }
@@ -664,16 +623,14 @@ void Games_General::OnTouchNothing(const Vec3& world) {
     AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, kTapVolume);
 }
 
-void Games_General::OnTouchUp() {}
+void Games_General::OnTouchUp(const TouchEvent&) {}
 
-void Games_General::OnTouchUpOutside() {
+void Games_General::OnTouchUpOutside(const TouchEvent& event) {
     // The finger went away without letting go over anything (the system took it, or it left what it
     // dragged behind): a dragged item goes back to its place, where a finger can take it again, and
     // no mouth waits for it any more.
-    TouchableObjectController* d = Dispatcher();
-    if (!d) return;
     bool returned = false;
-    for (const TouchableObjectController::Record& r : d->List_untouched_objects()) {
+    for (const TouchableObjectController::Record& r : event.released) {
         auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
         if (!item || !r->IsMoving()) continue;
         item->ReturnToShowPos();
@@ -682,9 +639,30 @@ void Games_General::OnTouchUpOutside() {
     if (returned) MouthOpenClose(nullptr);
 }
 
-void Games_General::OnMoveObject() {}
+void Games_General::OnMoveObject(const TouchEvent&) {}
 
-Vec3 Games_General::OnMoveObjectToPosition(Vec3 position) { return position; }
+Vec3 Games_General::OnMoveObjectToPosition(const TouchEvent&, Vec3 position) { return position; }
+
+void Games_General::OnTouch(const TouchEvent& event) {
+    switch (event.kind) {
+        case TouchEvent::Kind::press:
+            TakeArrivingItems(event);
+            OnTouchDown(event);
+            return;
+        case TouchEvent::Kind::release:
+            SettleReleasedItems(event);
+            OnTouchUp(event);
+            return;
+        case TouchEvent::Kind::releaseOutside:
+            SettleReleasedItems(event);
+            OnTouchUpOutside(event);
+            return;
+        case TouchEvent::Kind::drag: OnMoveObject(event); return;
+        case TouchEvent::Kind::nothing: OnTouchNothing(event.world); return;
+    }
+}
+
+Vec3 Games_General::DragTo(const TouchEvent& event, Vec3 to) { return OnMoveObjectToPosition(event, to); }
 
 // --- The grid layout -------------------------------------------------------------------------
 

@@ -214,6 +214,11 @@ void Clean_General::BuildScene() {
     TouchableObjectController* round = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     TouchableObjectController* tools = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     tools->Owner()->SetName("ToolsTouchableObjectController");
+    // A scrap, the brush or the tube let go where the finger no longer covers it (the tube stands
+    // still while squeezing, and the finger moves on) is let go all the same: left hanging, the
+    // tube would never fall and the brush never come.
+    round->releaseOutsideIsRelease = true;
+    tools->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     // The jaws: the teeth and the food hang off their gums.

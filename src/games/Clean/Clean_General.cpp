@@ -205,25 +205,22 @@ void Clean_General::OnAddToothBrushComplete() {
 
 // --- Touches on the round ------------------------------------------------------------------------
 
-void Clean_General::OnTouchDown() {
-    CheckTeathTouchDown();
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
+void Clean_General::OnTouchDown(const TouchEvent& event) {
+    CheckTeathTouchDown(event);
+    if (event.held.empty()) return;
     // One press may take two scraps lying over each other (one falling past another): each is held.
-    for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
+    for (const TouchableObjectController::Record& r : event.hits) {
         if (!r->IsMoving()) continue;
         if (auto* food = dynamic_cast<Clean_Food*>(r->SelfComponent())) food->SetIsTouch(true);
     }
-    if (auto* brush = dynamic_cast<Clean_ToothBrush*>(d->List_moving_objects().front()->SelfComponent())) brush->OnTouchDown();
+    if (auto* brush = event.Held<Clean_ToothBrush>()) brush->OnTouchDown();
 }
 
-Vec3 Clean_General::OnMoveObjectToPosition(Vec3 pos) {
+Vec3 Clean_General::OnMoveObjectToPosition(const TouchEvent& event, Vec3 pos) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return pos;
-    const TouchableObjectController::Record& record = d->List_moving_objects().front();
-    auto* food = dynamic_cast<Clean_Food*>(record->SelfComponent());
-    if (!food || food->IsExtract()) return pos;
-    const Vec3 s = record->PointStartPosition();
+    auto* food = event.Held<Clean_Food>();
+    if (!d || !food || food->IsExtract()) return pos;
+    const Vec3 s = event.FirstHeld()->PointStartPosition();
     // Towards the gum it does not move.
     const bool hanging = food->Owner()->LocalScale().y < 0.0f;
     if ((!hanging && pos.y < s.y) || (hanging && pos.y > s.y)) return s;
@@ -236,16 +233,14 @@ Vec3 Clean_General::OnMoveObjectToPosition(Vec3 pos) {
     return {s.x, pos.y, d->defZorder};
 }
 
-void Clean_General::OnMoveObject() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    if (auto* brush = dynamic_cast<Clean_ToothBrush*>(d->List_moving_objects().front()->SelfComponent())) CheckTeeth(brush);
+void Clean_General::OnMoveObject(const TouchEvent& event) {
+    if (auto* brush = event.Held<Clean_ToothBrush>()) CheckTeeth(brush);
 }
 
-void Clean_General::OnTouchUp() {
+void Clean_General::OnTouchUp(const TouchEvent& event) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    const TouchableObjectController::Record record = d->List_untouched_objects().front();
+    if (!d || !event.FirstReleased()) return;
+    const TouchableObjectController::Record record = event.released.front();
     Component* released = record->SelfComponent();
     if (auto* food = dynamic_cast<Clean_Food*>(released)) {
         food->SetIsTouch(false);
@@ -280,8 +275,6 @@ void Clean_General::OnTouchUp() {
     brush->FallDown();
     d->RemoveAllWatchObject();
 }
-
-void Clean_General::OnTouchUpOutside() { OnTouchUp(); }
 
 // --- Brushing ------------------------------------------------------------------------------------
 

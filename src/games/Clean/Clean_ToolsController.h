@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "input/TouchHandler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Inspectable.h"
 #include "platform/core/Ref.h"
@@ -19,7 +20,7 @@ class TouchableObjectController;
 // paste on the brush: tap the tube to open it, drag it to the brush, and the tube squeezes by
 // itself and drops away; then the cover fades and the brush goes to the round. While the child
 // hesitates the tool to use next flashes red. The tools live on a dispatcher of their own.
-class Clean_ToolsController : public engine::Component, public engine::Inspectable {
+class Clean_ToolsController : public engine::Component, public engine::Inspectable, public TouchHandler {
 public:
     using actionHelpFun = std::function<void()>;
 
@@ -58,9 +59,11 @@ private:
     void HelpPasta();
     void HelpBrush();
 
-    void OnTouchDown();
-    void OnTouchUp();
-    engine::Vec3 OnMoveObjectToPosition(engine::Vec3 pos);
+    // The tools' dispatcher's touches: a press, a release; a drag may stop at the brush.
+    void OnTouch(const TouchEvent& event) override;
+    engine::Vec3 DragTo(const TouchEvent& event, engine::Vec3 pos) override;
+    void OnTouchDown(const TouchEvent& event);
+    void OnTouchUp(const TouchEvent& event);
     void OnToothPastePasteShowComplete();
     void OnToothPastePastFallComplete();
     void ToolthComplete();

@@ -91,6 +91,7 @@ void Gym_General::BuildScene() {
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     // Where a microbe stands in front of another, the front one is picked up.
     dispatcher->touchObjectReturn = TouchableObjectController::TOUCH_OBJECT_RETURN::z_order_front;
+    dispatcher->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     // The tooth and its stones.

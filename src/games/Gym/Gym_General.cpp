@@ -72,40 +72,28 @@ void Gym_General::OnItemControllerLeafHide() {
     Invoke("GameComplete", 1.0f, [this] { GameComplete(); });
 }
 
-Gym_Item* Gym_General::MovingItem() const {
-    const TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return nullptr;
-    return dynamic_cast<Gym_Item*>(d->List_moving_objects().front()->SelfComponent());
+void Gym_General::OnTouchDown(const TouchEvent& event) {
+    Games_General::OnTouchDown(event);
+    if (Gym_Item* item = event.Held<Gym_Item>()) item->OnTouchDown();
 }
 
-void Gym_General::OnTouchDown() {
-    Games_General::OnTouchDown();
-    if (Gym_Item* item = MovingItem()) item->OnTouchDown();
-}
-
-Vec3 Gym_General::OnMoveObjectToPosition(Vec3 position) {
-    if (Gym_Item* item = MovingItem()) item->OnTouchMove(position);
+Vec3 Gym_General::OnMoveObjectToPosition(const TouchEvent& event, Vec3 position) {
+    if (Gym_Item* item = event.Held<Gym_Item>()) item->OnTouchMove(position);
     return position;
 }
 
-void Gym_General::ReleaseItem() {
-    const TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    if (auto* item = dynamic_cast<Gym_Item*>(d->List_untouched_objects().front()->SelfComponent())) item->OnTouchUp();
+// A finger let go where nothing watched is under it (off the window, or the system took the touch)
+// counts as a release (the scene says so to the dispatcher): what it dragged is let go of all the
+// same, so a tool always goes back and a microbe never stays where it was dropped without its fidgets.
+void Gym_General::OnTouchUp(const TouchEvent& event) {
+    if (auto* item = event.Released<Gym_Item>()) item->OnTouchUp();
 }
-
-void Gym_General::OnTouchUp() { ReleaseItem(); }
 
 Games_Hint Gym_General::NextUsefulMove() const {
     TouchableObjectController* d = Dispatcher();
     const Gym_ItemController* items = script_ItemController.Get();
-    if (!d || !items || !MovingItemNone(*d)) return {};
-    auto watched = [d](const GameObject* o) {
-        for (const auto& r : d->List_objects()) {
-            if (r->SelfObj() == o) return true;
-        }
-        return false;
-    };
+    if (!d || !items || d->IsHolding()) return {};
+    auto watched = [d](const GameObject* o) { return d->IsWatching(o); };
     auto ready = [&](ITEMS_TYPE type) -> const Gym_Item* {
         const Gym_Item* item = items->GetItem(type);
         return item && item->IsShown() && watched(item->Owner()) ? item : nullptr;
@@ -142,12 +130,6 @@ Games_Hint Gym_General::NextUsefulMove() const {
     }
 }
 
-bool Gym_General::MovingItemNone(TouchableObjectController& d) { return d.List_moving_objects().empty(); }
-
-// A finger let go where nothing watched is under it (off the window, or the system took the
-// touch): what it dragged is let go of all the same, so a tool always goes back and a microbe
-// never stays where it was dropped without its fidgets.
-void Gym_General::OnTouchUpOutside() { ReleaseItem(); }
 
 namespace {
 
@@ -185,13 +167,7 @@ void Gym_General::DescribeValues(StateValue& out) const {
     // What a player needs for each step: where the tool is and whether it may be taken, and where
     // it must go.
     TouchableObjectController* d = Dispatcher();
-    auto watched = [d](const GameObject* o) {
-        if (!d || !o) return false;
-        for (const auto& r : d->List_objects()) {
-            if (r->SelfObj() == o) return true;
-        }
-        return false;
-    };
+    auto watched = [d](const GameObject* o) { return d && o && d->IsWatching(o); };
     StateValue& tools = out.Set("tools", StateValue::List());
     if (const Gym_ItemController* items = script_ItemController.Get()) {
         for (const Ref<Gym_Item>& r : items->list_Items) {

@@ -36,10 +36,9 @@ public:
 
     void OnInit() override;
     void GenerateTeeth(int count) override;
-    void OnTouchDown() override;
-    void OnTouchUp() override;
-    void OnTouchUpOutside() override;
-    engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position) override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnTouchUp(const TouchEvent& event) override;
+    engine::Vec3 OnMoveObjectToPosition(const TouchEvent& event, engine::Vec3 position) override;
     // The hammer onto a stone, a microbe into the bottle, the leaf onto the tooth.
     Games_Hint NextUsefulMove() const override;
 
@@ -53,11 +52,6 @@ private:
     void OnItemControllerBottleHide();
     void OnItemControllerLeafHide();
     void OnStartLevel();
-    // The first item a finger drags; null when none.
-    Gym_Item* MovingItem() const;
-    // No finger drags anything: a hint may show.
-    static bool MovingItemNone(TouchableObjectController& dispatcher);
-    void ReleaseItem();
 
     STEP step_ = STEP::start;
 };

@@ -120,10 +120,11 @@ void Image_General::TeethStartPosComplete() {
 
 // --- Choosing the tooth --------------------------------------------------------------------------
 
-void Image_General::OnTouchDown() {
+void Image_General::OnTouchDown(const TouchEvent& event) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_touched_objects().empty()) return;
-    const TouchableObjectController::Record touched = d->List_touched_objects().front();
+    if (!d || !event.FirstHit()) return;
+    // Held by a handle of its own: the reaction may change what the dispatcher holds.
+    const TouchableObjectController::Record touched = event.hits.front();
     Component* component = touched->SelfComponent();
 
     if (List_Teeths().size() == 2) {
@@ -201,7 +202,7 @@ Games_Hint Image_General::NextUsefulMove() const {
     if (!d || d->IsWait() || IsGameComplete()) return {};
     // 1. The choice: the teeth stand, waiting for a tap.
     if (list_Teeths.size() == 2) {
-        if (d->List_objects().empty()) return {};
+        if (!d->IsWatching()) return {};
         for (const Ref<Teeth_General>& t : list_Teeths) {
             if (!t || !Standing(t.Get())) return {};
         }
@@ -404,13 +405,11 @@ int Image_General::FindCell(const Image_Item* item) const {
 
 // --- Dragging and dropping ---------------------------------------------------------------------
 
-Vec3 Image_General::OnMoveObjectToPosition(Vec3 position) {
+Vec3 Image_General::OnMoveObjectToPosition(const TouchEvent& event, Vec3 position) {
     UIScrollController* scroll = script_ScrollController.Get();
-    TouchableObjectController* d = Dispatcher();
-    if (!scroll || !d || !scroll->IsScrollEnable() || d->List_moving_objects().empty()) return position;
-    const auto& record = d->List_moving_objects().front();
-    auto* item = dynamic_cast<Image_Item*>(record->SelfComponent());
-    GameObject* o = record->SelfObj();
+    if (!scroll || !scroll->IsScrollEnable() || !event.FirstHeld()) return position;
+    auto* item = event.Held<Image_Item>();
+    GameObject* o = event.FirstHeld()->SelfObj();
     if (!item || !o) return position;
     // Near its cell the item only slides sideways and a vertical finger scrolls the list; farther
     // out it leaves the list, which stops, and follows the finger.
@@ -422,13 +421,9 @@ Vec3 Image_General::OnMoveObjectToPosition(Vec3 position) {
     return position;
 }
 
-void Image_General::OnTouchUp() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    if (auto* item = dynamic_cast<Image_Item*>(d->List_untouched_objects().front()->SelfComponent())) OnItemDropped(item);
+void Image_General::OnTouchUp(const TouchEvent& event) {
+    if (auto* item = event.Released<Image_Item>()) OnItemDropped(item);
 }
-
-void Image_General::OnTouchUpOutside() { OnTouchUp(); }
 
 void Image_General::OnItemDropped(Image_Item* item) {
     if (item->isBoneItem) return;
@@ -610,13 +605,7 @@ void Image_General::ClipListToFrame() {
     if (!scroll) return;
     const UIRect& frame = scroll->RectScrollConteiner();
     const TouchableObjectController* d = Dispatcher();
-    auto held = [d](const GameObject* o) {
-        if (!d) return false;
-        for (const TouchableObjectController::Record& r : d->List_moving_objects()) {
-            if (r->SelfObj() == o) return true;
-        }
-        return false;
-    };
+    auto held = [d](const GameObject* o) { return d && d->IsHolding(o); };
     for (const UIScrollItem* cell : scroll->GetItemsList()) {
         GameObject* child = cell ? cell->ChildObj() : nullptr;
         // One a finger holds stays, wherever the list has gone.

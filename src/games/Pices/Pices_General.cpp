@@ -182,7 +182,7 @@ void Pices_General::OnFallDownObjectWithParam(FallDownObject* fall) {
     }
 }
 
-void Pices_General::OnTouchDown() { CheckTeathTouchDown(); }
+void Pices_General::OnTouchDown(const TouchEvent& event) { CheckTeathTouchDown(event); }
 
 Games_Hint Pices_General::NextUsefulMove() const {
     const TouchableObjectController* d = Dispatcher();
@@ -200,17 +200,13 @@ Games_Hint Pices_General::NextUsefulMove() const {
     return {};
 }
 
-void Pices_General::OnMoveObject() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    const GameObject* o = d->List_moving_objects().front()->SelfObj();
+void Pices_General::OnMoveObject(const TouchEvent& event) {
+    const GameObject* o = event.FirstHeld() ? event.FirstHeld()->SelfObj() : nullptr;
     if (o) MouthOpenClose(CheckTeethPosition(o->Position()));
 }
 
-void Pices_General::OnTouchUp() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    auto* piece = dynamic_cast<Pices_Part*>(d->List_untouched_objects().front()->SelfComponent());
+void Pices_General::OnTouchUp(const TouchEvent& event) {
+    auto* piece = event.Released<Pices_Part>();
     if (!piece) return;
     Teeth_General* tooth = CheckTeethPosition(piece->Owner()->Position());
     if (!tooth) {
@@ -229,7 +225,7 @@ void Pices_General::OnTouchUp() {
         maker->SetIsPicesAdd(true);
         const auto at = std::find_if(list_Items.begin(), list_Items.end(), [piece](const Ref<Games_GeneralItem>& r) { return r.Get() == piece; });
         if (at != list_Items.end()) list_Items.erase(at);
-        d->RemoveWatchObject(piece->Owner());
+        if (TouchableObjectController* d = Dispatcher()) d->RemoveWatchObject(piece->Owner());
     } else if (tooth) {
         piece->ReturnToShowPos();
         OnWrongAnswer(tooth);

@@ -83,6 +83,8 @@ void Suits_General::BuildScene() {
     GamesScene::Background(kSceneName);
     Clouds();
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_objectSizeGetter);
+    // A piece let go where the finger no longer covers it is dropped all the same.
+    dispatcher->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     auto* game = GameObject::Create("Suits")->AddComponent<Suits_General>();

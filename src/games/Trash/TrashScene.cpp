@@ -71,6 +71,9 @@ void Trash_General::BuildScene() {
     GamesScene::Camera({0.99f, 0.93f, 0.80f, 1.0f});
     GamesScene::Background(kSceneName);
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
+    // A piece let go where the finger no longer covers it is released all the same: left hanging,
+    // it would keep the game from ever ending.
+    dispatcher->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     Teeth_General* tooth = TeethTemplate::Create();
