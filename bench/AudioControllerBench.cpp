@@ -7,6 +7,7 @@
 
 #include "SilentWav.h"
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "audio/AudioController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -24,7 +25,7 @@ void BM_AudioControllerFrameWith32Sounds(benchmark::State& state) {
     WriteSilentWav(root / "Sounds/Music/1.wav", 600.0f);
     Resources::SetRoot(root.string());
     SettingsStore::SetDefaultPath((root / "settings.json").string());
-    ConfigMain::ResetForTests();
+    RunState::Current().settings = {};
     {
         Engine engine;
         AudioController* audio = AudioController::Instance();

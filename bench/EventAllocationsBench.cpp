@@ -10,6 +10,7 @@
 #include "BenchScene.h"
 #include "SilentWav.h"
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "audio/AudioController.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Games_General.h"
@@ -33,7 +34,7 @@ void BM_EffectPlayedToItsEnd(benchmark::State& state) {
     for (int i = 1; i <= 5; ++i) WriteSilentWav(root / "Sounds/Effects" / ("bell_" + std::to_string(i) + ".wav"), 0.05f);
     Resources::SetRoot(root.string());
     SettingsStore::SetDefaultPath((root / "settings.json").string());
-    ConfigMain::ResetForTests();
+    RunState::Current().settings = {};
     {
         Engine engine;
         AudioController* audio = AudioController::Instance();

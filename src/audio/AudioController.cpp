@@ -5,6 +5,7 @@
 
 #include "app/CameraFadeController.h"
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "audio/MusicDefine.h"
 #include "audio/SoundDefines.h"
 #include "audio/VoiceDefines.h"
@@ -17,8 +18,8 @@
 using namespace engine;
 
 AudioController* AudioController::instance = nullptr;
-bool AudioController::isCanPlaySfx = true;
-bool AudioController::isCanPlayVoice = true;
+bool& AudioController::CanPlaySfx() { return RunState::Current().sound.canPlaySfx; }
+bool& AudioController::CanPlayVoice() { return RunState::Current().sound.canPlayVoice; }
 
 namespace {
 constexpr const char* kEffectsFolder = "Sounds/Effects/";
@@ -209,9 +210,9 @@ std::string AudioController::GetVoicePath(const std::string& name) const {
 
 float AudioController::Play(const Request& r) {
     // 1. The settings and the run's permissions.
-    if (r.kind == AUDIO_TYPE::voice && (!ConfigMain::IsPlayVoice() || !isCanPlayVoice)) return 0.0f;
+    if (r.kind == AUDIO_TYPE::voice && (!ConfigMain::IsPlayVoice() || !CanPlayVoice())) return 0.0f;
     if (r.kind == AUDIO_TYPE::music && !ConfigMain::IsPlayMusic()) return 0.0f;
-    if (r.kind == AUDIO_TYPE::sound && (!ConfigMain::IsPlaySfx() || !isCanPlaySfx)) return 0.0f;
+    if (r.kind == AUDIO_TYPE::sound && (!ConfigMain::IsPlaySfx() || !CanPlaySfx())) return 0.0f;
     // 2. The clip.
     std::string fault;
     std::shared_ptr<const AudioClip> clip = AudioClip::Load(r.path, fault);
@@ -570,9 +571,9 @@ void AudioController::SetVoiceAllow(bool flag, float delay) {
     const std::string name = flag ? "VoiceAllow" : "VoiceDeny";
     if (delay == 0.0f) {
         CancelInvoke(name);
-        isCanPlayVoice = flag;
+        CanPlayVoice() = flag;
     } else {
-        Invoke(name, delay, [flag] { isCanPlayVoice = flag; });
+        Invoke(name, delay, [flag] { CanPlayVoice() = flag; });
     }
 }
 
@@ -580,8 +581,8 @@ void AudioController::SetSxfAllow(bool flag, float delay) {
     const std::string name = flag ? "SfxAllow" : "SfxDeny";
     if (delay == 0.0f) {
         CancelInvoke(name);
-        isCanPlaySfx = flag;
+        CanPlaySfx() = flag;
     } else {
-        Invoke(name, delay, [flag] { isCanPlaySfx = flag; });
+        Invoke(name, delay, [flag] { CanPlaySfx() = flag; });
     }
 }

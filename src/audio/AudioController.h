@@ -24,8 +24,10 @@ public:
     using AudioCallback = std::function<void(engine::AudioSource*)>;
 
     static AudioController* instance;
-    static bool isCanPlaySfx;
-    static bool isCanPlayVoice;
+    // Whether effects and voice phrases may play now (kept in the run's state; SetSxfAllow and
+    // SetVoiceAllow switch them, at once or after a delay).
+    static bool& CanPlaySfx();
+    static bool& CanPlayVoice();
 
     // The instance; made on a new object named "AudioController" when there is none.
     static AudioController* Instance();

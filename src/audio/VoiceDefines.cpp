@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "platform/core/Random.h"
 
-int VoiceDefines::prevTrueId = -1;
 
 namespace {
 
@@ -21,9 +21,10 @@ std::string Praise() {
     if (IsRussian()) {
         do {
             n = engine::Random::Range(1, 9);
-        } while (n == VoiceDefines::prevTrueId);
+        } while (n == RunState::Current().sound.lastPraise);
     }
-    VoiceDefines::prevTrueId = n;
+    // The number of the last praise phrase, so two in a row differ.
+    RunState::Current().sound.lastPraise = n;
     char name[32];
     std::snprintf(name, sizeof(name), "Good/good_%02d", n);
     return name;

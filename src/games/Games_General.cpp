@@ -250,7 +250,7 @@ void Games_General::OnLoadMainMenu() { LoadLevel(GAMES_LEVEL::Menu); }
 
 void Games_General::LoadLevel(GAMES_LEVEL level) {
     SpriteTexturesController::removeAllTextures();
-    Loading_General::loadingLevel = level;
+    Loading_General::LoadingLevel() = level;
     Engine::Current().Scenes().LoadScene(Loading_General::kSceneName);
 }
 

@@ -1,5 +1,6 @@
 #include "menu/PopUp_Controller.h"
 
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "input/ButtonsMain.h"
 #include "menu/PopUp_FadeController.h"
@@ -12,7 +13,7 @@
 
 using namespace engine;
 
-bool PopUp_Controller::isPopUpOpen = false;
+bool& PopUp_Controller::IsPopUpOpen() { return RunState::Current().popUps.open; }
 
 namespace {
 
@@ -44,7 +45,7 @@ void PopUp_Controller::Start() {
 
 void PopUp_Controller::Show() {
     OnPopUpHide = nullptr;
-    isPopUpOpen = true;
+    IsPopUpOpen() = true;
     isPopUpHide = false;
     isShown = false;
     // Until it slides in, the window stays out of sight.
@@ -97,7 +98,7 @@ void PopUp_Controller::Hide() {
 }
 
 void PopUp_Controller::OnHidden() {
-    isPopUpOpen = false;
+    IsPopUpOpen() = false;
     isShown = false;
     Time::SetTimeScale(1.0f);
     if (OnPopUpHide) {
@@ -114,7 +115,7 @@ void PopUp_Controller::OnHidden() {
 }
 
 void PopUp_Controller::DescribeState(State& out) const {
-    out.emplace_back("open", isPopUpOpen ? "true" : "false");
+    out.emplace_back("open", IsPopUpOpen() ? "true" : "false");
     out.emplace_back("shown", isShown ? "true" : "false");
     out.emplace_back("closing", isPopUpHide ? "true" : "false");
 }

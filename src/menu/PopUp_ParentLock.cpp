@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "app/SceneArt.h"
 #include "audio/AudioController.h"
 #include "localization/Localization.h"
@@ -17,8 +18,8 @@
 
 using namespace engine;
 
-int PopUp_ParentLock::wrongInARow = 0;
-double PopUp_ParentLock::lockedUntil = 0.0;
+int& PopUp_ParentLock::RunWrongInARow() { return RunState::Current().popUps.gateWrongInARow; }
+double& PopUp_ParentLock::RunLockedUntil() { return RunState::Current().popUps.gateLockedUntil; }
 
 namespace {
 
@@ -222,31 +223,26 @@ void PopUp_ParentLock::ShowTyped() {
 
 void PopUp_ParentLock::CountAnswer(bool right) {
     if (right) {
-        wrongInARow = 0;
-        lockedUntil = 0.0;
+        RunWrongInARow() = 0;
+        RunLockedUntil() = 0.0;
         return;
     }
-    if (++wrongInARow >= kWrongAnswersBeforeWait) {
-        wrongInARow = 0;
-        lockedUntil = Time::RealTimePrecise() + kWaitSeconds;
+    if (++RunWrongInARow() >= kWrongAnswersBeforeWait) {
+        RunWrongInARow() = 0;
+        RunLockedUntil() = Time::RealTimePrecise() + kWaitSeconds;
     }
 }
 
 bool PopUp_ParentLock::IsLocked() { return LockRemaining() > 0.0f; }
 
 float PopUp_ParentLock::LockRemaining() {
-    const double remaining = lockedUntil - Time::RealTimePrecise();
+    const double remaining = RunLockedUntil() - Time::RealTimePrecise();
     // A clock that went back (a new engine in tests) would otherwise wait far longer than promised.
     if (remaining > kWaitSeconds) {
-        lockedUntil = 0.0;
+        RunLockedUntil() = 0.0;
         return 0.0f;
     }
     return remaining > 0.0 ? static_cast<float>(remaining) : 0.0f;
-}
-
-void PopUp_ParentLock::ResetForTests() {
-    wrongInARow = 0;
-    lockedUntil = 0.0;
 }
 
 void PopUp_ParentLock::DescribeState(State& out) const {

@@ -8,6 +8,7 @@
 #include "app/DeveloperKeys.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Games_General.h"
@@ -23,7 +24,7 @@ namespace {
 class DeveloperKeysTest : public ::testing::Test {
 protected:
     DeveloperKeysTest() {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::DeveloperKeys::SetEnabled(false);
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(FindItem_General::kSceneName);
@@ -31,7 +32,7 @@ protected:
     }
     ~DeveloperKeysTest() override {
         app::DeveloperKeys::SetEnabled(false);
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
     }
     // Space pressed and released, then a second for anything it began.
     void PressSpace() {

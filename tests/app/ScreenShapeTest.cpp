@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Games_General.h"
@@ -24,10 +25,10 @@ namespace {
 class ScreenShapeTest : public ::testing::Test {
 protected:
     ScreenShapeTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
     }
-    ~ScreenShapeTest() override { UsefulFeatures::ResetForTests(); }
+    ~ScreenShapeTest() override { RunState::Current().layout = {}; }
 
     void StartGame() {
         bench.Load(FindItem_General::kSceneName);

@@ -5,6 +5,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FrameFixture.h"
@@ -66,11 +67,11 @@ TEST_F(ExtraFamilyTest, TheTeethThatBelongAllDifferAndTheExtraOneStandsWhereItWa
 class ExtraItemTest : public ::testing::Test {
 protected:
     ExtraItemTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(FindExtra_General::kSceneName);
     }
-    ~ExtraItemTest() override { UsefulFeatures::ResetForTests(); }
+    ~ExtraItemTest() override { RunState::Current().layout = {}; }
 
     FindExtra_General* Game() const { return dynamic_cast<FindExtra_General*>(Games_General::instance); }
     // The teeth have arrived and may be tapped.
@@ -129,7 +130,7 @@ TEST_F(ExtraItemTest, TappingTheExtraToothTwiceQuicklyCountsOnce) {
 }
 
 TEST_F(ExtraItemTest, AChildFindsTheExtraToothInFourRoundsOfThreeToFiveTeeth) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
     const std::size_t expected[] = {3, 4, 5, 5};
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
@@ -140,7 +141,7 @@ TEST_F(ExtraItemTest, AChildFindsTheExtraToothInFourRoundsOfThreeToFiveTeeth) {
     }
     EXPECT_TRUE(Game()->IsGameComplete());
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Image);
+    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Image);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/HillsKing/HillsKing_General.h"
 #include "games/HillsKing/HillsKing_Hands.h"
@@ -47,14 +48,14 @@ TEST(HillsKingPaths, NearerPathsCarryBiggerFasterMicrobes) {
 class HillsKingTest : public ::testing::Test {
 protected:
     HillsKingTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         Random::Seed(19);
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(HillsKing_General::kSceneName);
         // The controller starts in the first frame.
         bench.Frames(1);
     }
-    ~HillsKingTest() override { UsefulFeatures::ResetForTests(); }
+    ~HillsKingTest() override { RunState::Current().layout = {}; }
 
     HillsKing_General* Game() const { return dynamic_cast<HillsKing_General*>(Games_General::instance); }
     HillsKing_MicrobeController* Microbes() const { return Game()->script_HillsKing_MicrobeController.Get(); }
@@ -272,7 +273,7 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 }
 
 TEST_P(HillsKingFaceTest, NoMicrobeInFrontEverCoversTheCowboysFace) {
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
     Random::Seed(19);
     Bench bench(GetParam().first, GetParam().second);
     app::RegisterGameScenes(bench.Eng().Scenes());

@@ -5,6 +5,7 @@
 
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Games_General.h"
 #include "games/TutorialObject.h"
@@ -33,13 +34,13 @@ std::vector<std::string> GameSceneNames() {
 class HintTest : public ::testing::TestWithParam<std::string> {
 protected:
     HintTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         Random::Seed(std::hash<std::string>{}(GetParam()) % 1000u);
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(GetParam());
         bench.Frames(1);
     }
-    ~HintTest() override { UsefulFeatures::ResetForTests(); }
+    ~HintTest() override { RunState::Current().layout = {}; }
 
     static Games_General* Game() { return Games_General::instance; }
 

@@ -6,6 +6,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Pices/Pices_General.h"
 #include "games/Pices/Pices_Part.h"
@@ -29,11 +30,11 @@ namespace {
 class PicesTest : public ::testing::Test {
 protected:
     PicesTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Pices_General::kSceneName);
     }
-    ~PicesTest() override { UsefulFeatures::ResetForTests(); }
+    ~PicesTest() override { RunState::Current().layout = {}; }
 
     Pices_General* Game() const { return dynamic_cast<Pices_General*>(Games_General::instance); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
@@ -148,7 +149,7 @@ TEST_F(PicesTest, AWrongDropCountsAndSaddensButADropBesideTheTeethDoesNot) {
 }
 
 TEST_F(PicesTest, AChildPutsEveryPieceBackInFourRoundsAndTheLastRoundsTeethStay) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
     const std::size_t expected[] = {2, 3, 3, 4};
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
@@ -164,12 +165,12 @@ TEST_F(PicesTest, AChildPutsEveryPieceBackInFourRoundsAndTheLastRoundsTeethStay)
     EXPECT_TRUE(Game()->IsGameComplete());
     EXPECT_EQ(Game()->List_Teeths().size(), 4u) << "the last round's teeth stay for the celebration";
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Memory);
+    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Memory);
 }
 
 TEST(PicesStones, StartPointsLieJustBeyondTheEdgesAndFarApart) {
     Bench bench(1280, 720);
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
     app::RegisterGameScenes(bench.Eng().Scenes());
     bench.Load(Pices_General::kSceneName);
     bench.Frames(2);
@@ -188,7 +189,7 @@ TEST(PicesStones, StartPointsLieJustBeyondTheEdgesAndFarApart) {
             for (std::size_t j = 0; j < i; ++j) EXPECT_GE(std::hypot(p.x - points[j].x, p.y - points[j].y), 400.0f);
         }
     }
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
 }
 
 // A piece grabbed while it still rises into its row is taken: it follows the finger at once.

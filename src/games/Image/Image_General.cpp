@@ -706,7 +706,7 @@ void Image_General::OnButtonBottomTouch(Image_ButtonBottom* tmpButton) {
 // --- The photo and the share ---------------------------------------------------------------------
 
 std::string Image_General::ShareText() {
-    if (StoreController::_storeType == StoreController::zumbly) return "";
+    if (StoreController::StoreType() == StoreController::zumbly) return "";
     return ConfigMain::GetString(kShareLinkPrefixKey, kShareLinkPrefixDefault) + StoreController::GetAppID();
 }
 
