@@ -68,7 +68,7 @@ BENCHMARK(BM_EffectPlayedToItsEnd)->Unit(benchmark::kMicrosecond)->Iterations(50
 // count is of the two changes themselves, not of the frames between.
 void BM_FaceChangedAndBack(benchmark::State& state) {
     auto app = StartBenchScene(FindItem_General::kSceneName);
-    Games_General* game = Games_General::instance;
+    Games_General* game = InScene<Games_General>();
     if (!app || !game) {
         state.SkipWithError("the find-the-item scene did not come up");
         return;

@@ -36,7 +36,6 @@
 
 using namespace engine;
 
-Games_General* Games_General::instance = nullptr;
 
 namespace {
 
@@ -80,12 +79,6 @@ StateValue Xy(const Vec2& v) { return Xy(Vec3{v.x, v.y, 0}); }
 }  // namespace
 
 // --- Lifecycle -------------------------------------------------------------------------------
-
-void Games_General::Awake() { instance = this; }
-
-void Games_General::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void Games_General::Start() {
     // 1. The screen's images for every placeholder of the scene.

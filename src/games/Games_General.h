@@ -45,9 +45,6 @@ public:
     using ItemPrefab = std::function<Games_GeneralItem*()>;
     using ButtonPrefab = std::function<PopUp_Buttons*()>;
 
-    // The controller of the running scene; null when none lives.
-    static Games_General* instance;
-
     // --- Set in the scene ---
     TEETH_FILL_TYPE teethFillType = TEETH_FILL_TYPE::line;
     engine::Ref<TouchableObjectController> script_TouchableObjectController;
@@ -203,10 +200,8 @@ public:
     void DescribeValues(engine::StateValue& out) const override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // The size of a tooth on the screen now: its drawn bounds.
     static engine::Vec2 TeethSize(const Teeth_General* tooth);

@@ -46,16 +46,16 @@ protected:
 
 TEST_F(DeveloperKeysTest, SpaceDoesNothingInAPlayersRun) {
     for (int i = 0; i < 5; ++i) PressSpace();
-    ASSERT_TRUE(Games_General::instance);
-    EXPECT_FALSE(Games_General::instance->IsGameComplete());
+    ASSERT_TRUE(enginetest::InScene<Games_General>());
+    EXPECT_FALSE(enginetest::InScene<Games_General>()->IsGameComplete());
     EXPECT_EQ(bench.Eng().Scenes().ActiveSceneName(), FindItem_General::kSceneName);
 }
 
 TEST_F(DeveloperKeysTest, SpaceCompletesTheGameWithTheDeveloperKeys) {
     app::DeveloperKeys::SetEnabled(true);
     PressSpace();
-    ASSERT_TRUE(Games_General::instance);
-    EXPECT_TRUE(Games_General::instance->IsGameComplete());
+    ASSERT_TRUE(enginetest::InScene<Games_General>());
+    EXPECT_TRUE(enginetest::InScene<Games_General>()->IsGameComplete());
 }
 
 TEST(DeveloperOptionsTest, OnlyADeveloperBuildTakesOrTellsTheDeveloperOptions) {

@@ -105,7 +105,7 @@ protected:
     }
     ~CleanTest() override { RunState::Current().layout = {}; }
 
-    Clean_General* Game() const { return dynamic_cast<Clean_General*>(Games_General::instance); }
+    Clean_General* Game() const { return enginetest::InScene<Clean_General>(); }
     Clean_MicrobeController* Microbes() const { return Game()->script_Clean_MicrobeController.Get(); }
     Clean_ToolsController* Tools() const { return Game()->script_Clean_ToolsController.Get(); }
     Clean_ToothBrush* Brush() const { return Tools()->script_Clean_ToothBrush.Get(); }

@@ -73,7 +73,7 @@ protected:
     }
     ~ExtraItemTest() override { RunState::Current().layout = {}; }
 
-    FindExtra_General* Game() const { return dynamic_cast<FindExtra_General*>(Games_General::instance); }
+    FindExtra_General* Game() const { return enginetest::InScene<FindExtra_General>(); }
     // The teeth have arrived and may be tapped.
     bool Ready() {
         FindExtra_General* g = Game();

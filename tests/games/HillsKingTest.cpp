@@ -57,7 +57,7 @@ protected:
     }
     ~HillsKingTest() override { RunState::Current().layout = {}; }
 
-    HillsKing_General* Game() const { return dynamic_cast<HillsKing_General*>(Games_General::instance); }
+    HillsKing_General* Game() const { return enginetest::InScene<HillsKing_General>(); }
     HillsKing_MicrobeController* Microbes() const { return Game()->script_HillsKing_MicrobeController.Get(); }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
@@ -279,7 +279,7 @@ TEST_P(HillsKingFaceTest, NoMicrobeInFrontEverCoversTheCowboysFace) {
     app::RegisterGameScenes(bench.Eng().Scenes());
     bench.Load(HillsKing_General::kSceneName);
     bench.Frames(1);
-    auto* game = dynamic_cast<HillsKing_General*>(Games_General::instance);
+    auto* game = enginetest::InScene<HillsKing_General>();
     ASSERT_TRUE(game);
     const BoneAnimation* face = game->script_Teeth_General->script_Teeth_Skin->selfAnim.Get();
     ASSERT_TRUE(face);

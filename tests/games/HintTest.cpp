@@ -42,7 +42,7 @@ protected:
     }
     ~HintTest() override { RunState::Current().layout = {}; }
 
-    static Games_General* Game() { return Games_General::instance; }
+    static Games_General* Game() { return enginetest::InScene<Games_General>(); }
 
     // Waits for the hand to show; plays its move; true once the game has counted a useful move
     // and no wrong answer.

@@ -121,7 +121,7 @@ protected:
     }
     ~MemoryTest() override { RunState::Current().layout = {}; }
 
-    Memory_General* Game() const { return dynamic_cast<Memory_General*>(Games_General::instance); }
+    Memory_General* Game() const { return enginetest::InScene<Memory_General>(); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     std::vector<Memory_House*> Houses() const { return Game()->List_House(); }
     // Every house has landed and is still; the child may tap.

@@ -36,7 +36,7 @@ protected:
     }
     ~PicesTest() override { RunState::Current().layout = {}; }
 
-    Pices_General* Game() const { return dynamic_cast<Pices_General*>(Games_General::instance); }
+    Pices_General* Game() const { return enginetest::InScene<Pices_General>(); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     static Pices_TeethSkinMaker* Maker(const Teeth_General* t) { return t->Owner()->GetComponent<Pices_TeethSkinMaker>(); }
     std::vector<Pices_Part*> Pieces() const {
@@ -174,7 +174,7 @@ TEST(PicesStones, StartPointsLieJustBeyondTheEdgesAndFarApart) {
     app::RegisterGameScenes(bench.Eng().Scenes());
     bench.Load(Pices_General::kSceneName);
     bench.Frames(2);
-    auto* game = dynamic_cast<Pices_General*>(Games_General::instance);
+    auto* game = enginetest::InScene<Pices_General>();
     ASSERT_TRUE(game);
     const Vec2 screen = UsefulFeatures::CameraSize();
     for (int draw = 0; draw < 50; ++draw) {

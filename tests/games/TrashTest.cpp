@@ -36,7 +36,7 @@ protected:
 
     // Throws (the case fails, and the rest go on) once the game has gone: the scene completed.
     Trash_General* Game() const {
-        auto* game = dynamic_cast<Trash_General*>(Games_General::instance);
+        auto* game = enginetest::InScene<Trash_General>();
         if (!game) throw std::logic_error("no Trash game: the scene is " + bench.Eng().Scenes().ActiveSceneName());
         return game;
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/backend/sdl/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Vec3.h"
@@ -63,5 +65,17 @@ struct Pixel {
     int r, g, b;
 };
 Pixel PixelAt(const std::vector<std::uint8_t>& rgb, int width, int x, int y);
+
+// The first T on a root object of the running scene (a game's frame, a scene's controller); null when
+// none is there, or no engine runs. Tests find a scene's parts this way: the game keeps no global
+// handle on itself.
+template <class T>
+T* InScene() {
+    if (!engine::Engine::HasCurrent()) return nullptr;
+    for (const auto& root : engine::Engine::Current().ActiveScene().RootObjects()) {
+        if (T* found = root->template GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace enginetest

@@ -16,7 +16,6 @@
 using namespace engine;
 using ITEMS_TYPE = Gym_Item::ITEMS_TYPE;
 
-Gym_General* Gym_General::Current() { return dynamic_cast<Gym_General*>(Games_General::instance); }
 
 void Gym_General::OnInit() {
     Teeth_General* tooth = script_Teeth_General.Get();
@@ -29,12 +28,16 @@ void Gym_General::OnInit() {
         skin->SetRndSex();
         skin->SetRndTeeth();
     }
-    // 2. The tools report their slide-out here.
+    // 2. The tools report their slide-out here, and every useful move of the child with them.
     if (Gym_ItemController* items = script_ItemController.Get()) {
         items->OnItemControllerHammerHide = Guarded(this, [this] { OnItemControllerHammerHide(); });
         items->OnItemControllerBottleHide = Guarded(this, [this] { OnItemControllerBottleHide(); });
         items->OnItemControllerLeafHide = Guarded(this, [this] { OnItemControllerLeafHide(); });
+        for (const Ref<Gym_Item>& item : items->list_Items) {
+            if (item) item->OnUsefulMove = Guarded(this, [this] { NoteUsefulMove(); });
+        }
     }
+    if (Gym_LeafController* cream = script_LeafController.Get()) cream->OnUsefulMove = Guarded(this, [this] { NoteUsefulMove(); });
     // 3. It drops in from above the screen onto where the scene stood it. Its hide position stays
     //    at the origin, above the scene's place, so the way in is a fall.
     const Vec3 at = tooth->Owner()->Position();

@@ -29,9 +29,6 @@ public:
     engine::Ref<Gym_GymController> script_GymController;
     engine::Ref<Gym_MicrobeController> script_MicrobeController;
     engine::Ref<Gym_LeafController> script_LeafController;
-
-    // The gym of the running scene; null in any other scene.
-    static Gym_General* Current();
     STEP Step() const { return step_; }
 
     void OnInit() override;
