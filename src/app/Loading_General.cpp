@@ -10,8 +10,8 @@
 
 using namespace engine;
 
-GAMES_LEVEL& Loading_General::LoadingLevel() { return RunState::Current().flow.loadingLevel; }
-GAMES_LEVEL& Loading_General::PrevLoadingLevel() { return RunState::Current().flow.prevLoadingLevel; }
+GAMES_LEVEL& Loading_General::loadingLevel() { return RunState::Current().flow.loadingLevel; }
+GAMES_LEVEL& Loading_General::prevLoadingLevel() { return RunState::Current().flow.prevLoadingLevel; }
 
 std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) { return app::LevelSceneName(level); }
 
@@ -21,24 +21,24 @@ void Loading_General::Start() {
 }
 
 void Loading_General::Loading() {
-    if (LoadingLevel() == GAMES_LEVEL::COUNT) {
+    if (loadingLevel() == GAMES_LEVEL::COUNT) {
         // After the last level: the first one when coming from the menu (or the very start), else the menu.
-        LoadingLevel() = (PrevLoadingLevel() == GAMES_LEVEL::none || PrevLoadingLevel() == GAMES_LEVEL::Menu)
+        loadingLevel() = (prevLoadingLevel() == GAMES_LEVEL::none || prevLoadingLevel() == GAMES_LEVEL::Menu)
                            ? GAMES_LEVEL::FindItem
                            : GAMES_LEVEL::Menu;
     }
-    PrevLoadingLevel() = LoadingLevel();
+    prevLoadingLevel() = loadingLevel();
     StartRoutine(LoadScene());
 }
 
 Routine Loading_General::LoadScene() {
     SceneManager& scenes = Engine::Current().Scenes();
-    std::string scene = GamesLevelToString(LoadingLevel());
+    std::string scene = GamesLevelToString(loadingLevel());
     if (!scenes.IsRegistered(scene)) {
         // A level whose scene this build does not have yet: the child goes back to the menu rather
         // than waiting for ever on this screen.
         Log::Info("Level scene '" + scene + "' is not built yet; going back to the menu");
-        LoadingLevel() = PrevLoadingLevel() = GAMES_LEVEL::Menu;
+        loadingLevel() = prevLoadingLevel() = GAMES_LEVEL::Menu;
         scene = GamesLevelToString(GAMES_LEVEL::Menu);
     }
     operation = scenes.LoadSceneAsync(scene);

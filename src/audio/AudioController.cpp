@@ -18,8 +18,8 @@
 using namespace engine;
 
 AudioController* AudioController::instance = nullptr;
-bool& AudioController::CanPlaySfx() { return RunState::Current().sound.canPlaySfx; }
-bool& AudioController::CanPlayVoice() { return RunState::Current().sound.canPlayVoice; }
+bool& AudioController::isCanPlaySfx() { return RunState::Current().sound.canPlaySfx; }
+bool& AudioController::isCanPlayVoice() { return RunState::Current().sound.canPlayVoice; }
 
 namespace {
 constexpr const char* kEffectsFolder = "Sounds/Effects/";
@@ -210,9 +210,9 @@ std::string AudioController::GetVoicePath(const std::string& name) const {
 
 float AudioController::Play(const Request& r) {
     // 1. The settings and the run's permissions.
-    if (r.kind == AUDIO_TYPE::voice && (!ConfigMain::IsPlayVoice() || !CanPlayVoice())) return 0.0f;
+    if (r.kind == AUDIO_TYPE::voice && (!ConfigMain::IsPlayVoice() || !isCanPlayVoice())) return 0.0f;
     if (r.kind == AUDIO_TYPE::music && !ConfigMain::IsPlayMusic()) return 0.0f;
-    if (r.kind == AUDIO_TYPE::sound && (!ConfigMain::IsPlaySfx() || !CanPlaySfx())) return 0.0f;
+    if (r.kind == AUDIO_TYPE::sound && (!ConfigMain::IsPlaySfx() || !isCanPlaySfx())) return 0.0f;
     // 2. The clip.
     std::string fault;
     std::shared_ptr<const AudioClip> clip = AudioClip::Load(r.path, fault);
@@ -571,9 +571,9 @@ void AudioController::SetVoiceAllow(bool flag, float delay) {
     const std::string name = flag ? "VoiceAllow" : "VoiceDeny";
     if (delay == 0.0f) {
         CancelInvoke(name);
-        CanPlayVoice() = flag;
+        isCanPlayVoice() = flag;
     } else {
-        Invoke(name, delay, [flag] { CanPlayVoice() = flag; });
+        Invoke(name, delay, [flag] { isCanPlayVoice() = flag; });
     }
 }
 
@@ -581,8 +581,8 @@ void AudioController::SetSxfAllow(bool flag, float delay) {
     const std::string name = flag ? "SfxAllow" : "SfxDeny";
     if (delay == 0.0f) {
         CancelInvoke(name);
-        CanPlaySfx() = flag;
+        isCanPlaySfx() = flag;
     } else {
-        Invoke(name, delay, [flag] { CanPlaySfx() = flag; });
+        Invoke(name, delay, [flag] { isCanPlaySfx() = flag; });
     }
 }

@@ -26,8 +26,8 @@ public:
     static AudioController* instance;
     // Whether effects and voice phrases may play now (kept in the run's state; SetSxfAllow and
     // SetVoiceAllow switch them, at once or after a delay).
-    static bool& CanPlaySfx();
-    static bool& CanPlayVoice();
+    static bool& isCanPlaySfx();
+    static bool& isCanPlayVoice();
 
     // The instance; made on a new object named "AudioController" when there is none.
     static AudioController* Instance();

@@ -7,6 +7,8 @@
 #include "platform/core/Random.h"
 
 
+int& VoiceDefines::prevTrueId() { return RunState::Current().sound.lastPraise; }
+
 namespace {
 
 bool IsRussian() { return ConfigMain::CurrentLanguage() == "ru"; }
@@ -21,10 +23,9 @@ std::string Praise() {
     if (IsRussian()) {
         do {
             n = engine::Random::Range(1, 9);
-        } while (n == RunState::Current().sound.lastPraise);
+        } while (n == VoiceDefines::prevTrueId());
     }
-    // The number of the last praise phrase, so two in a row differ.
-    RunState::Current().sound.lastPraise = n;
+    VoiceDefines::prevTrueId() = n;
     char name[32];
     std::snprintf(name, sizeof(name), "Good/good_%02d", n);
     return name;

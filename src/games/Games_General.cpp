@@ -243,7 +243,7 @@ void Games_General::OnLoadMainMenu() { LoadLevel(GAMES_LEVEL::Menu); }
 
 void Games_General::LoadLevel(GAMES_LEVEL level) {
     SpriteTexturesController::removeAllTextures();
-    Loading_General::LoadingLevel() = level;
+    Loading_General::loadingLevel() = level;
     Engine::Current().Scenes().LoadScene(Loading_General::kSceneName);
 }
 

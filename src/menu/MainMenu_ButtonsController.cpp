@@ -115,7 +115,7 @@ void MainMenu_ButtonsController::OnButtonClick(ButtonsMain* button) {
             ShowPopUpParentLock([link = facebookPage](PopUp_Controller*) { UrlOpener::Open(link); });
             break;
         case BUTTON_TYPE::RATE:
-            if (!PopUp_Controller::IsPopUpOpen()) Rate();
+            if (!PopUp_Controller::isPopUpOpen()) Rate();
             break;
         case BUTTON_TYPE::MUSIC:
             OnMusic(pressed);
@@ -124,13 +124,13 @@ void MainMenu_ButtonsController::OnButtonClick(ButtonsMain* button) {
 }
 
 bool MainMenu_ButtonsController::ShowPopUpParentLock(PopUp_Controller::actionPopUpEvent action, bool duringRest) {
-    if (PopUp_Controller::IsPopUpOpen() || !prefab_PopUpParentLock) return false;
+    if (PopUp_Controller::isPopUpOpen() || !prefab_PopUpParentLock) return false;
     if (PopUp_ParentLock::IsLocked() && !duringRest) return false;
     PopUp_ParentLock* gate = prefab_PopUpParentLock();
     if (!gate) return false;
     gate->OnPopUpParentLockApply = std::move(action);
     // Taken at once, not when the window starts next frame: one window at a time.
-    PopUp_Controller::IsPopUpOpen() = true;
+    PopUp_Controller::isPopUpOpen() = true;
     return true;
 }
 
@@ -139,7 +139,7 @@ void MainMenu_ButtonsController::Rate() {
     PopUp_RateApp* popup = prefab_PopUpRate();
     if (!popup) return;
     popup->OnPopUpRateApply = Guarded(this, [this](PopUp_Controller* p) { OnRateParentCheck(p); });
-    PopUp_Controller::IsPopUpOpen() = true;
+    PopUp_Controller::isPopUpOpen() = true;
 }
 
 void MainMenu_ButtonsController::OnRateParentCheck(PopUp_Controller*) {

@@ -76,7 +76,7 @@ void MainMenu_General::Update() {
     // accident, so a grown-up answers the gate first. (Closing the window still quits at once.)
     // In the gate's rest after wrong answers the key has no button to show the clock on, so the gate
     // opens with the clock and asks once the rest is over: the grown-up can still leave.
-    if (isLevelChosen || PopUp_Controller::IsPopUpOpen()) return;
+    if (isLevelChosen || PopUp_Controller::isPopUpOpen()) return;
     if (!Input::GetKeyDown(Key::Escape)) return;
     if (MainMenu_ButtonsController* buttons = script_MainMenu_ButtonsController.Get()) {
         buttons->ShowPopUpParentLock(
@@ -109,7 +109,7 @@ void MainMenu_General::OnButtonClick(MainMenu_LevelButton* button) {
         }
     }
     if (UIScrollController* list = script_ScrollController.Get()) list->SetIsScrollEnable(true);
-    Loading_General::LoadingLevel() = button->selfLevel;
+    Loading_General::loadingLevel() = button->selfLevel;
     Invoke("ActivateScene", 0.25f, [this] { ActivateScene(); });
 }
 
@@ -125,7 +125,7 @@ void MainMenu_General::OnUIScrollEvent(UIScrollController::UISCROLL_EVENT eventT
 // not while the gate waits after wrong answers: the prompt's answer would lead to a closed gate).
 void MainMenu_General::OnFadeOutComplete() {
     if (StoreController::StoreType() == StoreController::zumbly) return;
-    if (PopUp_Controller::IsPopUpOpen() || PopUp_ParentLock::IsLocked()) return;
+    if (PopUp_Controller::isPopUpOpen() || PopUp_ParentLock::IsLocked()) return;
     if (PopUp_RateApp::IsRateNow()) {
         if (MainMenu_ButtonsController* buttons = script_MainMenu_ButtonsController.Get()) buttons->Rate();
     }
@@ -135,6 +135,6 @@ void MainMenu_General::ActivateScene() { Engine::Current().Scenes().LoadScene(Lo
 
 void MainMenu_General::DescribeState(State& out) const {
     out.emplace_back("levelChosen", isLevelChosen ? "true" : "false");
-    out.emplace_back("popUpOpen", PopUp_Controller::IsPopUpOpen() ? "true" : "false");
+    out.emplace_back("popUpOpen", PopUp_Controller::isPopUpOpen() ? "true" : "false");
     out.emplace_back("gateWaits", PopUp_ParentLock::IsLocked() ? "true" : "false");
 }

@@ -13,7 +13,7 @@
 
 using namespace engine;
 
-bool& PopUp_Controller::IsPopUpOpen() { return RunState::Current().popUps.open; }
+bool& PopUp_Controller::isPopUpOpen() { return RunState::Current().popUps.open; }
 
 namespace {
 
@@ -45,7 +45,7 @@ void PopUp_Controller::Start() {
 
 void PopUp_Controller::Show() {
     OnPopUpHide = nullptr;
-    IsPopUpOpen() = true;
+    isPopUpOpen() = true;
     isPopUpHide = false;
     isShown = false;
     // Until it slides in, the window stays out of sight.
@@ -98,7 +98,7 @@ void PopUp_Controller::Hide() {
 }
 
 void PopUp_Controller::OnHidden() {
-    IsPopUpOpen() = false;
+    isPopUpOpen() = false;
     isShown = false;
     Time::SetTimeScale(1.0f);
     if (OnPopUpHide) {
@@ -115,7 +115,7 @@ void PopUp_Controller::OnHidden() {
 }
 
 void PopUp_Controller::DescribeState(State& out) const {
-    out.emplace_back("open", IsPopUpOpen() ? "true" : "false");
+    out.emplace_back("open", isPopUpOpen() ? "true" : "false");
     out.emplace_back("shown", isShown ? "true" : "false");
     out.emplace_back("closing", isPopUpHide ? "true" : "false");
 }

@@ -23,7 +23,7 @@ public:
     using actionPopUpEvent = std::function<void(PopUp_Controller*)>;
 
     // A window is showing or about to show: from Show() to the end of closing (the run's state).
-    static bool& IsPopUpOpen();
+    static bool& isPopUpOpen();
 
     // Set on the template.
     POPUP_HIDE_ACTION popupHideAction = POPUP_HIDE_ACTION::Destroy;

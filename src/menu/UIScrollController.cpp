@@ -111,7 +111,7 @@ void UIScrollController::Fire(UISCROLL_EVENT e) {
 //   2. a held pointer drags;
 //   3. then a press or a release is handled, else a glide takes one step.
 void UIScrollController::Update() {
-    if (PopUp_Controller::IsPopUpOpen()) return;
+    if (PopUp_Controller::isPopUpOpen()) return;
     const Pointer pointer = ReadPointer();
     const Vec2 p = PointerWorldAt(pointer.screen);
     // The frame of the lift is not a rest: a pointer that did not move in it keeps the swipe's

@@ -11,7 +11,7 @@ using namespace engine;
 class Loading_GeneralTest : public enginetest::EngineTest {
 protected:
     Loading_GeneralTest() {
-        Loading_General::PrevLoadingLevel() = GAMES_LEVEL::none;
+        Loading_General::prevLoadingLevel() = GAMES_LEVEL::none;
         Eng().Scenes().Register(Loading_General::kSceneName, [] { GameObject::Create("loading")->AddComponent<Loading_General>(); });
         Eng().Scenes().Register("Menu", [] {}, 0.2f);
         Eng().Scenes().Register("FindItem", [] {}, 0.5f);
@@ -19,7 +19,7 @@ protected:
     }
     // Loads "Loading" for a level and returns the seconds until the active scene is `expected`.
     float SecondsUntil(GAMES_LEVEL level, const std::string& expected) {
-        Loading_General::LoadingLevel() = level;
+        Loading_General::loadingLevel() = level;
         Eng().Scenes().LoadScene(Loading_General::kSceneName);
         StepFrames(1);
         const float start = Time::TimeSinceStart();
@@ -48,11 +48,11 @@ TEST_F(Loading_GeneralTest, AQuickLevelStillWaitsTwoSecondsAndASlowOneGoesAsSoon
 }
 
 TEST_F(Loading_GeneralTest, AfterTheLastLevelComesTheMenuAndFromTheMenuTheFirstLevel) {
-    Loading_General::PrevLoadingLevel() = GAMES_LEVEL::Memory;
+    Loading_General::prevLoadingLevel() = GAMES_LEVEL::Memory;
     SecondsUntil(GAMES_LEVEL::COUNT, "Menu");
-    EXPECT_EQ(Loading_General::PrevLoadingLevel(), GAMES_LEVEL::Menu);
+    EXPECT_EQ(Loading_General::prevLoadingLevel(), GAMES_LEVEL::Menu);
     SecondsUntil(GAMES_LEVEL::COUNT, "FindItem");
-    Loading_General::PrevLoadingLevel() = GAMES_LEVEL::none;  // the first load of a run
+    Loading_General::prevLoadingLevel() = GAMES_LEVEL::none;  // the first load of a run
     SecondsUntil(GAMES_LEVEL::COUNT, "FindItem");
 }
 
@@ -65,5 +65,5 @@ TEST_F(Loading_GeneralTest, ALevelWithoutItsSceneLeadsBackToTheMenuWithOneLine) 
         mentions += line.text.find("'Beach'") != std::string::npos;
     }
     EXPECT_EQ(mentions, 1);
-    EXPECT_EQ(Loading_General::PrevLoadingLevel(), GAMES_LEVEL::Menu);
+    EXPECT_EQ(Loading_General::prevLoadingLevel(), GAMES_LEVEL::Menu);
 }

@@ -27,11 +27,11 @@ class RunStateTest : public enginetest::AudioFixture {};
 TEST_F(RunStateTest, OneResetPutsBackWhatEveryServiceKeptForTheRun) {
     RunState& run = RunState::Current();
     ConfigMain::SetIsPlaySfx(false);
-    Loading_General::LoadingLevel() = GAMES_LEVEL::Memory;
-    AudioController::CanPlayVoice() = false;
-    PopUp_Controller::IsPopUpOpen() = true;
+    Loading_General::loadingLevel() = GAMES_LEVEL::Memory;
+    AudioController::isCanPlayVoice() = false;
+    PopUp_Controller::isPopUpOpen() = true;
     StoreController::SetStoreType(StoreController::zumbly);
-    Teeth_Skin_Emotion::CurrentEmotionNumber() = 3;
+    Teeth_Skin_Emotion::currentEmotionNumber() = 3;
     SpriteTexturesController::ExceptionUnloadingTextures() = {"kept"};
     run.Part<Counter>().value = 12;
 
@@ -39,13 +39,13 @@ TEST_F(RunStateTest, OneResetPutsBackWhatEveryServiceKeptForTheRun) {
 
     EXPECT_FALSE(run.settings.read) << "the stored switches are read again";
     EXPECT_TRUE(run.settings.playSfx);
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::FindItem);
-    EXPECT_EQ(Loading_General::PrevLoadingLevel(), GAMES_LEVEL::none);
-    EXPECT_TRUE(AudioController::CanPlayVoice());
-    EXPECT_FALSE(PopUp_Controller::IsPopUpOpen());
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::FindItem);
+    EXPECT_EQ(Loading_General::prevLoadingLevel(), GAMES_LEVEL::none);
+    EXPECT_TRUE(AudioController::isCanPlayVoice());
+    EXPECT_FALSE(PopUp_Controller::isPopUpOpen());
     EXPECT_EQ(PopUp_ParentLock::WrongInARow(), 0);
     EXPECT_EQ(StoreController::StoreType(), StoreController::googlePlay);
-    EXPECT_EQ(Teeth_Skin_Emotion::CurrentEmotionNumber(), 1);
+    EXPECT_EQ(Teeth_Skin_Emotion::currentEmotionNumber(), 1);
     EXPECT_EQ(SpriteTexturesController::ExceptionUnloadingTextures(), std::vector<std::string>{""});
     EXPECT_TRUE(SpriteTexturesController::TexturesContainer().empty());
     EXPECT_EQ(run.Part<Counter>().value, 7) << "a part is made afresh after a reset";
@@ -58,7 +58,7 @@ TEST_F(RunStateTest, TheProgramsRunIsTheOneInUseUntilItEnds) {
         RunState program;
         RunState::Use(&program);
         EXPECT_EQ(&RunState::Current(), &program);
-        Loading_General::LoadingLevel() = GAMES_LEVEL::Trash;
+        Loading_General::loadingLevel() = GAMES_LEVEL::Trash;
         EXPECT_EQ(program.flow.loadingLevel, GAMES_LEVEL::Trash);
         EXPECT_EQ(process.flow.loadingLevel, GAMES_LEVEL::FindItem) << "the process's run is untouched";
     }

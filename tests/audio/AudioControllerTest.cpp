@@ -23,7 +23,7 @@ using AC = AudioController;
 class AudioControllerTest : public enginetest::AudioFixture {
 protected:
     AudioControllerTest() {
-        AC::CanPlaySfx() = AC::CanPlayVoice() = true;
+        AC::isCanPlaySfx() = AC::isCanPlayVoice() = true;
         for (int i = 1; i <= 5; ++i) AddClip("Sounds/Effects/bell_" + std::to_string(i), 0.5f);
         AddClip("Sounds/Effects/tooth_clean", 1.0f);
         AddClip("Sounds/Effects/bucket", 0.25f);
@@ -51,9 +51,9 @@ TEST_F(AudioControllerTest, RefusedRequestsAndMissingClipsLeaveNothingBehind) {
     EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BELL), 0.0f);
     EXPECT_EQ(Count(), 0u);
     ConfigMain::SetIsPlaySfx(true);
-    AC::CanPlaySfx() = false;
+    AC::isCanPlaySfx() = false;
     EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BELL), 0.0f);
-    AC::CanPlaySfx() = true;
+    AC::isCanPlaySfx() = true;
     ConfigMain::SetIsPlayMusic(false);
     EXPECT_EQ(controller->PlayMusic(MUSIC_TYPE::MAIN_MENU), 0.0f);
     ConfigMain::SetIsPlayMusic(true);

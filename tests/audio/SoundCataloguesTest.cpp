@@ -2,7 +2,6 @@
 #include <vector>
 #include <string>
 
-#include "app/RunState.h"
 #include "audio/MusicDefine.h"
 #include "audio/SoundDefines.h"
 #include "audio/VoiceDefines.h"
@@ -66,7 +65,7 @@ TEST_F(SoundCataloguesTest, EffectsDrawEveryVariantAndOnlyThose) {
 }
 
 TEST_F(SoundCataloguesTest, VoiceNamesCarryTheLanguageAndOnlyRussianHasVariants) {
-    RunState::Current().sound.lastPraise = -1;
+    VoiceDefines::prevTrueId() = -1;
     EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::TRUE), "Good/good_01-");
     EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::FALSE), "");
     EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::SOUND), "GeneralPhrases/sound-");

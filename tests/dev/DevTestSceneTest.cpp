@@ -83,7 +83,7 @@ TEST_F(DevTestSceneTest, AGreyedButtonDoesNothingAndABuiltOneLoadsItsLevelThroug
     if (!built) GTEST_SKIP() << "no mini-game is built yet";
     TapOn(Button(*built));
     ASSERT_TRUE(ReachesScene(Loading_General::kSceneName, 1.0f));
-    EXPECT_EQ(Loading_General::LoadingLevel(), built->level);
+    EXPECT_EQ(Loading_General::loadingLevel(), built->level);
     EXPECT_TRUE(ReachesScene(built->sceneName, 3.0f));
 }
 

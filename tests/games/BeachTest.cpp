@@ -147,7 +147,7 @@ TEST_F(BeachTest, ATapOnAPieceOrADropInTheSandIsNoAnswer) {
 }
 
 TEST_F(BeachTest, FourRoundsGrowToSixPiecesAndTheGameMovesOnToSuits) {
-    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     std::vector<std::size_t> pieces;
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 20.0f)) << "round " << round + 1;
@@ -158,7 +158,7 @@ TEST_F(BeachTest, FourRoundsGrowToSixPiecesAndTheGameMovesOnToSuits) {
     }
     EXPECT_EQ(pieces, (std::vector<std::size_t>{4, 4, 6, 6}));
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Suits);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Suits);
 }
 
 }  // namespace

@@ -533,7 +533,7 @@ TEST_F(CleanTest, StrokesDuringTheScrubbingSoundsFadeOutBringItBackUp) {
 
 TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGame) {
     ToBrushing();
-    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const std::vector<Teeth_General*> teeth = Game()->List_Teeths();
     GrabBrush();
     // Over the gap between two teeth: no foam, nothing cleaner.
@@ -571,7 +571,7 @@ TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGa
     ASSERT_TRUE(bench.FramesUntil([&] { return teeth.back()->script_Teeth_Skin->CurrentEmotion() == Teeth_Skin::EMOTION_TYPE::happy_without_jump; }, 2.0f));
     ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 3.0f));
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Trash);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Trash);
 }
 
 }  // namespace

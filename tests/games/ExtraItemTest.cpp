@@ -130,7 +130,7 @@ TEST_F(ExtraItemTest, TappingTheExtraToothTwiceQuicklyCountsOnce) {
 }
 
 TEST_F(ExtraItemTest, AChildFindsTheExtraToothInFourRoundsOfThreeToFiveTeeth) {
-    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const std::size_t expected[] = {3, 4, 5, 5};
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
@@ -141,7 +141,7 @@ TEST_F(ExtraItemTest, AChildFindsTheExtraToothInFourRoundsOfThreeToFiveTeeth) {
     }
     EXPECT_TRUE(Game()->IsGameComplete());
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Image);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Image);
 }
 
 }  // namespace

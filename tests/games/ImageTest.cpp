@@ -507,10 +507,10 @@ TEST(ImageShare, TheShareTextIsTheStorePageOrNothingInTheZumblyEdition) {
 TEST_F(ImageTest, TheFinishButtonCelebratesAndMovesOnToTheNextGame) {
     ASSERT_TRUE(Choose(SEX::male));
     bench.Frames(90);
-    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     bench.Click(Screen(Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::ok)->Owner()->Position()));
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Pices);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Pices);
 }
 
 // On a 4:3 screen (1024 units wide) the side panel gives way to the top panel: 1024 - 736 - 50.

@@ -255,7 +255,7 @@ TEST_F(MemoryTest, AFoundPairStaysOpenAndCheersAndTappingItAgainDoesNothing) {
 }
 
 TEST_F(MemoryTest, AChildFindsEveryPairInFourRoundsOfFourToTenHousesAndTheGameGoesToTheMenu) {
-    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const std::size_t expected[] = {4, 6, 8, 10};
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil([this] { return Settled(); }, 12.0f)) << "round " << round + 1;
@@ -277,7 +277,7 @@ TEST_F(MemoryTest, AChildFindsEveryPairInFourRoundsOfFourToTenHousesAndTheGameGo
         EXPECT_EQ(h->Script_Teeth_General()->script_Teeth_Skin->CurrentEmotion(), Teeth_Skin::EMOTION_TYPE::happy) << "they cheer";
     }
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::COUNT) << "after the last level, the menu";
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::COUNT) << "after the last level, the menu";
 }
 
 TEST_F(MemoryTest, EachLaneAlwaysHasACarThatFollowsItsCurve) {
@@ -316,7 +316,7 @@ protected:
 };
 
 TEST_P(MemoryShapesTest, HousesNeverOverlapNorCoverTheHomeButtonInAnyRound) {
-    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const Vec2 view = UsefulFeatures::CameraSize();
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));

@@ -149,7 +149,7 @@ TEST_F(PicesTest, AWrongDropCountsAndSaddensButADropBesideTheTeethDoesNot) {
 }
 
 TEST_F(PicesTest, AChildPutsEveryPieceBackInFourRoundsAndTheLastRoundsTeethStay) {
-    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const std::size_t expected[] = {2, 3, 3, 4};
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
@@ -165,7 +165,7 @@ TEST_F(PicesTest, AChildPutsEveryPieceBackInFourRoundsAndTheLastRoundsTeethStay)
     EXPECT_TRUE(Game()->IsGameComplete());
     EXPECT_EQ(Game()->List_Teeths().size(), 4u) << "the last round's teeth stay for the celebration";
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Memory);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Memory);
 }
 
 TEST(PicesStones, StartPointsLieJustBeyondTheEdgesAndFarApart) {

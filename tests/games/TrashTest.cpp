@@ -156,7 +156,7 @@ TEST_F(TrashTest, TheLidOpensOverTheBinAndGoodFoodThrownAwayMakesTheToothSad) {
 
 TEST_F(TrashTest, AHeldPieceKeepsTheGameGoingAndTheLastOneEndsIt) {
     Game()->MAX_PRODUCT_COUNT = 3;
-    Loading_General::LoadingLevel() = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     // Hold the third and last piece while the others fall through.
     ASSERT_TRUE(bench.FramesUntil([this] { return Game()->productCount == 3; }, 6.0f));
     Trash_Product* last = Game()->List_products().back();
@@ -174,7 +174,7 @@ TEST_F(TrashTest, AHeldPieceKeepsTheGameGoingAndTheLastOneEndsIt) {
     ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 6.0f));
     EXPECT_EQ(Game()->productCount, 3);
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Beach);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Beach);
 }
 
 

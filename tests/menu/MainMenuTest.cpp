@@ -80,11 +80,11 @@ TEST(MainMenuTest, ALevelCardStartsItsGameThroughTheLoadingSceneAndAnUnbuiltOneC
     m.OpenMenu();
     Log::Clear();
     m.Press(card, 0.0f);
-    EXPECT_EQ(Loading_General::LoadingLevel(), unbuilt->level);
+    EXPECT_EQ(Loading_General::loadingLevel(), unbuilt->level);
     // A second card within the 0.25 s changes nothing: every button is disabled.
     m.Press("level_memory", 0.0f);
     for (MainMenu_LevelButton* b : m.All<MainMenu_LevelButton>()) EXPECT_TRUE(b->IsDisable());
-    EXPECT_EQ(Loading_General::LoadingLevel(), unbuilt->level);
+    EXPECT_EQ(Loading_General::loadingLevel(), unbuilt->level);
     m.bench.Seconds(0.3f);
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Loading");
     m.bench.Seconds(3.0f);
@@ -107,7 +107,7 @@ TEST(MainMenuTest, ADragAlongThePanelThatBeginsOnACardDoesNotStartItsGame) {
     // A press that moves a few units and lets go on the card does.
     GameObject* again = m.Named("level_clean");
     m.bench.Drag(m.Px(again), m.Px(again) + Vec2{4, 0}, 2);
-    EXPECT_EQ(Loading_General::LoadingLevel(), GAMES_LEVEL::Clean);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Clean);
 }
 
 TEST(MainMenuTest, ThePanelScrollsEndToEndAndKeepsItsPlaceAcrossAGame) {

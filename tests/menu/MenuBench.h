@@ -113,7 +113,7 @@ public:
         const int answer = gate->Answer() + (right ? 0 : 1);
         TypeOnGate(std::to_string(answer) + "k", settle);
     }
-    bool AnyWindow() { return !All<PopUp_Controller>().empty() || PopUp_Controller::IsPopUpOpen(); }
+    bool AnyWindow() { return !All<PopUp_Controller>().empty() || PopUp_Controller::isPopUpOpen(); }
 
     enginetest::Bench bench;
     std::vector<std::string> opened;

@@ -191,18 +191,18 @@ TEST_F(UIScrollControllerTest, APressOutsideTheTouchRectangleNeverDragsButItsRel
 
 TEST_F(UIScrollControllerTest, WhileAPopUpIsOpenTheListIgnoresDragsAndPausesItsGlide) {
     Open({});
-    PopUp_Controller::IsPopUpOpen() = true;
+    PopUp_Controller::isPopUpOpen() = true;
     Swipe(0, -300, 10);
     EXPECT_EQ(ContentX(), -600);
     EXPECT_TRUE(events.empty());
-    PopUp_Controller::IsPopUpOpen() = false;
+    PopUp_Controller::isPopUpOpen() = false;
 
     Swipe(0, -300, 10);
     const float released = ContentX();
-    PopUp_Controller::IsPopUpOpen() = true;
+    PopUp_Controller::isPopUpOpen() = true;
     bench.Frames(30);
     EXPECT_EQ(ContentX(), released) << "the glide waits";
-    PopUp_Controller::IsPopUpOpen() = false;
+    PopUp_Controller::isPopUpOpen() = false;
     GlideToEnd();
     EXPECT_LT(ContentX(), released) << "and goes on once the window has closed";
 }
