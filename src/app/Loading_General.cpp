@@ -1,6 +1,5 @@
 #include "app/Loading_General.h"
 
-#include "app/GameLevels.h"
 #include "app/RunState.h"
 #include "audio/AudioController.h"
 #include "platform/core/Engine.h"
@@ -13,7 +12,13 @@ using namespace engine;
 GAMES_LEVEL& Loading_General::loadingLevel() { return RunState::Current().flow.loadingLevel; }
 GAMES_LEVEL& Loading_General::prevLoadingLevel() { return RunState::Current().flow.prevLoadingLevel; }
 
-std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) { return app::LevelSceneName(level); }
+std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) {
+    // The scenes by level, FindItem (0) to Menu (11); the level table names the same scenes.
+    static constexpr const char* kScenes[] = {"FindItem", "Clean", "Trash", "Beach",  "Suits", "HillsKing",
+                                              "ExtraItem", "Image", "Pices", "Memory", "Menu",  "Menu"};
+    const auto i = static_cast<std::uint32_t>(level);
+    return i < std::size(kScenes) ? kScenes[i] : "Menu";
+}
 
 void Loading_General::Start() {
     Loading();

@@ -22,7 +22,7 @@
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "app/RunState.h"
-#include "menu/PopUp_Controller.h"
 #include "menu/UIScrollItem.h"
 #include "menu/UIScrollView.h"
 #include "platform/core/Time.h"
@@ -111,7 +110,8 @@ void UIScrollController::Fire(UISCROLL_EVENT e) {
 //   2. a held pointer drags;
 //   3. then a press or a release is handled, else a glide takes one step.
 void UIScrollController::Update() {
-    if (PopUp_Controller::isPopUpOpen()) return;
+    // A pop-up over the list takes the touches (the run's state says whether one is open).
+    if (RunState::Current().popUps.open) return;
     const Pointer pointer = ReadPointer();
     const Vec2 p = PointerWorldAt(pointer.screen);
     // The frame of the lift is not a rest: a pointer that did not move in it keeps the swipe's

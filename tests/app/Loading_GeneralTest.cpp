@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/GameLevels.h"
 #include "app/Loading_General.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -37,6 +38,10 @@ TEST(GamesLevelToStringTest, NamesEveryLevelAndMenuForAnythingElse) {
     };
     for (const auto& [value, name] : table) {
         EXPECT_EQ(Loading_General::GamesLevelToString(static_cast<GAMES_LEVEL>(value)), name) << value;
+    }
+    // The loading scene keeps its own names (it sits below the level table): they are the table's.
+    for (const app::GameLevel& row : app::GameLevels()) {
+        EXPECT_EQ(Loading_General::GamesLevelToString(row.level), row.sceneName);
     }
 }
 

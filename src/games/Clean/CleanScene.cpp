@@ -24,7 +24,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/BezierCurve.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextureAtlas.h"
 #include "teeth/TeethTemplate.h"

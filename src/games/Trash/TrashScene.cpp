@@ -14,7 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/AtlasSprite.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/TextureAtlas.h"
 #include "teeth/TeethTemplate.h"
 #include "teeth/Teeth_General.h"
