@@ -25,6 +25,12 @@ class TouchableObjectController;
 class TutorialObject;
 class ButtonsMain;
 
+// Names kept from the game's design document, with its spellings, so code and design can be read side
+// by side: `Pices` (the puzzle game, "pieces"), `Teeths` and `Teath` (teeth, tooth), `famale` (female;
+// also in picture names), `InInformation` (information), `Conteiner` (container), `Traectory`
+// (trajectory), `agly` (ugly), `Aditional` (additional), `Destry` (destroy), `demage` (damage). They stay
+// where the design names a class, field, operation or value; every name of our own is spelt correctly.
+
 // The base of every mini-game's scene controller. It owns the round loop: it makes the round's
 // teeth from the tooth template, lays them out and brings them in, optionally hands out one item
 // per tooth, waits for the game's own rules to finish the round, sends the teeth away, makes the

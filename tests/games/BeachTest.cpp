@@ -33,7 +33,7 @@ protected:
     }
     ~BeachTest() override { RunState::Current().layout = {}; }
 
-    Beach_General* Game() const { return enginetest::InScene<Beach_General>(); }
+    Beach_General* Game() const { return enginetest::Present<Beach_General>(); }
     Teeth_General* Tooth() const { return Game()->List_Teeths().front(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
 

@@ -105,7 +105,7 @@ protected:
     }
     ~CleanTest() override { RunState::Current().layout = {}; }
 
-    Clean_General* Game() const { return enginetest::InScene<Clean_General>(); }
+    Clean_General* Game() const { return enginetest::Present<Clean_General>(); }
     Clean_MicrobeController* Microbes() const { return Game()->script_Clean_MicrobeController.Get(); }
     Clean_ToolsController* Tools() const { return Game()->script_Clean_ToolsController.Get(); }
     Clean_ToothBrush* Brush() const { return Tools()->script_Clean_ToothBrush.Get(); }
@@ -132,7 +132,7 @@ protected:
     // Taps microbes as they come until `count` have ended.
     bool EndMicrobes(int count) {
         return bench.FramesUntil([&] {
-            if (!Game()) {
+            if (!enginetest::InScene<Clean_General>()) {
                 ADD_FAILURE() << "the scene left for " << bench.Eng().Scenes().ActiveSceneName();
                 return true;
             }

@@ -73,10 +73,10 @@ protected:
     }
     ~ExtraItemTest() override { RunState::Current().layout = {}; }
 
-    FindExtra_General* Game() const { return enginetest::InScene<FindExtra_General>(); }
+    FindExtra_General* Game() const { return enginetest::Present<FindExtra_General>(); }
     // The teeth have arrived and may be tapped.
     bool Ready() {
-        FindExtra_General* g = Game();
+        FindExtra_General* g = enginetest::InScene<FindExtra_General>();
         if (!g || g->List_Teeths().empty()) return false;
         for (const Teeth_General* t : g->List_Teeths()) {
             if (t->script_Teeth_Action->CurrentAction() != Teeth_Action::ACTION_TYPE::none) return false;

@@ -39,7 +39,7 @@ protected:
     }
     ~FindItemTest() override { RunState::Current().layout = {}; }
 
-    Games_General* Game() const { return enginetest::InScene<Games_General>(); }
+    Games_General* Game() const { return enginetest::Present<Games_General>(); }
 
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }

@@ -41,7 +41,7 @@ protected:
     }
     ~GymTest() override { RunState::Current().layout = {}; }
 
-    Gym_General* Game() const { return enginetest::InScene<Gym_General>(); }
+    Gym_General* Game() const { return enginetest::Present<Gym_General>(); }
     Gym_ItemHammer* Hammer() const {
         return dynamic_cast<Gym_ItemHammer*>(Game()->script_ItemController->GetItem(ITEMS::hammer));
     }

@@ -57,7 +57,7 @@ protected:
     }
     ~HillsKingTest() override { RunState::Current().layout = {}; }
 
-    HillsKing_General* Game() const { return enginetest::InScene<HillsKing_General>(); }
+    HillsKing_General* Game() const { return enginetest::Present<HillsKing_General>(); }
     HillsKing_MicrobeController* Microbes() const { return Game()->script_HillsKing_MicrobeController.Get(); }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }

@@ -52,7 +52,7 @@ protected:
         RunState::Current().layout = {};
     }
 
-    Image_General* Game() const { return enginetest::InScene<Image_General>(); }
+    Image_General* Game() const { return enginetest::Present<Image_General>(); }
     Image_PanelTop* Top() const { return Game()->script_Image_Panels->script_Image_PanelTop.Get(); }
     Image_PanelSide* Side() const { return Game()->script_Image_Panels->script_Image_PanelSide.Get(); }
     UIScrollController* Scroll() const { return Game()->script_ScrollController.Get(); }

@@ -121,7 +121,7 @@ protected:
     }
     ~MemoryTest() override { RunState::Current().layout = {}; }
 
-    Memory_General* Game() const { return enginetest::InScene<Memory_General>(); }
+    Memory_General* Game() const { return enginetest::Present<Memory_General>(); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     std::vector<Memory_House*> Houses() const { return Game()->List_House(); }
     // Every house has landed and is still; the child may tap.
@@ -167,7 +167,7 @@ protected:
 };
 
 TEST_F(MemoryTest, TapsAreIgnoredUntilTheRevealHasClosedAndEveryLookLivesInTwoHouses) {
-    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Houses().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return enginetest::InScene<Memory_General>() && !Houses().empty(); }, 1.0f));
     ASSERT_EQ(Houses().size(), 4u);
     EXPECT_TRUE(Dispatcher()->IsWait());
     std::map<std::string, int> looks;

@@ -36,7 +36,7 @@ protected:
     }
     ~PicesTest() override { RunState::Current().layout = {}; }
 
-    Pices_General* Game() const { return enginetest::InScene<Pices_General>(); }
+    Pices_General* Game() const { return enginetest::Present<Pices_General>(); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     static Pices_TeethSkinMaker* Maker(const Teeth_General* t) { return t->Owner()->GetComponent<Pices_TeethSkinMaker>(); }
     std::vector<Pices_Part*> Pieces() const {
@@ -46,7 +46,7 @@ protected:
     }
     // The pieces have come up in their row and may be dragged.
     bool Ready() const {
-        if (!Game() || Game()->List_Teeths().empty() || Dispatcher()->IsWait()) return false;
+        if (!enginetest::InScene<Pices_General>() || Game()->List_Teeths().empty() || Dispatcher()->IsWait()) return false;
         const std::vector<Pices_Part*> pieces = Pieces();
         if (pieces.size() != Game()->List_Teeths().size()) return false;
         return std::all_of(pieces.begin(), pieces.end(), [](const Pices_Part* p) {
@@ -70,7 +70,7 @@ protected:
     }
     // Before the stones fly: every tooth a molar missing piece `id`.
     void MakeAlike(int id) {
-        ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+        ASSERT_TRUE(bench.FramesUntil([this] { return enginetest::InScene<Pices_General>() && !Game()->List_Teeths().empty(); }, 1.0f));
         for (Teeth_General* t : Game()->List_Teeths()) {
             t->script_Teeth_Skin->SetCurrentTeeth(TEETH::molar);
             Maker(t)->ChangeSkin(TextureAtlas::Load(AtlasNames::kPices), id);
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(PicesTest, NoTouchCountsUntilThePiecesAreUpAndEachToothMissesOnePieceOfItsBody) {
-    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return enginetest::InScene<Pices_General>() && !Game()->List_Teeths().empty(); }, 1.0f));
     EXPECT_TRUE(Dispatcher()->IsWait());
     ASSERT_EQ(Game()->List_Teeths().size(), 2u);
     for (Teeth_General* t : Game()->List_Teeths()) {
@@ -129,7 +129,7 @@ TEST_F(PicesTest, TwoAlikeTeethTakeEachOthersPiecesButAFilledHoleRefusesASecondO
 }
 
 TEST_F(PicesTest, AWrongDropCountsAndSaddensButADropBesideTheTeethDoesNot) {
-    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return enginetest::InScene<Pices_General>() && !Game()->List_Teeths().empty(); }, 1.0f));
     // Two bodies that differ: no piece fits the other tooth.
     Game()->List_Teeths()[0]->script_Teeth_Skin->SetCurrentTeeth(TEETH::molar);
     Game()->List_Teeths()[1]->script_Teeth_Skin->SetCurrentTeeth(TEETH::fang);

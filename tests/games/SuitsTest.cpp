@@ -35,7 +35,7 @@ protected:
     }
     ~SuitsTest() override { RunState::Current().layout = {}; }
 
-    Suits_General* Game() const { return enginetest::InScene<Suits_General>(); }
+    Suits_General* Game() const { return enginetest::Present<Suits_General>(); }
 
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }

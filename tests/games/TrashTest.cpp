@@ -35,11 +35,7 @@ protected:
     ~TrashTest() override { RunState::Current().layout = {}; }
 
     // Throws (the case fails, and the rest go on) once the game has gone: the scene completed.
-    Trash_General* Game() const {
-        auto* game = enginetest::InScene<Trash_General>();
-        if (!game) throw std::logic_error("no Trash game: the scene is " + bench.Eng().Scenes().ActiveSceneName());
-        return game;
-    }
+    Trash_General* Game() const { return enginetest::Present<Trash_General>(); }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
     Trash_Trash* Bin() const { return Game()->script_Trash_Trash.Get(); }

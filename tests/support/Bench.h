@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Vec3.h"
 
 namespace enginetest {
@@ -76,6 +78,16 @@ T* InScene() {
         if (T* found = root->template GetComponent<T>()) return found;
     }
     return nullptr;
+}
+
+// The T a case needs in the running scene (its game): when it is gone (the scene completed or left),
+// this throws, so the case fails with the scene's name and the next cases run on, where a null
+// pointer would end the whole test program.
+template <class T>
+T* Present() {
+    if (T* found = InScene<T>()) return found;
+    const std::string scene = engine::Engine::HasCurrent() ? engine::Engine::Current().Scenes().ActiveSceneName() : "none";
+    throw std::logic_error("the game is not in the running scene, which is '" + scene + "'");
 }
 
 }  // namespace enginetest
