@@ -32,7 +32,7 @@ void BM_AudioControllerFrameWith32Sounds(benchmark::State& state) {
         audio->PlayMusic(MUSIC_TYPE::MUSIC_1);
         // Looping, so they stay alive however many frames the benchmark runs; half of them are
         // queued behind the others, which keeps the queue bookkeeping in the measurement.
-        for (int i = 0; i < 31; ++i) audio->PlaySoundEffect(SOUND_TYPE::BELL, 1.0f, 0.0f, i % 2 == 1, true);
+        for (int i = 0; i < 31; ++i) audio->PlaySoundEffect(SOUND_TYPE::BELL, {.queued = i % 2 == 1, .loop = true});
         engine.Step(1.0f / 60.0f);
         engine.Step(1.0f / 60.0f);
         // Keep a fade running so the volume tweens are part of the cost.

@@ -180,9 +180,9 @@ const std::string& EffectPath(const std::string& name) {
 
 }  // namespace
 
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack, bool isLoop) {
-    return Play({EffectPath(SoundDefines::GetSoundStrByType(type)), volume, delay, isAddToStack, AUDIO_TYPE::sound,
-                 VOICE_TYPE::NONE, type, MUSIC_TYPE::NONE, isLoop});
+float AudioController::PlaySoundEffect(SOUND_TYPE type, const SoundOptions& o) {
+    return Play({EffectPath(SoundDefines::GetSoundStrByType(type)), o.volume, o.delay, o.queued, AUDIO_TYPE::sound,
+                 VOICE_TYPE::NONE, type, MUSIC_TYPE::NONE, o.loop});
 }
 
 float AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
@@ -190,17 +190,14 @@ float AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
     return Play({path, volume, 0.0f, false, AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, type, true});
 }
 
-float AudioController::PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
+float AudioController::PlayVoice(VOICE_TYPE type, const SoundOptions& o) {
     const std::string path = "Sounds/Voice/" + ConfigMain::CurrentLanguage() + "/" + VoiceDefines::GetVoiceStrByType(type);
-    return PlayVoice(path, type, volume, delay, isAddToStack);
+    return Play({path, o.volume, o.delay, o.queued, AUDIO_TYPE::voice, type, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, false});
 }
 
-float AudioController::PlayVoice(const std::string& name, float volume, float delay, bool isAddToStack) {
-    return PlayVoice(GetVoicePath(name), VOICE_TYPE::ALL, volume, delay, isAddToStack);
-}
-
-float AudioController::PlayVoice(const std::string& path, VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
-    return Play({path, volume, delay, isAddToStack, AUDIO_TYPE::voice, type, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, false});
+float AudioController::PlayVoice(const std::string& name, const SoundOptions& o) {
+    return Play({GetVoicePath(name), o.volume, o.delay, o.queued, AUDIO_TYPE::voice, VOICE_TYPE::ALL, SOUND_TYPE::NONE,
+                 MUSIC_TYPE::NONE, false});
 }
 
 std::string AudioController::GetVoicePath(const std::string& name) const {

@@ -7,6 +7,7 @@
 #include "app/Loading_General.h"
 #include "app/SceneArt.h"
 #include "app/UsefulFeatures.h"
+#include "app/Xy.h"
 #include "audio/AudioController.h"
 #include "games/Games_CompleteEffect.h"
 #include "games/Games_GeneralItem.h"
@@ -43,38 +44,6 @@ Vec3 CameraPosition() {
     const Camera* camera = Camera::Main();
     return camera ? camera->Owner()->Position() : Vec3{};
 }
-
-const char* EmotionName(Teeth_Skin::EMOTION_TYPE e) {
-    switch (e) {
-        case Teeth_Skin::EMOTION_TYPE::normal: return "normal";
-        case Teeth_Skin::EMOTION_TYPE::think: return "think";
-        case Teeth_Skin::EMOTION_TYPE::happy: return "happy";
-        case Teeth_Skin::EMOTION_TYPE::sad: return "sad";
-        case Teeth_Skin::EMOTION_TYPE::agly: return "agly";
-        case Teeth_Skin::EMOTION_TYPE::shy: return "shy";
-        case Teeth_Skin::EMOTION_TYPE::happy_without_jump: return "happy_without_jump";
-        case Teeth_Skin::EMOTION_TYPE::laugh: return "laugh";
-        default: return "other";
-    }
-}
-
-const char* ActionName(Teeth_Action::ACTION_TYPE a) {
-    switch (a) {
-        case Teeth_Action::ACTION_TYPE::move: return "move";
-        case Teeth_Action::ACTION_TYPE::eat: return "eat";
-        case Teeth_Action::ACTION_TYPE::mouth_open: return "mouth_open";
-        default: return "none";
-    }
-}
-
-StateValue Xy(const Vec3& v) {
-    StateValue xy = StateValue::List();
-    xy.Append(v.x);
-    xy.Append(v.y);
-    return xy;
-}
-
-StateValue Xy(const Vec2& v) { return Xy(Vec3{v.x, v.y, 0}); }
 
 }  // namespace
 
@@ -276,7 +245,7 @@ void Games_General::GameComplete() {
     if (PopUp_Buttons* home = btnMainMenu.Get()) home->SetIsDisable(true);
     AudioController* audio = AudioController::Instance();
     const float laugh = audio->PlaySoundEffect(SOUND_TYPE::LAUGH);
-    const float clapping = audio->PlaySoundEffect(SOUND_TYPE::CLAPPING, laugh);
+    const float clapping = audio->PlaySoundEffect(SOUND_TYPE::CLAPPING, {.delay = laugh});
     if (Games_CompleteEffect* effect = script_CompleteEffect.Get()) effect->Launch();
     Cheer();
     // Long enough for the child to enjoy it: the fanfare, and never less than kCelebrationSeconds.
@@ -370,7 +339,7 @@ void Games_General::CreateItems() {
         Games_GeneralItem* item = prefab_Item();
         if (!item) continue;
         list_Items.emplace_back(item);
-        if (d) d->AddWatchObject(item->Owner(), item, d->useTouchBy, true);
+        if (d) d->AddWatchObject(item->Owner(), {.part = item, .moving = true});
     }
 }
 
@@ -541,7 +510,7 @@ void Games_General::OnTeathTouchDown(Teeth_General* tooth) {
 void Games_General::AddTeethToWatch() {
     TouchableObjectController* d = Dispatcher();
     if (!d) return;
-    for (Teeth_General* t : List_Teeths()) d->AddWatchObject(t->Owner(), t, touchType::touchTestBy_skinnedmesh, false);
+    for (Teeth_General* t : List_Teeths()) d->AddWatchObject(t->Owner(), {.part = t, .by = touchType::touchTestBy_skinnedmesh});
 }
 
 void Games_General::RemoveTeethFromWatch() {
@@ -583,7 +552,7 @@ void Games_General::TakeArrivingItems(const TouchEvent& event) {
         lifted |= item->Lift();
     }
     // A soft pop: the child hears that the thing is held.
-    if (lifted) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, kPopVolume);
+    if (lifted) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, {.volume = kPopVolume});
 }
 
 void Games_General::SettleReleasedItems(const TouchEvent& event) {
@@ -613,7 +582,7 @@ void Games_General::OnTouchNothing(const Vec3& world) {
         ps->Stop(true);
         ps->Play();
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, kTapVolume);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, {.volume = kTapVolume});
 }
 
 void Games_General::OnTouchUp(const TouchEvent&) {}
@@ -798,8 +767,8 @@ void Games_General::DescribeValues(StateValue& out) const {
         entry.Set("center", Xy(centre));
         entry.Set("size", Xy(size));
         entry.Set("showPos", Xy(t->ShowPos()));
-        entry.Set("emotion", skin ? EmotionName(skin->CurrentEmotion()) : "none");
-        entry.Set("action", action ? ActionName(action->CurrentAction()) : "none");
+        entry.Set("emotion", skin ? Teeth_Skin::EmotionName(skin->CurrentEmotion()) : "none");
+        entry.Set("action", action ? Teeth_Action::ActionName(action->CurrentAction()) : "none");
     }
     StateValue& items = out.Set("items", StateValue::List());
     for (const Games_GeneralItem* i : List_Items()) {

@@ -12,24 +12,8 @@
 
 using namespace engine;
 
-void TouchableObjectController::AddWatchObject(GameObject* object, touchType type) {
-    AddWatchObject(object, nullptr, type, false);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object) { AddWatchObject(object, nullptr, useTouchBy, false); }
-void TouchableObjectController::AddWatchObject(GameObject* object, bool isMoving) {
-    AddWatchObject(object, nullptr, useTouchBy, isMoving);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object, Component* component) {
-    AddWatchObject(object, component, useTouchBy, false);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, bool isMoving) {
-    AddWatchObject(object, component, useTouchBy, isMoving);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, touchType type) {
-    AddWatchObject(object, component, type, false);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, touchType type, bool isMove) {
-    AddWatchObject(std::make_shared<WatchTouchableObjects>(object, type, component, isMove));
+void TouchableObjectController::AddWatchObject(GameObject* object, const WatchOptions& o) {
+    AddWatchObject(std::make_shared<WatchTouchableObjects>(object, o.by.value_or(useTouchBy), o.part, o.moving));
 }
 
 void TouchableObjectController::AddWatchObject(const Record& record) {

@@ -5,6 +5,7 @@
 
 #include "input/TouchEvent.h"
 #include "input/TouchHandler.h"
+#include "input/WatchOptions.h"
 #include "input/WatchTouchableObjects.h"
 #include "input/touchType.h"
 #include "platform/core/Component.h"
@@ -53,13 +54,8 @@ public:
     engine::Ref<engine::Renderer> keepClear;
     float keepClearMargin = 24.0f;
 
-    void AddWatchObject(engine::GameObject* object, touchType type);
-    void AddWatchObject(engine::GameObject* object);
-    void AddWatchObject(engine::GameObject* object, bool isMoving);
-    void AddWatchObject(engine::GameObject* object, engine::Component* component);
-    void AddWatchObject(engine::GameObject* object, engine::Component* component, bool isMoving);
-    void AddWatchObject(engine::GameObject* object, engine::Component* component, touchType type);
-    void AddWatchObject(engine::GameObject* object, engine::Component* component, touchType type, bool isMove);
+    // `AddWatchObject(o, {.part = item, .moving = true})`: each option by its name (WatchOptions).
+    void AddWatchObject(engine::GameObject* object, const WatchOptions& options = {});
     void AddWatchObject(const Record& record);
     void RemoveWatchObject(engine::GameObject* object);
     void RemoveAllWatchObject();

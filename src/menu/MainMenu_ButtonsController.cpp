@@ -64,7 +64,7 @@ void MainMenu_ButtonsController::Allign() {
         x += gap + w / 2.0f;
         const Vec3 p = b->Owner()->Position();
         b->Owner()->SetPosition({x, p.y, p.z});
-        b->ButtonsMain::OnButtonClick = [this](ButtonsMain* pressed) { OnButtonClick(pressed); };
+        b->ButtonsMain::OnButtonClick = Guarded(this, [this](ButtonsMain* pressed) { OnButtonClick(pressed); });
         x += w / 2.0f;
     }
 }

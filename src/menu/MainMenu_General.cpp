@@ -40,12 +40,12 @@ void MainMenu_General::Start() {
     SpriteTexturesController::ChangeAllTexturesInScene();
 
     UIScrollController* scroll = script_ScrollController.Get();
-    if (scroll) scroll->OnUIScrollEvent = [this](UIScrollController::UISCROLL_EVENT e) { OnUIScrollEvent(e); };
+    if (scroll) scroll->OnUIScrollEvent = Guarded(this, [this](UIScrollController::UISCROLL_EVENT e) { OnUIScrollEvent(e); });
 
     list_LevelButton.clear();
     for (MainMenu_LevelButton* button : Owner()->GetComponentsInChildren<MainMenu_LevelButton>()) {
         list_LevelButton.emplace_back(button);
-        button->OnButtonClick = [this](MainMenu_LevelButton* b) { OnButtonClick(b); };
+        button->OnButtonClick = Guarded(this, [this](MainMenu_LevelButton* b) { OnButtonClick(b); });
     }
 
     const Vec2 screen = UsefulFeatures::CameraSize();
@@ -65,7 +65,7 @@ void MainMenu_General::Start() {
     }
 
     AudioController* audio = AudioController::Instance();
-    audio->PlaySoundEffect(SOUND_TYPE::GREETING, 1.0f, 0.0f, false, false);
+    audio->PlaySoundEffect(SOUND_TYPE::GREETING);
     audio->PlayMusic(kMusic, 1.0f);
     audio->SetVolume(MUSIC_TYPE::ALL, 0.0f);
     audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 3.0f, 0.0f);

@@ -5,6 +5,7 @@
 #include "input/ButtonsMain.h"
 #include "menu/PopUp_FadeController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -32,7 +33,7 @@ void PopUp_Controller::Start() {
     if (GameObject* close = Owner()->Find("buttonClose")) {
         buttonClose = close->GetComponent<ButtonsMain>();
         if (ButtonsMain* button = buttonClose.Get()) {
-            button->OnButtonClick = [this](ButtonsMain* b) { OnButtonCloseClick(b); };
+            button->OnButtonClick = Guarded(this, [this](ButtonsMain* b) { OnButtonCloseClick(b); });
         }
     }
     OnStart();

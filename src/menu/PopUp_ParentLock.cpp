@@ -13,6 +13,7 @@
 #include "menu/MenuText.h"
 #include "menu/PopUpTemplate.h"
 #include "menu/PopUp_FadeController.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
@@ -133,10 +134,10 @@ void PopUp_ParentLock::OnStart() {
     }
     if (TextMesh* question = sampleTxt.Get()) MenuText::Fit(question, 780.0f, 70.0f, false);
     for (const Ref<ButtonsMain>& key : numBtnArr) {
-        if (ButtonsMain* b = key.Get()) b->OnButtonClick = [this](ButtonsMain* pressed) { OnDigit(pressed); };
+        if (ButtonsMain* b = key.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain* pressed) { OnDigit(pressed); });
     }
-    if (ButtonsMain* b = eraseBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnErase(); };
-    if (ButtonsMain* b = okBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnOk(); };
+    if (ButtonsMain* b = eraseBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnErase(); });
+    if (ButtonsMain* b = okBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnOk(); });
 }
 
 void PopUp_ParentLock::Update() {

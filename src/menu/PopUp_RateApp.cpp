@@ -10,6 +10,7 @@
 #include "menu/MenuText.h"
 #include "menu/PopUpTemplate.h"
 #include "menu/PopUp_FadeController.h"
+#include "platform/core/Guarded.h"
 #include "platform/input/Input.h"
 #include "platform/render/AtlasSprite.h"
 
@@ -153,10 +154,10 @@ void PopUp_RateApp::SetTexts() {
 }
 
 void PopUp_RateApp::OnStart() {
-    if (ButtonsMain* b = rateBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnRate(); };
-    if (ButtonsMain* b = remindBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnRemind(); };
-    if (ButtonsMain* b = declideBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnDecline(); };
-    if (ButtonsMain* b = buttonClose.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnClose(); };
+    if (ButtonsMain* b = rateBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnRate(); });
+    if (ButtonsMain* b = remindBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnRemind(); });
+    if (ButtonsMain* b = declideBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnDecline(); });
+    if (ButtonsMain* b = buttonClose.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnClose(); });
 }
 
 void PopUp_RateApp::Update() {

@@ -117,14 +117,14 @@ TEST_F(TouchableObjectControllerTest, NearestCentreIsMeasuredInWorldUnits) {
 }
 
 TEST_F(TouchableObjectControllerTest, AddingTheSameObjectTwiceKeepsTheFirstRecord) {
-    scene.touch->AddWatchObject(scene.a, true);
-    scene.touch->AddWatchObject(scene.a, false);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
+    scene.touch->AddWatchObject(scene.a);
     ASSERT_EQ(scene.touch->List_objects().size(), 1u);
     EXPECT_TRUE(scene.touch->List_objects()[0]->IsMoving());
 }
 
 TEST_F(TouchableObjectControllerTest, ADraggedObjectKeepsItsOffsetFromTheFingerAndIsReleasedAtTheEnd) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.Drag(At(-60, 10), At(140, 110), 5);
     EXPECT_NEAR(scene.a->Position().x, 160.0f, 0.5f) << "moved by the finger's 200, not onto the finger";
     EXPECT_NEAR(scene.a->Position().y, 100.0f, 0.5f);
@@ -136,7 +136,7 @@ TEST_F(TouchableObjectControllerTest, ADraggedObjectKeepsItsOffsetFromTheFingerA
 }
 
 TEST_F(TouchableObjectControllerTest, AFilterThatKeepsThePositionStillReportsTheMove) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     scene.dragTo = [this](Vec3) { return scene.a->Position(); };
     const Vec3 before = scene.a->Position();
     bench.Drag(At(-40, 0), At(60, 0), 4);
@@ -145,7 +145,7 @@ TEST_F(TouchableObjectControllerTest, AFilterThatKeepsThePositionStillReportsThe
 }
 
 TEST_F(TouchableObjectControllerTest, WaitingIgnoresInputAndKeepsDraggedObjectsInTheList) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.MouseMove(At(-40, 0));
     bench.MouseDown(At(-40, 0));
     scene.touch->SetIsWait(true);
@@ -155,7 +155,7 @@ TEST_F(TouchableObjectControllerTest, WaitingIgnoresInputAndKeepsDraggedObjectsI
 }
 
 TEST_F(TouchableObjectControllerTest, AnObjectDestroyedWhileDraggedIsSkippedAndReleasedNormally) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.MouseMove(At(-40, 0));
     bench.MouseDown(At(-40, 0));
     GameObject::Destroy(scene.a);
@@ -170,7 +170,7 @@ TEST_F(TouchableObjectControllerTest, ColliderTestsHitOnlyTheFirstColliderAlongT
     front->SetSize({100, 100, 1});
     auto* back = scene.a->AddComponent<BoxCollider>();
     back->SetSize({100, 100, 1});
-    scene.touch->AddWatchObject(scene.a, touchType::touchTestBy_collider);
+    scene.touch->AddWatchObject(scene.a, {.by = touchType::touchTestBy_collider});
     bench.Click(At(-70, 0));  // a alone
     EXPECT_EQ(scene.events.front(), "down:a");
     scene.events.clear();
@@ -198,8 +198,8 @@ TEST_F(TouchableObjectControllerTest, ASizeGetterComputedOnceKeepsItsRectUntilRe
 }
 
 TEST_F(TouchableObjectControllerTouchTest, ASecondFingerIsIgnoredUnlessMultiTouchIsOn) {
-    scene.touch->AddWatchObject(scene.a, true);
-    scene.touch->AddWatchObject(scene.b, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
+    scene.touch->AddWatchObject(scene.b, {.moving = true});
     scene.touch->touchObjectReturn = Return::z_order_front;
     bench.FingerDown(1, At(-70, 0));
     bench.FingerDown(2, At(70, 0));
@@ -223,7 +223,7 @@ TEST_F(TouchableObjectControllerTouchTest, ASecondFingerIsIgnoredUnlessMultiTouc
 // A drag lasts as long as its touch, also when the game stops watching everything mid-drag: the
 // object stays where the button came up and no longer follows the mouse.
 TEST_F(TouchableObjectControllerTest, AReleaseWithNothingWatchedStillEndsTheDrag) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.MouseMove(At(-40, 0));
     bench.MouseDown(At(-40, 0));
     bench.MouseMove(At(0, 0));
@@ -240,7 +240,7 @@ TEST_F(TouchableObjectControllerTest, AReleaseWithNothingWatchedStillEndsTheDrag
 // The system takes a finger away mid-drag: the object is let go there (the game hears a release
 // outside), and the next finger, which gets the same id, drags nothing from afar.
 TEST_F(TouchableObjectControllerTouchTest, ACancelledTouchLetsGoOfWhatItDrags) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.FingerDown(1, At(-40, 0));
     bench.FingerMove(1, At(0, 0));
     bench.FingerCancel(1);
@@ -262,7 +262,7 @@ TEST_F(TouchableObjectControllerTouchTest, ACancelledTouchLetsGoOfWhatItDrags) {
 // What the handler reads from a touch, the dispatcher asked nothing: the stage, the finger, the world point
 // and, typed, what lies under the finger, what is held and what a release let go of.
 TEST_F(TouchableObjectControllerTouchTest, ATouchEventCarriesTheFingerTheWorldPointAndWhatItTook) {
-    scene.touch->AddWatchObject(scene.a, scene.a->GetComponent<Renderer>(), true);
+    scene.touch->AddWatchObject(scene.a, {.part = scene.a->GetComponent<Renderer>(), .moving = true});
     struct Seen {
         TouchEvent::Kind kind;
         bool hitRenderer, hitDispatcher, heldRenderer, releasedRenderer, draggedA;
@@ -303,7 +303,7 @@ TEST_F(TouchableObjectControllerTouchTest, ATouchEventCarriesTheFingerTheWorldPo
 // With the flag, a release over nothing watched (the finger slid off, or the system took it) comes as a plain
 // release, marked outside, still with what it let go of; without it, as a release outside.
 TEST_F(TouchableObjectControllerTouchTest, AReleaseOutsideCountsAsAReleaseWhenTheDispatcherIsToldSo) {
-    scene.touch->AddWatchObject(scene.a, scene.a->GetComponent<Renderer>(), true);
+    scene.touch->AddWatchObject(scene.a, {.part = scene.a->GetComponent<Renderer>(), .moving = true});
     scene.touch->AddWatchObject(scene.b);
     std::vector<std::string> released;
     scene.onRelease = [&released](const TouchEvent& e) { released.push_back(DispatchScene::Names(e.released)); };
@@ -359,8 +359,8 @@ TEST_F(TouchableObjectControllerTest, AHandlerIsToldNothingOnceItsOwnerIsGone) {
 // is told once per released square with that square alone in the list: neither stays held where the finger
 // let go of it unjudged.
 TEST_F(TouchableObjectControllerTest, AReleaseOfTwoThingsPickedUpTogetherIsToldOnceForEach) {
-    scene.touch->AddWatchObject(scene.a, true);
-    scene.touch->AddWatchObject(scene.b, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
+    scene.touch->AddWatchObject(scene.b, {.moving = true});
     std::vector<std::string> released;
     scene.onRelease = [&released](const TouchEvent& e) { released.push_back(DispatchScene::Names(e.released)); };
     bench.Drag(At(0, 0), At(100, 50), 4);
@@ -373,7 +373,7 @@ TEST_F(TouchableObjectControllerTest, AReleaseOfTwoThingsPickedUpTogetherIsToldO
 // A mouse held past the window's edge: the square stops with its grab point at the edge, where a finger can
 // take it again, and the release is heard over it.
 TEST_F(TouchableObjectControllerTest, AThingDraggedPastTheWindowsEdgeStaysWhereAFingerCanTakeIt) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.Drag(At(-40, 0), At(-3000, 2000), 6);
     const Vec3 leftAt = scene.a->Position();
     const Vec2 onScreen = bench.ToScreen(leftAt);
@@ -431,7 +431,7 @@ TEST_F(TouchableObjectControllerTest, AThingTakenBesideItsPictureKeepsItsMiddleI
     scene.touch->minTouchSize = 140.0f;
     scene.touch->touchMargin = 60.0f;
     GameObject* c = MakeSquare("c", {300, 200, 0}, 20);
-    scene.touch->AddWatchObject(c, true);
+    scene.touch->AddWatchObject(c, {.moving = true});
     const float halfW = 384.0f * 1280.0f / 720.0f;
     for (const Vec2 far : {Vec2{-3000, 200}, Vec2{3000, 200}, Vec2{300, 3000}, Vec2{300, -3000}}) {
         const Vec3 at = c->Position();

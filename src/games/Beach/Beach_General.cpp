@@ -157,7 +157,7 @@ void Beach_General::ShowParts() {
     BoneAnimation* anim = AnimOf(Tooth());
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* piece = dynamic_cast<Beach_Parts*>(items[i]);
-        if (d) d->AddWatchObject(items[i]->Owner(), items[i], d->useTouchBy, true);
+        if (d) d->AddWatchObject(items[i]->Owner(), {.part = items[i], .moving = true});
         items[i]->Show(1.0f, static_cast<float>(i) * 0.25f, true);
         Bone* bone = anim ? Teeth_Skin_BeachSkin::GetBonePart(anim, static_cast<int>(i) + 1) : nullptr;
         if (piece && bone && bone->Transform()) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioController.h"
-#include "games/Clean/CleanXy.h"
+#include "app/Xy.h"
 #include "games/Clean/Clean_Food.h"
 #include "games/Clean/Clean_Microbe.h"
 #include "games/Clean/Clean_MicrobeController.h"
@@ -110,7 +110,7 @@ void Clean_General::CreateItems() {
             fall->OnFallDownObjectWithParam = Guarded(this, [this](FallDownObject* f) { OnFallDownObjectWithParam(f); });
         }
         list_Items.emplace_back(food);
-        if (d) d->AddWatchObject(food->Owner(), food, d->useTouchBy, true);
+        if (d) d->AddWatchObject(food->Owner(), {.part = food, .moving = true});
     }
 }
 
@@ -186,7 +186,7 @@ void Clean_General::AddToothBrush(Clean_ToothBrush* brush) {
     // 1. Every touch is ignored while it flies in.
     d->SetIsWait(true);
     // 2. From now on the child drags it.
-    d->AddWatchObject(brush->Owner(), brush, touchType::touchTestBy_mesh, true);
+    d->AddWatchObject(brush->Owner(), {.part = brush, .by = touchType::touchTestBy_mesh, .moving = true});
     // 3. Over the teeth, at its rest size.
     const Vec3 p = brush->Owner()->Position();
     Tween::Move(brush->Owner(), {100.0f, -100.0f, p.z}, 0.5f).SetEase(Ease::Linear).OnComplete(this, [this] {
@@ -288,7 +288,7 @@ void Clean_General::CheckTeeth(Clean_ToothBrush* brush) {
     CancelInvoke("StopCleanSound");
     AudioController* audio = AudioController::Instance();
     if (!audio->IsSoundPlayNow(SOUND_TYPE::TOOTH_CLEAN)) {
-        audio->PlaySoundEffect(true, SOUND_TYPE::TOOTH_CLEAN);
+        audio->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, {.loop = true});
     } else if (isCleanSoundFading_) {
         // A stroke during the fade-out: the sound is still there but going quiet, so it comes back
         // up instead of dying under a brushing child.
@@ -406,8 +406,8 @@ void Clean_General::DescribeValues(StateValue& out) const {
         if (!f) continue;
         StateValue& entry = food.Append(StateValue::Record());
         entry.Set("path", f->Owner()->Path());
-        entry.Set("position", CleanXy(f->Owner()->Position()));
-        entry.Set("center", CleanXy(f->selfSprite ? f->selfSprite->WorldBounds().center : f->Owner()->Position()));
+        entry.Set("position", Xy(f->Owner()->Position()));
+        entry.Set("center", Xy(f->selfSprite ? f->selfSprite->WorldBounds().center : f->Owner()->Position()));
         entry.Set("pull", f->Owner()->LocalScale().y < 0.0f ? "down" : "up");
         entry.Set("isExtract", f->IsExtract());
         entry.Set("isTouch", f->IsTouch());

@@ -41,8 +41,8 @@ void Clean_ToolsController::ShowTools() {
     }
     // 3. Both can be tapped; neither is dragged yet.
     if (TouchableObjectController* d = Dispatcher()) {
-        if (tube) d->AddWatchObject(tube->Owner(), tube, d->useTouchBy, false);
-        if (brush) d->AddWatchObject(brush->Owner(), brush, d->useTouchBy, false);
+        if (tube) d->AddWatchObject(tube->Owner(), {.part = tube});
+        if (brush) d->AddWatchObject(brush->Owner(), {.part = brush});
     }
     // 4.
     HelpTimerReStart();

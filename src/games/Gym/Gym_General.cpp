@@ -1,6 +1,7 @@
 #include "games/Gym/Gym_General.h"
 
 #include "app/UsefulFeatures.h"
+#include "app/Xy.h"
 #include "games/Gym/Gym_ItemBottle.h"
 #include "games/Gym/Gym_ItemHammer.h"
 #include "games/Gym/Gym_Microbe.h"
@@ -181,7 +182,7 @@ void Gym_General::DescribeValues(StateValue& out) const {
             item->DescribeState(words);
             for (const auto& [k, v] : words) entry.Set(k, v);
             item->DescribeValues(entry);
-            Gym_Item::AppendXY(entry, "position", item->Owner()->Position());
+            entry.Set("position", Xy(item->Owner()->Position()));
             entry.Set("watched", watched(item->Owner()));
         }
     }
@@ -200,14 +201,14 @@ void Gym_General::DescribeValues(StateValue& out) const {
     if (const Gym_MicrobeController* m = script_MicrobeController.Get()) {
         for (const Gym_Microbe* microbe : m->List_Microbes()) {
             StateValue& entry = microbes.Append(StateValue::Record());
-            Gym_Item::AppendXY(entry, "position", microbe->Owner()->Position());
-            if (const BoneAnimation* anim = microbe->selfAnim.Get()) Gym_Item::AppendXY(entry, "center", anim->WorldBounds().center);
+            entry.Set("position", Xy(microbe->Owner()->Position()));
+            if (const BoneAnimation* anim = microbe->selfAnim.Get()) entry.Set("center", Xy(anim->WorldBounds().center));
             entry.Set("watched", watched(microbe->Owner()));
         }
     }
     if (const Gym_LeafController* l = script_LeafController.Get()) {
         StateValue& leaf = out.Set("cream", StateValue::Record());
-        Gym_Item::AppendXY(leaf, "position", l->Owner()->Position());
+        leaf.Set("position", Xy(l->Owner()->Position()));
         leaf.Set("progress", l->Progress());
         leaf.Set("complete", l->IsGrowComplete());
     }

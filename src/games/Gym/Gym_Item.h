@@ -49,8 +49,6 @@ public:
 
     void DescribeState(State& out) const override;
     void DescribeValues(engine::StateValue& out) const override;
-    // For the state dumps: `key` := [x, y] of the point.
-    static void AppendXY(engine::StateValue& out, const char* key, const engine::Vec3& p);
 
 protected:
     void Start() override;

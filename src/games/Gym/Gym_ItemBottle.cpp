@@ -64,7 +64,7 @@ void Gym_ItemBottle::CloseLid() {
         const Vec3 p = lid->Owner()->LocalPosition();
         Tween::MoveLocal(lid->Owner(), {p.x, kLidClosedY, p.z}, 1.0f).SetEase(Ease::EaseInSine);
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, 0.8f);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, {.delay = 0.8f});
     Invoke("Hide", 1.0f, [this] { Hide(); });
 }
 

@@ -33,7 +33,7 @@ Gym_Item* Gym_ItemController::GetItem(ITEMS_TYPE type) const {
 void Gym_ItemController::OnItemShowComplete(Gym_Item* item) {
     if (item->selfItemType != ITEMS_TYPE::hammer && item->selfItemType != ITEMS_TYPE::leaf) return;
     if (TouchableObjectController* d = script_TouchableObjectController.Get()) {
-        d->AddWatchObject(item->Owner(), item, touchType::touchTestBy_mesh, true);
+        d->AddWatchObject(item->Owner(), {.part = item, .by = touchType::touchTestBy_mesh, .moving = true});
     }
 }
 

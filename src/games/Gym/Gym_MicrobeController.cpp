@@ -13,7 +13,7 @@ void Gym_MicrobeController::Init() {
     for (Gym_Microbe* m : List_Microbes()) {
         m->StartIdleTimer();
         m->OnIntoBottle = Guarded(this, [this](Gym_Microbe* microbe) { RemoveMicrobe(microbe); });
-        if (d) d->AddWatchObject(m->Owner(), m, touchType::touchTestBy_skinnedmesh, true);
+        if (d) d->AddWatchObject(m->Owner(), {.part = m, .by = touchType::touchTestBy_skinnedmesh, .moving = true});
     }
 }
 

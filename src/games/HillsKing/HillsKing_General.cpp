@@ -74,7 +74,7 @@ void HillsKing_General::OnTeethStartPosComplete() {
     }
     TouchableObjectController* d = Dispatcher();
     Teeth_General* tooth = script_Teeth_General.Get();
-    if (d && tooth) d->AddWatchObject(tooth->Owner(), tooth, touchType::touchTestBy_skinnedmesh, false);
+    if (d && tooth) d->AddWatchObject(tooth->Owner(), {.part = tooth, .by = touchType::touchTestBy_skinnedmesh});
 }
 
 HillsKing_Hands::HAND_TYPE HillsKing_General::ShootingHand(float microbeX) const {

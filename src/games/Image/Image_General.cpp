@@ -7,6 +7,7 @@
 #include "app/ConfigMain.h"
 #include "app/StoreController.h"
 #include "app/UsefulFeatures.h"
+#include "app/Xy.h"
 #include "audio/AudioController.h"
 #include "games/Image/Image_ButtonTop.h"
 #include "games/Image/Image_Item.h"
@@ -58,13 +59,6 @@ const std::vector<int>& AccessoryGroups(SEX sex) {
 constexpr const char* kShareLinkPrefixKey = "ShareLinkPrefix";
 constexpr const char* kShareLinkPrefixDefault = "https://play.google.com/store/apps/details?id=";
 
-StateValue Xy(const Vec3& v) {
-    StateValue xy = StateValue::List();
-    xy.Append(v.x);
-    xy.Append(v.y);
-    return xy;
-}
-
 }  // namespace
 
 // --- Start ---------------------------------------------------------------------------------------
@@ -105,7 +99,7 @@ void Image_General::SetTeethRndSkin(Teeth_General* tooth) {
     } else {
         skin->SetCurrentTeeth(Teeth_Skin::TEETH_TYPE::incisor);
     }
-    if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(tooth->Owner(), tooth, d->useTouchBy, false);
+    if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(tooth->Owner(), {.part = tooth});
 }
 
 std::vector<Vec3> Image_General::GetTeethStartShowPos() {
@@ -315,7 +309,7 @@ void Image_General::AddItems(SKIN_TYPE skinType, const std::vector<int>& itemGro
             item->SetTexture();
             SetItemSize(item, {gridW, gridW});
             list_Items.emplace_back(item);
-            if (d) d->AddWatchObject(item->Owner(), item, touchType::touchTestBy_collider, true);
+            if (d) d->AddWatchObject(item->Owner(), {.part = item, .by = touchType::touchTestBy_collider, .moving = true});
         }
     }
 }
@@ -468,7 +462,7 @@ void Image_General::OnItemDropped(Image_Item* item) {
             const Vec2 off = replaced->MeasuredOffset();
             replaced->Owner()->SetLocalPosition({-off.x, -off.y, 0.0f});
             scroll->ChangeItemSize(cell, {gridW, replaced->MeasuredSize().y}, 0.5f);
-            if (d) d->AddWatchObject(replaced->Owner(), replaced, touchType::touchTestBy_collider, true);
+            if (d) d->AddWatchObject(replaced->Owner(), {.part = replaced, .by = touchType::touchTestBy_collider, .moving = true});
             const auto at = std::find_if(list_Items.begin(), list_Items.end(), [item](const Ref<Games_GeneralItem>& r) { return r.Get() == item; });
             const auto index = std::min<std::ptrdiff_t>(cell, static_cast<std::ptrdiff_t>(list_Items.size()));
             if (at != list_Items.end()) list_Items.erase(at);
@@ -507,7 +501,7 @@ Image_Item* Image_General::WearingItem(Image_Item* item1, Teeth_General* teeth) 
     Image_Item* boneItem = item1->WearingItem(skin);
     if (d && boneItem) {
         for (const Ref<GameObject>& bone : item1->BoneList()) {
-            if (GameObject* o = bone.Get()) d->AddWatchObject(o, boneItem, touchType::touchTestBy_collider, false);
+            if (GameObject* o = bone.Get()) d->AddWatchObject(o, {.part = boneItem, .by = touchType::touchTestBy_collider});
         }
     }
     return replaced;
@@ -547,7 +541,7 @@ void Image_General::AddUndressedItemToScroll(Image_Item* item) {
     const auto at = std::find_if(list_Items.begin(), list_Items.end(), [item](const Ref<Games_GeneralItem>& r) { return r.Get() == item; });
     if (at != list_Items.end()) list_Items.erase(at);
     list_Items.insert(list_Items.begin() + std::min<std::ptrdiff_t>(index, static_cast<std::ptrdiff_t>(list_Items.size())), item);
-    if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(item->Owner(), item, touchType::touchTestBy_collider, true);
+    if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(item->Owner(), {.part = item, .by = touchType::touchTestBy_collider, .moving = true});
 }
 
 // --- The top panel and the list's events ---------------------------------------------------------

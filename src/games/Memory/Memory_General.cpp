@@ -117,7 +117,7 @@ void Memory_General::GenerateHouse(int count) {
             if (!house) continue;
             house->GenerateHouse(look);
             list_House.emplace_back(house);
-            if (d && house->spriteHouse) d->AddWatchObject(house->spriteHouse->Owner(), house, d->useTouchBy, false);
+            if (d && house->spriteHouse) d->AddWatchObject(house->spriteHouse->Owner(), {.part = house});
         }
     }
     SetHousePosition();

@@ -144,7 +144,7 @@ void Pices_General::OnStoneMoveComplete(Pices_Stone* stone) {
     Teeth_General* tooth = parent ? parent->GetComponent<Teeth_General>() : nullptr;
     if (!tooth) return;
     if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::sad);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::STONE, 1.0f, 0.0f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::STONE);
     if (const Pices_TeethSkinMaker* maker = tooth->Owner()->GetComponent<Pices_TeethSkinMaker>()) {
         if (Pices_Part* piece = maker->script_Pices_Part.Get()) ItemsFallDown(piece);
     }
@@ -159,7 +159,7 @@ void Pices_General::OnStoneMoveComplete(Pices_Stone* stone) {
 }
 
 void Pices_General::ItemsFallDown(Pices_Part* piece) {
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, 1.0f, 0.5f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, {.delay = 0.5f});
     FallDownObject* fall = piece->script_FallDownObject.Get();
     if (!fall) return;
     fall->SetMoveEaseType(Ease::EaseInBack);
@@ -175,7 +175,7 @@ void Pices_General::OnFallDownObjectWithParam(FallDownObject* fall) {
     fall->Owner()->SetParent(nullptr, true);
     list_Items.emplace_back(piece);
     TouchableObjectController* d = Dispatcher();
-    if (d) d->AddWatchObject(piece->Owner(), piece, d->useTouchBy, true);
+    if (d) d->AddWatchObject(piece->Owner(), {.part = piece, .moving = true});
     if (List_Items().size() == List_Teeths().size()) {
         if (d) d->SetIsWait(false);
         ShowItems();
@@ -233,7 +233,7 @@ void Pices_General::OnTouchUp(const TouchEvent& event) {
         // A drop beside every tooth is no answer at all.
         piece->GlideBack();
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL, 1.0f, 0.0f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
     if (List_Items().empty()) Invoke("HideTeeth", 2.0f, [this] { HideTeeth(); });
 }
 

@@ -78,7 +78,7 @@ void Suits_General::CreateItems() {
         if (!item) continue;
         SetItemSize(item, box);
         list_Items.emplace_back(item);
-        if (d) d->AddWatchObject(item->Owner(), item, d->useTouchBy, true);
+        if (d) d->AddWatchObject(item->Owner(), {.part = item, .moving = true});
     }
 }
 
@@ -141,7 +141,7 @@ void Suits_General::OnTouchUp(const TouchEvent& event) {
     OnRightAnswer();
     skin->ShowSuitPart(item->boneStringArr, true);
     if (item->TakesWholeAccessory()) skin->ShowSuitPart(Teeth_Skin::SUITS_PART::accesory, true);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL, 1.0f, 0.0f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
     skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
     RemoveItem(item);
     GameObject::Destroy(item->Owner());

@@ -74,7 +74,7 @@ void Trash_General::OnInit() {
     }
     // 6. The tooth laughs when tickled; it is never dragged.
     if (TouchableObjectController* d = Dispatcher(); d && tooth) {
-        d->AddWatchObject(tooth->Owner(), tooth, touchType::touchTestBy_skinnedmesh, false);
+        d->AddWatchObject(tooth->Owner(), {.part = tooth, .by = touchType::touchTestBy_skinnedmesh});
     }
 }
 
@@ -87,7 +87,7 @@ void Trash_General::GenerateFallingItems() {
     if (product) {
         product->isCatchable = true;
         product->OnProductHide = Guarded(this, [this](Trash_Product* p) { OnProductHide(p); });
-        if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(product->Owner(), product, d->useTouchBy, true);
+        if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(product->Owner(), {.part = product, .moving = true});
         list_products.emplace_back(product);
     }
     Invoke("GenerateFallingItems", kDropInterval, [this] { GenerateFallingItems(); });
