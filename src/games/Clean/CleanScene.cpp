@@ -248,7 +248,6 @@ void Clean_General::BuildScene() {
     cover->SetName("ToolsCover");
     cover->GetComponent<AtlasSprite>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     auto* controller = GameObject::Create("ToolsController")->AddComponent<Clean_ToolsController>();
-    controller->script_Clean_General = game;
     controller->spriteCover = cover->GetComponent<AtlasSprite>();
     controller->script_TouchableObjectController = tools;
     controller->script_Clean_ToothBrush = MakeBrush();

@@ -40,6 +40,9 @@ void Clean_General::OnInit() {
     if (Clean_MicrobeController* microbes = script_Clean_MicrobeController.Get()) {
         microbes->OnMicrobeControllerDestroy = Guarded(this, [this] { OnMicrobeControllerDestroy(); });
     }
+    if (Clean_ToolsController* tools = script_Clean_ToolsController.Get()) {
+        tools->OnToolsComplete = Guarded(this, [this](Clean_ToothBrush* brush) { AddToothBrush(brush); });
+    }
 }
 
 int Clean_General::GetTeethCount() { return 6; }

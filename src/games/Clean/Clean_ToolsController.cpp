@@ -1,6 +1,5 @@
 #include "games/Clean/Clean_ToolsController.h"
 
-#include "games/Clean/Clean_General.h"
 #include "games/Clean/Clean_ToothBrush.h"
 #include "games/Clean/Clean_ToothPaste.h"
 #include "input/TouchableObjectController.h"
@@ -180,9 +179,8 @@ void Clean_ToolsController::ToolthComplete() {
     if (isToolsComplete_) return;
     isToolsComplete_ = true;
     Tween::Value(Owner(), 1.0f, 0.0f, 0.5f).SetEase(Ease::Linear).OnUpdate(this, [this](float a) { OnCoverColorUpdate(a); });
-    Clean_General* round = script_Clean_General.Get();
     Clean_ToothBrush* brush = script_Clean_ToothBrush.Get();
-    if (round && brush) round->AddToothBrush(brush);
+    if (brush && OnToolsComplete) OnToolsComplete(brush);
 }
 
 void Clean_ToolsController::DescribeState(State& out) const {

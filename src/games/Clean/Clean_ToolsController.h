@@ -11,7 +11,6 @@
 #include "platform/core/Vec3.h"
 #include "platform/render/AtlasSprite.h"
 
-class Clean_General;
 class Clean_ToothBrush;
 class Clean_ToothPaste;
 class TouchableObjectController;
@@ -27,8 +26,10 @@ public:
     // The hint waits this long after the tools come in and after each change of step.
     static constexpr float kHelpDelay = 5.0f;
 
+    // Told once the tube has landed, with the brush the child brushes with now (the round takes it).
+    std::function<void(Clean_ToothBrush*)> OnToolsComplete;
+
     // --- Set in the scene ---
-    engine::Ref<Clean_General> script_Clean_General;
     engine::Ref<engine::AtlasSprite> spriteCover;
     engine::Ref<TouchableObjectController> script_TouchableObjectController;
     engine::Ref<Clean_ToothBrush> script_Clean_ToothBrush;
