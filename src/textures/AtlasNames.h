@@ -36,9 +36,9 @@ inline constexpr const char* kMemory = "memory";
 inline constexpr const char* kBeach = "beach";
 // The trash game's food and its rubbish bin.
 inline constexpr const char* kTrash = "trash";
-// The puzzle: the broken bodies and their pieces for every body and number, the stones, the hit.
+// The puzzle: the broken bodies and their pieces for every body and number, the balls, the pop.
 inline constexpr const char* kPices = "pices";
-// King of the hill: the microbes' parts, the cowboy's hands, toy revolvers and puffs, the dirt.
+// King of the hill: the microbes' parts, the cowboy's hands, toy water pistols and splashes, the dirt.
 inline constexpr const char* kHillsKing = "hillsking";
 // The image game's dressing room: the wardrobe side panel, the top shelf with its category
 // buttons (each "_on" and "_off"), the mirror, the bottom buttons and the photo's flash.

@@ -63,7 +63,9 @@ TEST_F(BeachTest, TheSwimsuitFallsApartTheToothTurnsShyAndThePiecesComeBackAsCut
     for (std::size_t i = 0; i < 4; ++i) {
         const Beach_Parts* p = Piece(i);
         EXPECT_EQ(p->PartId(), static_cast<int>(i) + 1);
-        EXPECT_FLOAT_EQ(BoneOf(p)->Color().a, 0.0f) << "its place on the tooth is bare";
+        // Its place on the tooth shows only a faint mark of it, where it goes.
+        EXPECT_GT(BoneOf(p)->Color().a, 0.1f);
+        EXPECT_LT(BoneOf(p)->Color().a, 0.4f);
         EXPECT_EQ(p->selfSprite->TextureName(), Teeth_Skin_BeachSkin::GetPartStr(Skin()->CurrentTeeth(), Teeth_Skin::PART_TYPE::four, p->PartId()));
     }
     // Two columns beside the tooth, whichever pieces the shuffle puts in each.

@@ -74,12 +74,15 @@ protected:
     ~ExtraItemTest() override { RunState::Current().layout = {}; }
 
     FindExtra_General* Game() const { return enginetest::Present<FindExtra_General>(); }
-    // The teeth have arrived and may be tapped.
+    // The teeth have arrived and may be tapped: each stands still where a child sees it. (A round's
+    // teeth are made at their starting place a frame before they set off, still and out of sight.)
     bool Ready() {
         FindExtra_General* g = enginetest::InScene<FindExtra_General>();
         if (!g || g->List_Teeths().empty()) return false;
         for (const Teeth_General* t : g->List_Teeths()) {
             if (t->script_Teeth_Action->CurrentAction() != Teeth_Action::ACTION_TYPE::none) return false;
+            const Vec2 at = At(t);
+            if (at.x < 0 || at.y < 0 || at.x > 1280 || at.y > 720) return false;
         }
         return !g->script_TouchableObjectController->List_objects().empty();
     }

@@ -250,6 +250,29 @@ TEST_F(HillsKingTest, AChildTapsAllTwentyFiveMicrobesAndTheGameCompletesOnlyThen
     EXPECT_FALSE(Hand(HAND::right)->IsGunShown());
 }
 
+// Nobody taps at all: never more than eight microbes stand on the hill, so the cowboy stays in view;
+// one that is left alone throws or jumps a few times and then leaves by itself, so all 25 come,
+// every one goes, and the game still ends. Left alone, about 18 once crowded the hill.
+TEST_F(HillsKingTest, LeftAloneAtMostEightStandOnTheHillAndEachLeavesByItself) {
+    const int cap = Microbes()->maxMicrobesOnHill;
+    EXPECT_EQ(cap, 8);
+    std::size_t most = 0;
+    for (int frame = 0; frame < 60 * 150 && !Game()->IsGameComplete(); ++frame) {
+        bench.Frames(1);
+        const std::vector<HillsKing_Microbe*> live = Microbes()->List_Microbe();
+        most = std::max(most, live.size());
+        ASSERT_LE(live.size(), static_cast<std::size_t>(cap)) << "frame " << frame;
+        for (const HillsKing_Microbe* m : live) {
+            ASSERT_LE(m->throwCount, HillsKing_Microbe::kMaxThrows);
+            ASSERT_LE(m->jumpCount, 4);
+        }
+    }
+    EXPECT_EQ(most, static_cast<std::size_t>(cap)) << "the hill filled up to its cap";
+    EXPECT_EQ(Microbes()->microbeGenerationCount, Microbes()->maxMicrobeCount);
+    EXPECT_TRUE(Microbes()->List_Microbe().empty());
+    EXPECT_TRUE(Game()->IsGameComplete());
+}
+
 // Nobody taps for half a minute: the microbes crowd below the cowboy, jump and throw, and not one
 // of those drawn in front of it ever covers its eyes or its mouth, on the narrowest screen (4:3)
 // and the widest (20:9).

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
@@ -16,11 +18,14 @@
 #include "games/Image/Image_PanelSide.h"
 #include "games/Image/Image_PanelTop.h"
 #include "games/Image/Image_Panels.h"
+#include "input/PopUp_Buttons.h"
 #include "input/TouchableObjectController.h"
 #include "menu/UIScrollItem.h"
 #include "menu/UIScrollView.h"
 #include "platform/core/Log.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/FileIo.h"
 #include "platform/storage/PicturesFolder.h"
@@ -135,7 +140,14 @@ TEST_F(ImageTest, ABoyAndAGirlComeAndTheChosenOneStaysWithTheWardrobeOfItsSex) {
     Teeth_General* tooth = Choose(SEX::famale);
     ASSERT_TRUE(tooth);
     EXPECT_EQ(tooth->script_Teeth_Skin->CurrentTeeth(), Teeth_Skin::TEETH_TYPE::incisor);
-    EXPECT_NEAR(tooth->Owner()->Position().x, Top()->Owner()->Position().x, 1.0f);
+    // It stands large before the part of its mirror the side panel leaves in view, its head in the glass.
+    const Image_Panels* panels = Game()->script_Image_Panels.Get();
+    EXPECT_NEAR(tooth->Owner()->Position().x, panels->MirrorInViewMiddleX(), 1.0f);
+    bench.Seconds(1.5f);
+    const Bounds body = tooth->script_Teeth_Skin->selfAnim->WorldBounds();
+    const Vec3 mirror = panels->MirrorRestPos();
+    EXPECT_GT(body.Size().y, 0.65f * panels->MirrorSize().y) << "large, not a small tooth before an empty mirror";
+    EXPECT_GT(body.Max().y, mirror.y) << "its head in the glass";
     // Hair but no beard for a girl, every costume and animal, the girl's accessories and no rim.
     std::set<std::pair<int, int>> groups;
     for (const Image_Item* item : Game()->ListItems()) {
@@ -194,8 +206,9 @@ TEST_F(ImageTest, AnItemLetGoAboveTheHeadWhereItIsWornIsPutOn) {
     ASSERT_TRUE(tooth);
     Image_Item* hair = Find(SKIN_TYPE::HAIRSTYLE, 1, 2);
     ASSERT_TRUE(hair);
+    bench.Seconds(1.0f);  // grown before its mirror
     const Bounds body = tooth->script_Teeth_Skin->selfAnim->WorldBounds();
-    const Vec3 aboveHead{body.center.x, body.center.y + 140.0f, 0.0f};
+    const Vec3 aboveHead{body.center.x, body.Max().y + 40.0f, 0.0f};
     ASSERT_GT(aboveHead.y, body.Max().y) << "above the tooth's picture";
     const Vec3 grip = DrawnCentre(hair);
     bench.Drag(Screen(grip), Screen(aboveHead), 12);
@@ -204,24 +217,43 @@ TEST_F(ImageTest, AnItemLetGoAboveTheHeadWhereItIsWornIsPutOn) {
 }
 
 // The wardrobe list shows, and lets a finger take, only the items whose cells lie in its frame: one
-// scrolled above it stayed drawn over the panels and draggable around the home button.
+// scrolled above it stayed drawn over the panels and draggable around the home button. None that
+// shows lies under the home button, at a category's start or pushed part of a cell further.
 TEST_F(ImageTest, OnlyTheItemsInsideTheListsFrameAreShown) {
     ASSERT_TRUE(Choose(SEX::male));
-    for (const BUTTON category : {BUTTON::animal, BUTTON::glasses}) {
-        ShowCategory(category);
+    const Bounds home = Game()->btnMainMenu->Owner()->GetComponent<Renderer>()->WorldBounds();
+    int shown = 0, hidden = 0;
+    auto check = [&](const std::string& where) {
         const UIRect& frame = Scroll()->RectScrollConteiner();
-        int shown = 0, hidden = 0;
         for (const UIScrollItem* cell : Scroll()->GetItemsList()) {
             const GameObject* child = cell->ChildObj();
             if (!child || child->Parent() != cell->Owner()) continue;
             const float y = cell->Owner()->Position().y;
             const bool inside = y <= frame.Top() && y + cell->ItemSize().y / 2.0f >= frame.y;
-            EXPECT_EQ(child->ActiveSelf(), inside) << child->Name() << " at " << y;
+            EXPECT_EQ(child->ActiveSelf(), inside) << where << ": " << child->Name() << " at " << y;
             (inside ? shown : hidden) += 1;
+            if (!child->ActiveSelf()) continue;
+            const auto* item = child->GetComponent<Image_Item>();
+            const Vec3 c = DrawnCentre(item);
+            const Vec2 s = item->MeasuredSize();
+            const bool under = c.x - s.x / 2.0f < home.Max().x && home.Min().x < c.x + s.x / 2.0f &&
+                               c.y - s.y / 2.0f < home.Max().y && home.Min().y < c.y + s.y / 2.0f;
+            EXPECT_FALSE(under) << where << ": " << child->Name() << " lies under the home button";
         }
-        EXPECT_GT(shown, 0);
-        EXPECT_GT(hidden, 0) << "the list is longer than its frame";
+    };
+    for (const BUTTON category : {BUTTON::animal, BUTTON::glasses}) {
+        ShowCategory(category);
+        check("at a category");
+        for (const float push : {70.0f, 140.0f}) {
+            const UIRect& frame = Scroll()->RectScrollConteiner();
+            const Vec3 from{frame.x + frame.width / 2.0f, frame.y + frame.height / 2.0f, 0.0f};
+            bench.Drag(Screen(from), Screen({from.x, from.y + push, 0.0f}), 10);
+            bench.Frames(90);
+            check("pushed up by " + std::to_string(static_cast<int>(push)));
+        }
     }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0) << "the list is longer than its frame";
 }
 
 TEST_F(ImageTest, ASecondHairstyleReplacesTheFirstWhichTakesItsCell) {
@@ -425,7 +457,7 @@ std::shared_ptr<Texture> ReadPng(const std::string& path) {
     return bytes ? Texture::Decode(*bytes, "photo") : nullptr;
 }
 
-TEST_F(ImageTest, ThePhotoIsAPngOfTheScreensSizeShowingTheToothAndACopyIsKeptInPictures) {
+TEST_F(ImageTest, ThePhotoIsAPostcardOfTheToothBeforeItsMirrorAndACopyIsKeptInPictures) {
     Teeth_General* tooth = Choose(SEX::male);
     ASSERT_TRUE(tooth);
     bench.Frames(90);
@@ -436,17 +468,28 @@ TEST_F(ImageTest, ThePhotoIsAPngOfTheScreensSizeShowingTheToothAndACopyIsKeptInP
     const std::string path = bench.DataDir() + "/" + Image_General::kPhotoName;
     const auto picture = ReadPng(path);
     ASSERT_TRUE(picture) << path;
-    // The screen's size in world units, in whole pixels: 1280x720 shows 1365.33 x 768.
+    // A postcard of the tooth before its mirror, in whole pixels of world units, within the view.
+    const Bounds frame = Game()->PhotoFrame();
     const Vec2 screen = UsefulFeatures::CameraSize();
-    EXPECT_EQ(picture->Width(), static_cast<int>(screen.x));
-    EXPECT_EQ(picture->Height(), static_cast<int>(screen.y));
-    // The tooth's creamy body a little above its feet, one world unit a pixel from the top left.
+    EXPECT_EQ(picture->Width(), static_cast<int>(frame.Size().x));
+    EXPECT_EQ(picture->Height(), static_cast<int>(frame.Size().y));
+    EXPECT_LT(frame.Size().x, screen.x) << "the mirror, not the whole screen";
     const Bounds b = tooth->script_Teeth_Skin->selfAnim->WorldBounds();
-    const int px = static_cast<int>(b.center.x + screen.x / 2.0f);
-    const int py = static_cast<int>(screen.y / 2.0f - (b.Min().y + b.Size().y * 0.3f));
-    const std::uint8_t* rgba = &picture->Pixels()[static_cast<std::size_t>((py * picture->Width() + px) * 4)];
+    EXPECT_TRUE(frame.Contains({b.center.x, b.Min().y, frame.center.z}) && frame.Contains({b.center.x, b.Max().y, frame.center.z}));
+    auto pixel = [&](float x, float y) {
+        const int px = std::clamp(static_cast<int>(x - frame.Min().x), 0, picture->Width() - 1);
+        const int py = std::clamp(static_cast<int>(frame.Max().y - y), 0, picture->Height() - 1);
+        return &picture->Pixels()[static_cast<std::size_t>((py * picture->Width() + px) * 4)];
+    };
+    // The tooth's creamy body a little above its feet.
+    const std::uint8_t* rgba = pixel(b.center.x, b.Min().y + b.Size().y * 0.3f);
     EXPECT_GT(rgba[0], 200) << "r";
     EXPECT_GE(rgba[0], rgba[2]) << "cream, not the mirror's blue";
+    // The postcard's white border all round.
+    for (const Vec2 corner : {Vec2{frame.Min().x + 4.0f, frame.Min().y + 4.0f}, Vec2{frame.Max().x - 4.0f, frame.Max().y - 4.0f}}) {
+        const std::uint8_t* c = pixel(corner.x, corner.y);
+        EXPECT_GT(std::min({c[0], c[1], c[2]}), 245) << "white at " << corner.x << ", " << corner.y;
+    }
     // The camera is back, and the copy sits in the game's own folder of the Pictures folder.
     EXPECT_EQ(Camera::Main()->Owner()->Position().z, Image_General::kCameraZ);
     ASSERT_FALSE(Game()->LastSharedCopy().empty());

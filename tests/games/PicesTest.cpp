@@ -97,9 +97,21 @@ TEST_F(PicesTest, NoTouchCountsUntilThePiecesAreUpAndEachToothMissesOnePieceOfIt
     ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 12.0f));
     for (Teeth_General* t : Game()->List_Teeths()) {
         EXPECT_FLOAT_EQ(t->Owner()->Position().y, Pices_General::kTeethY);
-        EXPECT_EQ(t->script_Teeth_Skin->CurrentEmotion() == EMOTION::sad || t->script_Teeth_Skin->CurrentEmotion() == EMOTION::normal, true);
+        // Bumped, not hurt: a wondering face, never a sad one.
+        const EMOTION e = t->script_Teeth_Skin->CurrentEmotion();
+        EXPECT_TRUE(e == EMOTION::think || e == EMOTION::normal) << static_cast<int>(e);
     }
-    for (const Pices_Part* p : Pieces()) EXPECT_EQ(p->Owner()->Parent(), nullptr) << "knocked out, the pieces are loose";
+    for (const Pices_Part* p : Pieces()) {
+        EXPECT_EQ(p->Owner()->Parent(), nullptr) << "knocked out, the pieces are loose";
+        const float turn = std::fmod(std::fabs(p->Owner()->EulerAngles().z), 360.0f);
+        EXPECT_TRUE(turn < 0.5f || turn > 359.5f) << "upright in the row, turned " << turn;
+    }
+    // In the row each piece lies under the tooth it came out of: the pieces in the order of their teeth.
+    std::vector<Pices_Part*> row = Pieces();
+    std::sort(row.begin(), row.end(), [](const Pices_Part* a, const Pices_Part* b) { return a->ShowPos().x < b->ShowPos().x; });
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        EXPECT_LT(row[i - 1]->teethGeneral->Owner()->Position().x, row[i]->teethGeneral->Owner()->Position().x);
+    }
 }
 
 TEST_F(PicesTest, TwoAlikeTeethTakeEachOthersPiecesButAFilledHoleRefusesASecondOne) {

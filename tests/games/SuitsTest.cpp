@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
@@ -139,6 +142,40 @@ TEST_P(SuitsRowTest, NeighbouringPiecesNeverShareATouch) {
                 const float overlap = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
                 EXPECT_LE(overlap, 0.01f) << "round " << round + 1 << ": pieces " << j << " and " << i << " overlap by "
                                           << overlap << " units";
+            }
+        }
+        const int done = Game()->levelCompleteCount;
+        DressAll();
+        ASSERT_TRUE(bench.FramesUntil([&] { return Game()->levelCompleteCount == done + 1 || Game()->IsGameComplete(); }, 15.0f));
+    }
+}
+
+// A piece in the row is the size it has on its tooth: the same scale as its wearer, smaller only when
+// it would not fit its box under the teeth, and then just fitting. The sizing once read the template's
+// scale as if it were 1 and stretched every piece to fill its box, up to twice its size on the tooth.
+TEST_P(SuitsRowTest, EveryPieceLiesAtItsSizeOnTheToothUnlessItWouldNotFitItsBox) {
+    for (int round = 0; round < 4 && !Game()->IsGameComplete(); ++round) {
+        ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 20.0f)) << "round " << round + 1;
+        const Vec2 screen = UsefulFeatures::CameraSize();
+        const std::vector<Teeth_General*> teeth = Game()->List_Teeths();
+        const float n = static_cast<float>(teeth.size());
+        const Vec2 box{screen.x / n - 2.0f * Game()->CUR_OFFSET.x,
+                       std::min(screen.y / 2.0f + teeth.front()->Owner()->Position().y - 2.0f * Game()->CUR_OFFSET.y,
+                                Suits_General::kMaxItemHeight)};
+        for (std::size_t i = 0; i < Game()->List_Items().size(); ++i) {
+            Suits_Item* item = Item(i);
+            const Teeth_General* wearer = Wearer(item, true);
+            ASSERT_TRUE(wearer);
+            const float piece = item->Owner()->LocalScale().x;
+            const float tooth = wearer->Owner()->LocalScale().x;
+            const objectSizeGetter::Rect r = item->script_objectSizeGetter->ObjectRect();
+            SCOPED_TRACE("round " + std::to_string(round + 1) + ", piece " + item->Owner()->Name());
+            EXPECT_LE(piece, tooth * 1.001f) << "drawn larger than on its tooth";
+            EXPECT_LE(r.width, box.x + 0.5f);
+            EXPECT_LE(r.height, box.y + 0.5f);
+            if (piece < tooth * 0.999f) {
+                EXPECT_TRUE(std::fabs(r.width - box.x) < 0.5f || std::fabs(r.height - box.y) < 0.5f)
+                    << "shrunk to " << r.width << " x " << r.height << " in a box of " << box.x << " x " << box.y;
             }
         }
         const int done = Game()->levelCompleteCount;

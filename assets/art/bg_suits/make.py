@@ -14,7 +14,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from artkit import fmt  # noqa: E402
+from artkit import Svg, fmt  # noqa: E402
 from scenery import H, W, Scene, circle, darker, lighter, mute, rrect  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,13 +38,21 @@ def folds(s: Scene, x0, x1, top, bottom, colour, fold_w):
     s.svg.add(f'<rect x="{fmt(x0)}" y="{fmt(top)}" width="{fmt(x1 - x0)}" height="{fmt(bottom - top)}" fill="{g}"/>')
 
 
+# The side curtain is a picture of its own, the left one (the right is it
+# mirrored): the game hangs one at each edge of the view, whatever its width,
+# so they frame the stage at 4:3 as at 20:9. Its pivot is the view's edge.
+CURTAIN_W = 300.0
+CURTAIN_OVERHANG = 40.0  # cloth beyond the view's edge, for the swing of a resize
+
+
 def side_curtain(s: Scene, side):
     """A curtain gathered by a tie-back: full at the top, pulled in at the
-    waist, flaring out to the floor."""
+    waist, flaring out to the floor. Narrow, so that even a 4:3 view keeps
+    the whole row of teeth between the two."""
     edge = -20.0 if side < 0 else W + 20
-    inner_top = 420.0 if side < 0 else W - 420
-    waist = 300.0 if side < 0 else W - 300
-    foot = 380.0 if side < 0 else W - 380
+    inner_top = CURTAIN_OVERHANG + 175.0 if side < 0 else W - 175
+    waist = CURTAIN_OVERHANG + 95.0 if side < 0 else W - 95
+    foot = CURTAIN_OVERHANG + 130.0 if side < 0 else W - 130
     d = (f"M {fmt(edge)} -20 L {fmt(inner_top)} -20 C {fmt(inner_top - side * 20)} 200, {fmt(waist)} 300, "
          f"{fmt(waist)} 400 C {fmt(waist)} 480, {fmt(foot)} 600, {fmt(foot + side * 30)} {fmt(FRONT + 10)} "
          f"L {fmt(edge)} {fmt(FRONT + 10)} Z")
@@ -101,8 +109,6 @@ def main():
         s.shape(f"M {fmt(x - 18)} {fmt(FRONT + 8)} A 18 14 0 0 1 {fmt(x + 18)} {fmt(FRONT + 8)} Z", mute("#fff6c8", 0.1),
                 3, 0.6)
     s.line(f"M -20 {fmt(FRONT + 40)} H {fmt(W + 20)}", GOLD, 6, 0.8)
-    side_curtain(s, -1)
-    side_curtain(s, 1)
     # The pelmet: a scalloped band of curtain with a golden fringe.
     top = 96.0
     scallops = 12
@@ -126,6 +132,10 @@ def main():
     for i in range(scallops + 1):
         s.body(circle(-20 + i * sw, top, 10), GOLD, 3)
     s.save(HERE, "bg_suits")
+    curtain = Scene("Suits: the side curtain, hung at the left edge of the view")
+    curtain.svg = Svg(CURTAIN_W, H, pivot=(CURTAIN_OVERHANG, H / 2), title=curtain.svg.title)
+    side_curtain(curtain, -1)
+    curtain.save(HERE, "curtain")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the SVGs of the hillsking atlas: the microbes' parts, the cowboy's hand, its toy revolver,
-the muzzle puff and the dirt blobs.
+"""Writes the SVGs of the hillsking atlas: the microbes' parts, the cowboy's hand, its toy water pistol,
+the splash at its nozzle and the dirt blobs.
 
 Run from anywhere: python3 assets/art/hillsking/make.py. The SVGs it writes are committed.
 A microbe is a rig (assets/rigs/hillsking_microbe*.json): a round body that squashes, two eyes
@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from artkit import GREEN, GREY, OUTLINE, ORANGE, PLUM, PURPLE, WHITE, YELLOW, Svg, ellipse_path, fmt  # noqa: E402
+from artkit import BLUE, GREEN, OUTLINE, ORANGE, PINK, PLUM, PURPLE, WHITE, YELLOW, Svg, ellipse_path, fmt  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -76,23 +76,36 @@ def hand():
 
 
 def gun():
-    # A chunky toy revolver in bright colours, pivot in the grip, barrel up.
-    svg = Svg(90, 170, pivot=(45, 140), title="Toy revolver")
-    grip = "M 30 160 L 28 110 L 62 104 L 62 158 Q 46 166 30 160 Z"
-    svg.shaded(grip, ORANGE, shade=(4, 4), gloss=False)
-    cyl = ellipse_path(45, 96, 24, 20)
-    svg.shaded(cyl, YELLOW, shade=(4, 4))
-    barrel = "M 34 82 L 34 22 Q 45 12 56 22 L 56 82 Z"
-    svg.shaded(barrel, PURPLE, shade=(4, 4))
-    svg.add(f'<circle cx="45" cy="20" r="7" fill="{PLUM}"/>')
+    # A chunky toy water pistol in bright colours, pivot in the grip, nozzle up: a rounded
+    # pink body, a big see-through tank of water on it, a yellow trigger and a short teal nozzle.
+    # Nothing about it reads as a real weapon.
+    svg = Svg(90, 170, pivot=(45, 140), title="Toy water pistol")
+    grip = "M 30 160 Q 26 132 32 108 L 62 106 Q 66 134 62 158 Q 46 168 30 160 Z"
+    svg.shaded(grip, PINK, shade=(4, 4), gloss=False)
+    trigger = "M 62 118 Q 74 120 72 134 Q 66 136 62 130 Z"
+    svg.shaded(trigger, YELLOW, outline=OUTLINE * 0.7, shade=(2, 2), gloss=False)
+    body = "M 17 110 Q 10 60 30 36 Q 45 26 60 36 Q 80 60 73 110 Q 45 123 17 110 Z"
+    svg.shaded(body, PINK, shade=(4, 5))
+    # The tank: light water behind a clear bubble, with a glint.
+    tank = ellipse_path(45, 76, 22, 26)
+    svg.shaded(tank, BLUE, outline=OUTLINE * 0.7, shade=(3, 3))
+    svg.add('<path d="M 26 82 Q 45 92 64 82 L 62 92 Q 45 106 28 92 Z" fill="#2f83c9" opacity="0.35"/>')
+    svg.add('<ellipse cx="37" cy="66" rx="5" ry="9" fill="#fff" opacity="0.85"/>')
+    nozzle = "M 37 38 L 37 18 Q 45 10 53 18 L 53 38 Z"
+    svg.shaded(nozzle, ("#b8f3e6", "#3fc7b0", "#25917f"), outline=OUTLINE * 0.8, shade=(2, 2), gloss=False)
+    svg.add(f'<circle cx="45" cy="17" r="4.5" fill="{PLUM}"/>')
     svg.save(HERE, "gun")
 
 
 def puff():
-    svg = Svg(130, 110, pivot=(65, 90), title="Muzzle puff")
-    for cx, cy, r in ((65, 62, 30), (38, 70, 20), (92, 70, 20), (50, 38, 20), (82, 40, 18)):
-        svg.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#fffaf0" stroke="{GREY[2]}" stroke-width="3"/>')
-    svg.add('<circle cx="65" cy="62" r="24" fill="#fffaf0"/>')
+    # The splash at the nozzle: a burst of round water drops, blue with white glints, shown for a
+    # moment at each squirt.
+    svg = Svg(130, 110, pivot=(65, 90), title="Water splash")
+    drops = ((65, 62, 22), (34, 72, 14), (96, 72, 14), (42, 38, 13), (88, 38, 13), (65, 20, 10), (18, 50, 8),
+             (112, 50, 8))
+    for cx, cy, r in drops:
+        svg.add(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{BLUE[1]}" stroke="{PLUM}" stroke-width="3.5"/>')
+        svg.add(f'<circle cx="{fmt(cx - r * 0.35)}" cy="{fmt(cy - r * 0.35)}" r="{fmt(r * 0.3)}" fill="#fff" opacity="0.9"/>')
     svg.save(HERE, "puff")
 
 

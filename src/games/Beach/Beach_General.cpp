@@ -65,6 +65,11 @@ void Beach_General::GenerateTeeth(int count) {
 std::vector<Vec3> Beach_General::GetTeethStartShowPos() {
     std::vector<Vec3> positions = Games_General::GetTeethStartShowPos();
     for (Vec3& p : positions) p.y = kToothY;
+    for (Teeth_General* t : List_Teeths()) {
+        const Vec3 s = t->Owner()->LocalScale();
+        t->Owner()->SetLocalScale({s.x * kToothGrowth, s.y * kToothGrowth, s.z});
+        t->SetScaleTeeth(t->Owner()->LocalScale());
+    }
     return positions;
 }
 
@@ -163,6 +168,8 @@ void Beach_General::ShowParts() {
         if (piece && bone && bone->Transform()) {
             const Vec2 place = piece->PlaceOnTooth();
             bone->Transform()->SetLocalPosition({place.x, place.y, 0.0f});
+            // A faint shadow of the piece shows where it goes.
+            bone->SetColor(Beach_Parts::kPlaceMark);
         }
     }
 }
@@ -220,7 +227,7 @@ void Beach_General::OnTouchUp(const TouchEvent& event) {
     }
     if (Bone* bone = Teeth_Skin_BeachSkin::GetBonePart(AnimOf(tooth), piece->PartId())) bone->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER);
     const auto at = std::find_if(list_Items.begin(), list_Items.end(), [piece](const Ref<Games_GeneralItem>& r) { return r.Get() == piece; });
     if (at != list_Items.end()) list_Items.erase(at);
     if (TouchableObjectController* d = Dispatcher()) d->RemoveWatchObject(piece->Owner());

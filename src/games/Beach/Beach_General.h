@@ -20,6 +20,9 @@ public:
     static constexpr const char* kSceneName = "Beach";
     static constexpr float kPlaceDistance = 40.0f;
     static constexpr float kToothY = -300.0f;
+    // One tooth on a wide beach: it stands this much larger than a round's grid would make it, so
+    // its face and the places of its pieces are easy to see.
+    static constexpr float kToothGrowth = 1.45f;
 
     // The piece numbers of the swimsuit bones still falling.
     std::vector<int> list_BonePart;

@@ -52,7 +52,8 @@ void Beach_Parts::StartHelp() {
         .SetEase(Ease::Linear)
         .SetLoopPingPong()
         .OnUpdate(this, [this](float alpha) {
-            if (engine::Bone* bone = Bone()) bone->SetColor({kGlow.r, kGlow.g, kGlow.b, alpha});
+            // From the place's faint mark up to the glow and back.
+            if (engine::Bone* bone = Bone()) bone->SetColor({kGlow.r, kGlow.g, kGlow.b, kPlaceMark.a + alpha});
         });
 }
 
@@ -60,7 +61,7 @@ void Beach_Parts::StopHelp() {
     if (!isHelpStart) return;
     isHelpStart = false;
     Tween::Stop(Owner());
-    if (engine::Bone* bone = Bone()) bone->SetColor({kGlow.r, kGlow.g, kGlow.b, 0.0f});
+    if (engine::Bone* bone = Bone()) bone->SetColor(kPlaceMark);
 }
 
 void Beach_Parts::DescribeState(State& out) const {

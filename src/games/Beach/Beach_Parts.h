@@ -18,6 +18,8 @@ public:
 
     // The fill's share of the outline's size.
     static constexpr float kInnerScale = 0.95f;
+    // The piece's place on the tooth while it is away: a faint plum shadow of the piece.
+    static constexpr engine::Rgba kPlaceMark{0.42f, 0.2f, 0.38f, 0.22f};
 
     // Set in the template.
     engine::Ref<engine::AtlasSprite> spriteInner;

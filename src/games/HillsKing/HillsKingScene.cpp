@@ -111,7 +111,9 @@ HillsKing_Hands* MakeHands() {
     GameObject* gun = SceneArt::Sprite(AtlasNames::kHillsKing, "gun", {0, 95, 0.02f}, art);
     hand->spriteGun = gun->GetComponent<AtlasSprite>();
     SceneArt::Sprite(AtlasNames::kHillsKing, "hand", {0, 0, 0.01f}, art);
-    GameObject* puff = SceneArt::Sprite(AtlasNames::kHillsKing, "puff", {0, 230, 0.0f}, art);
+    // The splash a little larger than the pistol, so a child sees the squirt land.
+    GameObject* puff = SceneArt::Sprite(AtlasNames::kHillsKing, "puff", {0, 250, 0.0f}, art);
+    puff->SetLocalScale({1.7f, 1.7f, 1.0f});
     auto* puf = puff->AddComponent<HillsKing_Puf>();
     puf->spritePuf = puff->GetComponent<AtlasSprite>();
     puf->spritePuf->SetColor({1.0f, 1.0f, 1.0f, 0.0f});

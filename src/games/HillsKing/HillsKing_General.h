@@ -10,10 +10,10 @@
 
 class Teeth_General;
 
-// King of the hill: a small cowboy tooth lands on top of the hill and draws two toy revolvers.
+// King of the hill: a small cowboy tooth lands on top of the hill and draws two toy water pistols.
 // Microbes walk up the paths from both sides, stop below it and jump or throw dirt at it; a tap on
-// one makes the hand on that side turn and fire a puff, and the microbe bursts. When the last of
-// the 25 has gone the revolvers go back in their holsters and the game is complete. The frame makes
+// one makes the hand on that side turn and squirt a splash, and the microbe bursts. When the last of
+// the 25 has gone the pistols go back in their holsters and the game is complete. The frame makes
 // no teeth and hands out no items here.
 class HillsKing_General : public Games_General {
 public:

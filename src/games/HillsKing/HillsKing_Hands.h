@@ -16,9 +16,9 @@ public:
     void Puf();
 };
 
-// One of the cowboy's hands, child of the tooth's body bone. It draws its toy revolver from the
-// holster when the tooth has landed, turns towards a tapped microbe and fires a puff, and puts the
-// revolver back at the end. Only the left hand knows the board; it starts the microbes and ends
+// One of the cowboy's hands, child of the tooth's body bone. It draws its toy water pistol from the
+// holster when the tooth has landed, turns towards a tapped microbe and squirts a splash, and puts
+// the pistol back at the end. Only the left hand knows the board; it starts the microbes and ends
 // the game.
 class HillsKing_Hands : public engine::Component {
 public:

@@ -66,6 +66,7 @@ void HillsKing_Microbe::Move() {
     if (!anim) return;
     state_ = STATE::move;
     jumpCount = 0;
+    throwCount = 0;
     anim->SetToRestPose();
     if (listener_) anim->RemoveEventListener(listener_);
     listener_ = anim->AddEventListener([this](const BoneEvent& e) { OnMicrobeAction(e); }, this);
@@ -144,9 +145,7 @@ void HillsKing_Microbe::OnMicrobeAction(const BoneEvent& e) {
         Tween::Move(Owner(), {p.x, jumpStartPosY + jumpHeight, p.z}, JumpTime()).SetEase(Ease::EaseOutSine);
     } else if (tag == "OnJumpDown") {
         if (jumpCount > 3) {
-            StopAll();
-            state_ = STATE::disappear;
-            if (BoneAnimation* anim = selfAnim.Get()) anim->PlayFrom(anim->FindClip("Disappearance"), 0.0f);
+            Retreat();
             return;
         }
         // Each landing counts: a jumper nobody taps tires, jumps slower and slower (easier to hit)
@@ -172,8 +171,19 @@ void HillsKing_Microbe::OnMicrobeAction(const BoneEvent& e) {
         dirty->Throw({t.x + static_cast<float>(Random::Range(-100, 100)),
                       t.y + 150.0f + static_cast<float>(Random::Range(-100, 100)), t.z - 5.0f});
     } else if (tag == "ThrowComplete") {
+        if (++throwCount >= kMaxThrows) {
+            Retreat();
+            return;
+        }
         Invoke("StartActionTimer", 1.0f, [this] { StartActionTimer(); });
     }
+}
+
+void HillsKing_Microbe::Retreat() {
+    // It leaves the hill by itself: the cowboy is never worn down by one that is left alone.
+    StopAll();
+    state_ = STATE::disappear;
+    if (BoneAnimation* anim = selfAnim.Get()) anim->PlayFrom(anim->FindClip("Disappearance"), 0.0f);
 }
 
 void HillsKing_Microbe::StopAll() {
@@ -221,4 +231,5 @@ void HillsKing_Microbe::DescribeState(State& out) const {
     out.emplace_back("direction", selfDirectionType == DIRECTION_TYPE::from_left ? "from_left" : "from_right");
     out.emplace_back("stopX", std::to_string(stopPositionX));
     out.emplace_back("jumpCount", std::to_string(jumpCount));
+    out.emplace_back("throwCount", std::to_string(throwCount));
 }

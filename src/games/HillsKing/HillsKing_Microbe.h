@@ -52,6 +52,9 @@ public:
     DirtyPrefab prefab_Dirty;
 
     int jumpCount = 0;
+    // Throws made since it stopped; after kMaxThrows it gives up and leaves, as a tired jumper does.
+    int throwCount = 0;
+    static constexpr int kMaxThrows = 3;
     float jumpHeight = 120.0f;
     float jumpStartPosY = 0.0f;
 
@@ -92,6 +95,7 @@ private:
     float JumpTime() const;
     void SetJumpSpeed(float speed);
     void StopAll();
+    void Retreat();
     void OnMicrobeDestroy();
 
     engine::Ref<engine::BezierCurve> selfPathCurve;

@@ -93,6 +93,10 @@ void HillsKing_MicrobeController::GenerateMicrobe() {
     ObjectPoolControllerList* pool = script_MicrobeObjectPoolControllerList.Get();
     Teeth_General* tooth = board ? board->script_Teeth_General.Get() : nullptr;
     if (!pool || !tooth || list_PathCurve.empty()) return;
+    if (static_cast<int>(List_Microbe().size()) >= maxMicrobesOnHill) {
+        waitingForRoom_ = true;
+        return;
+    }
     ++microbeGenerationCount;
     auto* microbe = dynamic_cast<HillsKing_Microbe*>(pool->getObject());
     BezierCurve* path = list_PathCurve[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list_PathCurve.size())))].Get();
@@ -140,6 +144,10 @@ void HillsKing_MicrobeController::OnMicrobeDestry(HillsKing_Microbe* microbe) {
                        list_Microbe.end());
     if (microbeGenerationCount >= maxMicrobeCount && list_Microbe.empty() && OnMicrobeControllerComplete) {
         OnMicrobeControllerComplete();
+    }
+    if (waitingForRoom_) {
+        waitingForRoom_ = false;
+        GenerationMicrobeTimer();
     }
     Burst(microbe);
     AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::MICROB);

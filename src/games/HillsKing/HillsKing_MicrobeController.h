@@ -54,6 +54,9 @@ public:
     std::vector<engine::Ref<HillsKing_Microbe>> list_Microbe;
     int microbeGenerationCount = 0;
     int maxMicrobeCount = 25;
+    // At most this many on the hill at once: a crowd would hide the cowboy. The next one waits
+    // until one has gone, so all of maxMicrobeCount still come.
+    int maxMicrobesOnHill = 8;
 
     void GenerationMicrobeTimer();
     // The live microbes on the hill, in the order they came.
@@ -77,6 +80,7 @@ protected:
     void Start() override;
 
 private:
+    bool waitingForRoom_ = false;
     void GenerateMicrobe();
     void OnMicrobeDestry(HillsKing_Microbe* microbe);
     void Burst(HillsKing_Microbe* microbe);

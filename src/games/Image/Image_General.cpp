@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/CameraFadeController.h"
+#include "app/SceneArt.h"
 #include "app/ConfigMain.h"
 #include "app/StoreController.h"
 #include "app/UsefulFeatures.h"
@@ -33,6 +34,8 @@
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 #include "teeth/Teeth_Skin_General.h"
+#include "textures/AtlasNames.h"
+#include "textures/SpriteTexturesController.h"
 
 using namespace engine;
 
@@ -127,9 +130,9 @@ void Image_General::OnTouchDown(const TouchEvent& event) {
         NoteUsefulMove();
         d->RemoveAllWatchObject();
         if (chosen->script_Teeth_Skin) chosen->script_Teeth_Skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
+        // It walks to where its mirror will stand, and grows there once the other has gone.
         const Image_Panels* panels = script_Image_Panels.Get();
-        const Image_PanelTop* top = panels ? panels->script_Image_PanelTop.Get() : nullptr;
-        const float x = top ? top->Owner()->Position().x : CameraPosition().x;
+        const float x = panels ? panels->MirrorInViewMiddleX() : CameraPosition().x;
         if (Teeth_Action* action = chosen->script_Teeth_Action.Get()) {
             action->MoveAction({x, chosen->Owner()->Position().y}, 200.0f);
         }
@@ -187,8 +190,19 @@ void Image_General::OnTeethActionComplete(Teeth_General* teeth, Teeth_Action::AC
         top->OnPanelTopButtonTouch = Guarded(this, [this](Image_ButtonTop* b) { OnPanelTopButtonTouch(b); });
     }
     if (panels) panels->ShowPanels();
+    GrowInFrontOfTheMirror(tooth);
     ShowBottomButtons();
     CreateScroll();
+}
+
+void Image_General::GrowInFrontOfTheMirror(Teeth_General* tooth) {
+    // The picture the child makes is this tooth: it stands large before the mirror, its feet on the
+    // floor and its head in the glass, rather than small in a wide empty room.
+    if (!tooth) return;
+    const Vec3 s = tooth->Owner()->LocalScale();
+    const Vec3 grown{s.x * kHeroGrowth, s.y * kHeroGrowth, s.z};
+    tooth->SetScaleTeeth(grown);
+    Tween::Scale(tooth->Owner(), grown, 0.8f).SetDelay(0.2f).SetEase(Ease::EaseOutBack);
 }
 
 Games_Hint Image_General::NextUsefulMove() const {
@@ -362,7 +376,7 @@ void Image_General::ShowItems() {
     }
     // 4.-5.
     Invoke("SetScrollEnable", 0.5f, [this] { SetScrollEnable(); });
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::ARRIVAL);
 }
 
 void Image_General::SetScrollEnable() {
@@ -704,14 +718,37 @@ std::string Image_General::ShareText() {
     return ConfigMain::GetString(kShareLinkPrefixKey, kShareLinkPrefixDefault) + StoreController::GetAppID();
 }
 
-// The picture as the child made it: everything but the buttons, which stand nearer than the
-// camera's photo position and are left out of the picture.
+Bounds Image_General::PhotoFrame() const {
+    const Vec2 screen = UsefulFeatures::CameraSize();
+    const Vec3 cam = CameraPosition();
+    const Bounds view = Bounds::FromMinMax({cam.x - screen.x / 2.0f, cam.y - screen.y / 2.0f, 0.0f},
+                                           {cam.x + screen.x / 2.0f, cam.y + screen.y / 2.0f, 0.0f});
+    const Image_Panels* panels = script_Image_Panels.Get();
+    if (!panels || !panels->spriteMirror) return view;
+    const Vec3 m = panels->MirrorRestPos();
+    const Vec2 size = panels->MirrorSize();
+    Bounds frame = Bounds::FromMinMax({m.x - size.x / 2.0f, m.y - size.y / 2.0f, 0.0f}, {m.x + size.x / 2.0f, m.y + size.y / 2.0f, 0.0f});
+    if (const Teeth_General* tooth = DressedTooth(); tooth && tooth->script_Teeth_Skin && tooth->script_Teeth_Skin->selfAnim) {
+        const Bounds b = tooth->script_Teeth_Skin->selfAnim->WorldBounds();
+        frame.Encapsulate(Vec3{b.Min().x, b.Min().y, 0.0f});
+        frame.Encapsulate(Vec3{b.Max().x, b.Max().y, 0.0f});
+    }
+    const Vec3 lo{std::max(frame.Min().x - kPostcardMargin, view.Min().x), std::max(frame.Min().y - kPostcardMargin, view.Min().y), 0.0f};
+    const Vec3 hi{std::min(frame.Max().x + kPostcardMargin, view.Max().x), std::min(frame.Max().y + kPostcardMargin, view.Max().y), 0.0f};
+    return Bounds::FromMinMax(lo, hi);
+}
+
+// The picture as a keepsake: a postcard of the dressed tooth before its mirror, with a white
+// border, and nothing of the game round it (buttons, wardrobe, shelf), which are left out.
 void Image_General::TakePhoto() {
     Camera* camera = MainCamera();
     if (!camera) return;
-    // 1. The camera forward for the photo.
+    const Bounds frame = PhotoFrame();
+    // 1. The camera forward for the photo, over the postcard's middle, as high as the postcard.
     const Vec3 p = camera->Owner()->Position();
-    camera->Owner()->SetPosition({p.x, p.y, kPhotoCameraZ});
+    const float size = camera->OrthographicSize();
+    camera->Owner()->SetPosition({frame.center.x, frame.center.y, kPhotoCameraZ});
+    camera->SetOrthographicSize(frame.Size().y / 2.0f);
     std::vector<GameObject*> hidden;
     auto hide = [&hidden](GameObject* o) {
         if (o && o->ActiveSelf()) {
@@ -721,14 +758,36 @@ void Image_General::TakePhoto() {
     };
     for (const auto& b : buttonsBottomArr) hide(b ? b->Owner() : nullptr);
     hide(btnMainMenu ? btnMainMenu->Owner() : nullptr);
-    // 2.-3. The screen's size in world units, whole pixels, written over the last photo.
-    const Vec2 screen = UsefulFeatures::CameraSize();
-    const int width = static_cast<int>(screen.x);
-    const int height = static_cast<int>(screen.y);
+    if (Image_Panels* panels = script_Image_Panels.Get()) {
+        hide(panels->script_Image_PanelSide ? panels->script_Image_PanelSide->Owner() : nullptr);
+        hide(panels->script_Image_PanelTop ? panels->script_Image_PanelTop->Owner() : nullptr);
+    }
+    hide(script_ScrollController ? script_ScrollController->Owner() : nullptr);
+    if (GameObject* old = keepsake_.Get()) hide(old);
+    // The postcard's white border: four strips of the flash's plain square just inside the frame.
+    std::vector<GameObject*> border;
+    for (int side = 0; side < 4; ++side) {
+        const bool across = side < 2;
+        const float w = across ? frame.Size().x : kPostcardBorder;
+        const float h = across ? kPostcardBorder : frame.Size().y;
+        const float x = across ? frame.center.x : (side == 2 ? frame.Min().x + w / 2.0f : frame.Max().x - w / 2.0f);
+        const float y = across ? (side == 0 ? frame.Max().y - h / 2.0f : frame.Min().y + h / 2.0f) : frame.center.y;
+        GameObject* strip = SceneArt::Sprite(AtlasNames::kImage, "flash", {x, y, kPhotoCameraZ + 1.0f}, Owner());
+        SpriteTexturesController::ChangeTexturesAllChild(strip);
+        if (const auto* sprite = strip->GetComponent<AtlasSprite>(); sprite && sprite->Size().x > 0.0f && sprite->Size().y > 0.0f) {
+            strip->SetLocalScale({w / sprite->Size().x, h / sprite->Size().y, 1.0f});
+        }
+        border.push_back(strip);
+    }
+    // 2.-3. The postcard's size in world units, whole pixels, written over the last photo.
+    const int width = static_cast<int>(frame.Size().x);
+    const int height = static_cast<int>(frame.Size().y);
     const std::string path = DataFolder::Path() + kPhotoName;
     const bool written = OffscreenRenderer::RenderToPng(camera, width, height, path);
+    for (GameObject* o : border) GameObject::Destroy(o);
     for (GameObject* o : hidden) o->SetActive(true);
     // 5. The camera back.
+    camera->SetOrthographicSize(size);
     camera->Owner()->SetPosition({p.x, p.y, kCameraZ});
     if (!written) {
         Log::Error("Image: the photo could not be written to " + path);
@@ -756,12 +815,15 @@ void Image_General::ShowKeepsake(const std::string& path) {
     GameObject* o = GameObject::Create("PhotoKeepsake", Owner());
     auto* sprite = o->AddComponent<SpriteRenderer>();
     sprite->SetTexture(picture);
-    sprite->SetSize({screen.x * kKeepsakeShare, screen.y * kKeepsakeShare});
+    // The postcard's own shape, as tall as the share of the screen.
+    const float h = screen.y * kKeepsakeShare;
+    const float w = h * static_cast<float>(picture->Width()) / static_cast<float>(std::max(picture->Height(), 1));
+    sprite->SetSize({w, h});
     // In front of everything, the buttons too.
     o->SetPosition({cam.x, cam.y, kPhotoCameraZ - 1.0f});
     keepsake_ = o;
-    const Vec3 corner{cam.x + screen.x / 2.0f - screen.x * kKeepsakeShare * kKeepsakeSmall / 2.0f - 20.0f,
-                      cam.y - screen.y / 2.0f + screen.y * kKeepsakeShare * kKeepsakeSmall / 2.0f + 140.0f, o->Position().z};
+    const Vec3 corner{cam.x + screen.x / 2.0f - w * kKeepsakeSmall / 2.0f - 20.0f,
+                      cam.y - screen.y / 2.0f + h * kKeepsakeSmall / 2.0f + 140.0f, o->Position().z};
     Tween::Move(o, corner, 0.7f).SetDelay(0.3f).SetEase(Ease::EaseInOutSine);
     Tween::Scale(o, {kKeepsakeSmall, kKeepsakeSmall, 1.0f}, 0.7f).SetDelay(0.3f).SetEase(Ease::EaseInOutSine);
     Tween::Color(o, {1.0f, 1.0f, 1.0f, 0.0f}, 0.5f).SetDelay(2.5f).OnComplete([o] { GameObject::Destroy(o); });

@@ -9,6 +9,7 @@
 #include "menu/UIScrollController.h"
 #include "platform/core/Ref.h"
 #include "platform/render/AtlasSprite.h"
+#include "platform/render/Bounds.h"
 #include "teeth/SKIN_TYPE.h"
 #include "teeth/Teeth_Action.h"
 
@@ -46,6 +47,11 @@ public:
     static constexpr float kKeepsakeShare = 0.5f;
     static constexpr float kKeepsakeSmall = 0.3f;
     static constexpr float kCameraZ = -50.0f;
+    // How much larger the chosen tooth grows before its mirror than the two that came in.
+    static constexpr float kHeroGrowth = 1.6f;
+    // The postcard: how much of the room shows round the mirror and the tooth, and its white border.
+    static constexpr float kPostcardMargin = 40.0f;
+    static constexpr float kPostcardBorder = 14.0f;
 
     // Set in the scene.
     std::vector<engine::Ref<Image_ButtonBottom>> buttonsBottomArr;
@@ -95,6 +101,9 @@ public:
     // none could be saved there).
     int PhotoCount() const { return photoCount; }
     const std::string& LastSharedCopy() const { return lastSharedCopy; }
+    // The part of the world a photo shows: the mirror and the tooth before it, with a little of the
+    // room round them, within the view.
+    engine::Bounds PhotoFrame() const;
     // The text that goes with a shared photo: the store page's link, or nothing in the zumbly edition.
     static std::string ShareText();
 
@@ -116,6 +125,7 @@ private:
     void StopWatchingBones(const Image_Item* item);
     // Shows only the list items whose cells lie inside the list's frame.
     void ClipListToFrame();
+    void GrowInFrontOfTheMirror(Teeth_General* tooth);
     void TakePhoto();
     void ShowFlash();
     void ShowKeepsake(const std::string& path);

@@ -44,9 +44,31 @@ void Image_Panels::ShowPanels() {
     if (AtlasSprite* mirror = spriteMirror.Get()) {
         const Vec2 screen = UsefulFeatures::CameraSize();
         const Vec3 cam = CameraPosition();
-        const float w = mirror->Size().x * std::abs(mirror->WorldScale().x);
+        const float w = MirrorSize().x;
         const Vec3 p = mirror->Owner()->Position();
         mirror->Owner()->SetPosition({cam.x + screen.x / 2.0f + w / 2.0f, p.y, p.z});
-        Tween::Move(mirror->Owner(), {cam.x + screen.x / 2.0f - w / 2.0f - topMinBorder, p.y, p.z}, 2.0f).SetEase(Ease::EaseOutBack);
+        Tween::Move(mirror->Owner(), MirrorRestPos(), 2.0f).SetEase(Ease::EaseOutBack);
     }
+}
+
+Vec2 Image_Panels::MirrorSize() const {
+    const AtlasSprite* mirror = spriteMirror.Get();
+    if (!mirror) return {};
+    return {mirror->Size().x * std::abs(mirror->WorldScale().x), mirror->Size().y * std::abs(mirror->WorldScale().y)};
+}
+
+float Image_Panels::MirrorInViewMiddleX() const {
+    const Vec3 m = MirrorRestPos();
+    const float half = MirrorSize().x / 2.0f;
+    const float sideEdge = CameraPosition().x - UsefulFeatures::CameraSize().x / 2.0f + sideWight;
+    return (std::max(m.x - half, sideEdge) + m.x + half) / 2.0f;
+}
+
+Vec3 Image_Panels::MirrorRestPos() const {
+    const AtlasSprite* mirror = spriteMirror.Get();
+    if (!mirror) return CameraPosition();
+    const Vec2 screen = UsefulFeatures::CameraSize();
+    const Vec3 cam = CameraPosition();
+    const Vec3 p = mirror->Owner()->Position();
+    return {cam.x + screen.x / 2.0f - MirrorSize().x / 2.0f - topMinBorder, p.y, p.z};
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec2.h"
+#include "platform/core/Vec3.h"
 #include "platform/render/AtlasSprite.h"
 
 class Image_PanelSide;
@@ -26,4 +27,9 @@ public:
     void CalculatioPanels();
     // Drops the top panel in, slides the side panel and the mirror in from their edges.
     void ShowPanels();
+    // Where the mirror comes to rest (world), and its drawn size.
+    engine::Vec3 MirrorRestPos() const;
+    engine::Vec2 MirrorSize() const;
+    // The middle of the part of the resting mirror the side panel leaves in view.
+    float MirrorInViewMiddleX() const;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 
-// The flash where a stone strikes: a star that pops up and fades, and a puff of grit; then the
+// The pop where a ball bumps a piece out: a puff of cloud that swells up and fades; then the
 // object goes.
 class Pices_Explose : public engine::Component {
 public:

@@ -12,6 +12,7 @@
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/render/Camera.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/TeethRigNames.h"
 #include "teeth/Teeth_General.h"
@@ -143,8 +144,9 @@ void Pices_General::OnStoneMoveComplete(Pices_Stone* stone) {
     GameObject* parent = stone->Owner()->Parent();
     Teeth_General* tooth = parent ? parent->GetComponent<Teeth_General>() : nullptr;
     if (!tooth) return;
-    if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::sad);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::STONE);
+    // A ball bumps the piece out with a pop: the tooth wonders what happened, it is not hurt.
+    if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::think);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE);
     if (const Pices_TeethSkinMaker* maker = tooth->Owner()->GetComponent<Pices_TeethSkinMaker>()) {
         if (Pices_Part* piece = maker->script_Pices_Part.Get()) ItemsFallDown(piece);
     }
@@ -168,11 +170,45 @@ void Pices_General::ItemsFallDown(Pices_Part* piece) {
     fall->FallDown(piece->Size());
 }
 
+void Pices_General::ShowItems() {
+    // Each piece rises in the row right under the tooth it came out of, near its hole, where a
+    // small child looks for it; they rise one after another from left to right.
+    std::vector<Pices_Part*> pieces;
+    for (Games_GeneralItem* item : List_Items()) {
+        if (auto* p = dynamic_cast<Pices_Part*>(item); p && p->teethGeneral) pieces.push_back(p);
+    }
+    if (pieces.size() != List_Items().size()) {
+        Games_General::ShowItems();
+        return;
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Pices_Part* a, const Pices_Part* b) {
+        return a->teethGeneral->Owner()->Position().x < b->teethGeneral->Owner()->Position().x;
+    });
+    const Vec2 screen = UsefulFeatures::CameraSize();
+    const float camY = Camera::Main() ? Camera::Main()->Owner()->Position().y : 0.0f;
+    const std::vector<Teeth_General*> teeth = List_Teeths();
+    const float firstY = teeth.empty() ? camY : teeth.front()->Owner()->Position().y;
+    const float y = (firstY - screen.y / 2.0f) / 2.0f;
+    for (std::size_t e = 0; e < pieces.size(); ++e) {
+        Pices_Part* piece = pieces[e];
+        const float x = piece->teethGeneral->Owner()->Position().x;
+        const Vec2 size = piece->LayoutSize();
+        const Vec2 offset = piece->LayoutOffset();
+        piece->SetShowPos({x - offset.x, y - offset.y, -1.0f});
+        piece->SetHidePosAndMove({x - offset.x, camY - screen.y / 2.0f - size.y / 2.0f - offset.y, 0.0f});
+        piece->Show(0.75f, static_cast<float>(e) * 0.15f, true);
+    }
+}
+
 void Pices_General::OnFallDownObjectWithParam(FallDownObject* fall) {
     auto* piece = fall->Owner()->GetComponent<Pices_Part>();
     if (!piece) return;
-    fall->Owner()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     fall->Owner()->SetParent(nullptr, true);
+    // Upright in the world: its tooth may have been leaning when the piece came out. Loose, it is
+    // a little larger than in its hole, easy to see and to take; back in a hole it has its size.
+    fall->Owner()->SetEulerAngles({0.0f, 0.0f, 0.0f});
+    const Vec3 s = fall->Owner()->LocalScale();
+    fall->Owner()->SetLocalScale({s.x * kLoosePieceGrowth, s.y * kLoosePieceGrowth, s.z});
     list_Items.emplace_back(piece);
     TouchableObjectController* d = Dispatcher();
     if (d) d->AddWatchObject(piece->Owner(), {.part = piece, .moving = true});
@@ -223,6 +259,7 @@ void Pices_General::OnTouchUp(const TouchEvent& event) {
         piece->SetPart(tooth, maker->PicesId());
         if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
         maker->SetIsPicesAdd(true);
+        AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER);
         const auto at = std::find_if(list_Items.begin(), list_Items.end(), [piece](const Ref<Games_GeneralItem>& r) { return r.Get() == piece; });
         if (at != list_Items.end()) list_Items.erase(at);
         if (TouchableObjectController* d = Dispatcher()) d->RemoveWatchObject(piece->Owner());
@@ -233,7 +270,6 @@ void Pices_General::OnTouchUp(const TouchEvent& event) {
         // A drop beside every tooth is no answer at all.
         piece->GlideBack();
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
     if (List_Items().empty()) Invoke("HideTeeth", 2.0f, [this] { HideTeeth(); });
 }
 

@@ -12,10 +12,11 @@ class FallDownObject;
 class Pices_Part;
 class Pices_Stone;
 
-// Puzzle: a few teeth grow up in a row; stones fly in from beyond the screen's edges, each
-// knocks a piece out of one tooth, and the pieces fall off the screen and come back up in a row.
-// The child drags each piece onto a tooth with a hole of its shape: a piece fits every tooth of
-// its body that misses the piece with its number. When all are back the teeth shrink away. The
+// Puzzle: a few teeth grow up in a row; toy balls (the stones) fly in from beyond the screen's
+// edges, each bumps a piece out of one tooth with a pop, and the pieces fall off the screen and
+// come back up in a row, each under its tooth. The child drags each piece onto a tooth with a hole
+// of its shape and colour: a piece fits every tooth of its body that misses the piece with its
+// number. When all are back the teeth shrink away. The
 // frame's rounds stay; its items are the knocked-out pieces, which this controller adds itself.
 class Pices_General : public Games_General {
 public:
@@ -27,6 +28,8 @@ public:
     std::shared_ptr<const engine::TextureAtlas> atlasPicesPart;
     std::function<engine::GameObject*()> prefab_Explose;
 
+    // How much larger a loose piece is drawn than in its hole.
+    static constexpr float kLoosePieceGrowth = 1.35f;
     // The height every tooth stands at, the fewest units between two stones' starting points
     // and the fall speed of a knocked-out piece.
     static constexpr float kTeethY = -250.0f;
@@ -40,6 +43,8 @@ public:
     void GetTeethStartHidePos() override;
     void OnTouchDown(const TouchEvent& event) override;
     void OnMoveObject(const TouchEvent& event) override;
+    // The row of pieces: each under the tooth it came out of.
+    void ShowItems() override;
     // A piece from the row into the tooth with its hole.
     Games_Hint NextUsefulMove() const override;
     void OnTouchUp(const TouchEvent& event) override;

@@ -12,7 +12,7 @@
 
 class Pices_TeethSkinMaker;
 
-// A piece of a tooth's head: it sits in its hole until a stone knocks it out, falls off the
+// A piece of a tooth's head: it sits in its hole until a ball bumps it out, falls off the
 // screen, comes back up in the row and is dragged into a hole of the same shape. It fits every
 // tooth of its body that misses the piece with its number.
 class Pices_Part : public Games_GeneralItem, public engine::Inspectable {

@@ -8,7 +8,7 @@
 #include "platform/core/Vec3.h"
 #include "platform/render/AtlasSprite.h"
 
-// A stone flying in from beyond the screen's edge, spinning and shrinking, to strike one tooth.
+// A toy ball flying in from beyond the screen's edge, spinning and shrinking, to bump one tooth.
 // On arrival it reports and destroys itself.
 class Pices_Stone : public engine::Component {
 public:

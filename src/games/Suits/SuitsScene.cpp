@@ -23,6 +23,23 @@ using SUITS_TYPE = Teeth_Skin_Suits::SUITS_TYPE;
 using SUITS_PART = Teeth_Skin_Suits::SUITS_PART;
 using SUITS_BONE_PART = Teeth_Skin_Suits::SUITS_BONE_PART;
 
+// Pictures put upright in a row from left to right, each overlapping the one before a little,
+// their middles at one height.
+void JoinPictures(const std::vector<GameObject*>& pictures) {
+    constexpr float kOverlap = 0.12f;
+    float x = 0.0f;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        GameObject* p = pictures[i];
+        p->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        const Bounds b = p->GetComponent<AtlasSprite>()->WorldBounds();
+        const float w = b.Size().x;
+        if (i > 0) x -= w * kOverlap;
+        const Vec3 at = p->Position();
+        p->SetPosition({at.x + (x + w / 2.0f - b.center.x), at.y - b.center.y, at.z});
+        x += w;
+    }
+}
+
 // A costume piece drawn as the tooth wears it: one picture per bone of the piece, placed, scaled
 // and turned by the costume's table, then moved so the piece's middle is the object's origin.
 Suits_Item* MakeItem(SUITS_TYPE type, SUITS_PART part) {
@@ -53,6 +70,10 @@ Suits_Item* MakeItem(SUITS_TYPE type, SUITS_PART part) {
         pictures.push_back(picture);
     }
     item->script_objectSizeGetter = getter;
+    // An accessory is held in both hands (a staff and a book, a ring and a bell): on the tooth the
+    // two lie far apart, so in the row they stand upright side by side, just touching, and read as
+    // one thing to take.
+    if (part == SUITS_PART::accesory && pictures.size() > 1) JoinPictures(pictures);
     // The middle of the pictures at the origin, where the finger takes the piece.
     if (!pictures.empty()) {
         Bounds all = pictures.front()->GetComponent<AtlasSprite>()->WorldBounds();
@@ -74,6 +95,17 @@ void Clouds() {
     }
 }
 
+// The side curtains, one at each edge of the view (the right one the left mirrored), in front of
+// the clouds and behind the teeth; each finds its edge when it starts.
+void Curtains() {
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject* curtain = SceneArt::Sprite("bg_suits", "curtain", {side, 0.0f, 80.0f});
+        curtain->SetName(side < 0.0f ? "CurtainLeft" : "CurtainRight");
+        curtain->SetLocalScale({-side, 1.0f, 1.0f});
+        curtain->AddComponent<Suits_Curtain>();
+    }
+}
+
 }  // namespace
 
 void Suits_General::BuildScene() {
@@ -82,6 +114,7 @@ void Suits_General::BuildScene() {
     GamesScene::Camera({0.55f, 0.25f, 0.32f, 1.0f});
     GamesScene::Background(kSceneName);
     Clouds();
+    Curtains();
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_objectSizeGetter);
     // A piece let go where the finger no longer covers it is dropped all the same.
     dispatcher->releaseOutsideIsRelease = true;

@@ -76,6 +76,15 @@ void Suits_General::CreateItems() {
     for (const Template* t : list_tmpItem) {
         Suits_Item* item = t->make();
         if (!item) continue;
+        // The piece lies at the size it has on its tooth, which the layout may have made smaller
+        // than the template's, so the child sees the same shape in the row and on the costume.
+        const auto wearer = std::find_if(teeth.begin(), teeth.end(), [t](const Teeth_General* tooth) {
+            return tooth->script_Teeth_Skin && tooth->script_Teeth_Skin->CurrentSuit() == t->type;
+        });
+        if (wearer != teeth.end()) {
+            const Vec3 s = (*wearer)->Owner()->LocalScale();
+            item->Owner()->SetLocalScale({s.x, s.y, item->Owner()->LocalScale().z});
+        }
         SetItemSize(item, box);
         list_Items.emplace_back(item);
         if (d) d->AddWatchObject(item->Owner(), {.part = item, .moving = true});
@@ -88,12 +97,11 @@ void Suits_General::SetItemSize(Suits_Item* item, Vec2 rectSize) {
     getter->ReInit();
     const objectSizeGetter::Rect& r = getter->ObjectRect();
     const Vec3 s = item->Owner()->LocalScale();
-    float a = std::abs(r.width / rectSize.x);
-    if (a <= 0.0f || s.x / a > 1.0f) a = s.x;
-    float b = std::abs(r.height / rectSize.y);
-    if (b <= 0.0f || s.y / b > 1.0f) b = s.y;
+    // The measured rectangle already carries the piece's scale, so a ratio up to 1 means the piece
+    // fits as it is: only a larger one shrinks, and none is ever drawn bigger than on its tooth.
+    const float a = std::max(std::abs(r.width / rectSize.x), 1.0f);
+    const float b = std::max(std::abs(r.height / rectSize.y), 1.0f);
     const float k = std::max(a, b);
-    if (k <= 0.0f) return;
     item->Owner()->SetLocalScale({s.x / k, s.y / k, s.z});
 }
 
@@ -141,7 +149,7 @@ void Suits_General::OnTouchUp(const TouchEvent& event) {
     OnRightAnswer();
     skin->ShowSuitPart(item->boneStringArr, true);
     if (item->TakesWholeAccessory()) skin->ShowSuitPart(Teeth_Skin::SUITS_PART::accesory, true);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER);
     skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
     RemoveItem(item);
     GameObject::Destroy(item->Owner());
