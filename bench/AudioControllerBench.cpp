@@ -7,6 +7,7 @@
 
 #include "SilentWav.h"
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "audio/AudioController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -24,14 +25,14 @@ void BM_AudioControllerFrameWith32Sounds(benchmark::State& state) {
     WriteSilentWav(root / "Sounds/Music/1.wav", 600.0f);
     Resources::SetRoot(root.string());
     SettingsStore::SetDefaultPath((root / "settings.json").string());
-    ConfigMain::ResetForTests();
+    RunState::Current().settings = {};
     {
         Engine engine;
         AudioController* audio = AudioController::Instance();
         audio->PlayMusic(MUSIC_TYPE::MUSIC_1);
         // Looping, so they stay alive however many frames the benchmark runs; half of them are
         // queued behind the others, which keeps the queue bookkeeping in the measurement.
-        for (int i = 0; i < 31; ++i) audio->PlaySoundEffect(SOUND_TYPE::BELL, 1.0f, 0.0f, i % 2 == 1, true);
+        for (int i = 0; i < 31; ++i) audio->PlaySoundEffect(SOUND_TYPE::BELL, {.queued = i % 2 == 1, .loop = true});
         engine.Step(1.0f / 60.0f);
         engine.Step(1.0f / 60.0f);
         // Keep a fade running so the volume tweens are part of the cost.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -41,7 +42,7 @@ std::unique_ptr<engine::Application> StartBenchScene(const char* scene, bool dra
         std::fprintf(stderr, "%s\n", error.c_str());
         return nullptr;
     }
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
     app::RegisterGameScenes(app->GetEngine().Scenes());
     app->GetEngine().Scenes().LoadScene(scene);
     app->RunFrame();  // the scene is built

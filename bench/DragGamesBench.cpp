@@ -67,7 +67,7 @@ void MeasureSweep(benchmark::State& state, Application& app, Vec2 a, Vec2 b, con
 
 void BM_TrashFoodFallingFrame(benchmark::State& state) {
     auto app = StartBenchScene(Trash_General::kSceneName);
-    auto* game = dynamic_cast<Trash_General*>(Games_General::instance);
+    auto* game = InScene<Trash_General>();
     if (!app || !game) {
         state.SkipWithError("the trash scene did not come up");
         return;
@@ -107,7 +107,7 @@ void SweepFirstItem(benchmark::State& state, Application& app, Games_General& ga
 
 void BM_BeachPieceOverToothFrame(benchmark::State& state) {
     auto app = StartBenchScene(Beach_General::kSceneName);
-    Games_General* game = Games_General::instance;
+    Games_General* game = InScene<Games_General>();
     if (!app || !game) {
         state.SkipWithError("the beach scene did not come up");
         return;
@@ -125,7 +125,7 @@ BENCHMARK(BM_BeachPieceOverToothFrame)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_SuitsPieceOverTeethFrame(benchmark::State& state) {
     auto app = StartBenchScene(Suits_General::kSceneName);
-    Games_General* game = Games_General::instance;
+    Games_General* game = InScene<Games_General>();
     if (!app || !game) {
         state.SkipWithError("the suits scene did not come up");
         return;
@@ -148,7 +148,7 @@ BENCHMARK(BM_SuitsPieceOverTeethFrame)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_CleanBrushingFrame(benchmark::State& state) {
     auto app = StartBenchScene(Clean_General::kSceneName);
-    auto* game = dynamic_cast<Clean_General*>(Games_General::instance);
+    auto* game = InScene<Clean_General>();
     if (!app || !game || !game->script_Clean_ToolsController || !game->script_Clean_MicrobeController) {
         state.SkipWithError("the clean scene did not come up");
         return;

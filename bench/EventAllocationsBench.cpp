@@ -10,6 +10,7 @@
 #include "BenchScene.h"
 #include "SilentWav.h"
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "audio/AudioController.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Games_General.h"
@@ -33,7 +34,7 @@ void BM_EffectPlayedToItsEnd(benchmark::State& state) {
     for (int i = 1; i <= 5; ++i) WriteSilentWav(root / "Sounds/Effects" / ("bell_" + std::to_string(i) + ".wav"), 0.05f);
     Resources::SetRoot(root.string());
     SettingsStore::SetDefaultPath((root / "settings.json").string());
-    ConfigMain::ResetForTests();
+    RunState::Current().settings = {};
     {
         Engine engine;
         AudioController* audio = AudioController::Instance();
@@ -67,7 +68,7 @@ BENCHMARK(BM_EffectPlayedToItsEnd)->Unit(benchmark::kMicrosecond)->Iterations(50
 // count is of the two changes themselves, not of the frames between.
 void BM_FaceChangedAndBack(benchmark::State& state) {
     auto app = StartBenchScene(FindItem_General::kSceneName);
-    Games_General* game = Games_General::instance;
+    Games_General* game = InScene<Games_General>();
     if (!app || !game) {
         state.SkipWithError("the find-the-item scene did not come up");
         return;

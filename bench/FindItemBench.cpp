@@ -32,7 +32,7 @@ namespace {
 std::unique_ptr<Application> StartBusyFindItem() {
     auto app = StartBenchScene(FindItem_General::kSceneName);
     if (!app) return nullptr;
-    Games_General* game = Games_General::instance;
+    Games_General* game = InScene<Games_General>();
     if (!game) return nullptr;
     // The hardest round: six teeth (drawn again until the count is six).
     game->levelDifficult = 3;
@@ -58,7 +58,7 @@ Vec2 Screen(const Vec3& world) { return Camera::Main()->WorldToScreenPoint(world
 
 void BM_FindItemBusiestFrame(benchmark::State& state) {
     auto app = StartBusyFindItem();
-    Games_General* game = Games_General::instance;
+    Games_General* game = InScene<Games_General>();
     if (!app || !game || game->List_Items().size() != 6) {
         state.SkipWithError("the busy round did not come up");
         return;

@@ -30,7 +30,7 @@ constexpr int kTapEvery = 40;
 
 void BM_HillsKingCrowdFrame(benchmark::State& state) {
     auto app = StartBenchScene(HillsKing_General::kSceneName);
-    auto* game = dynamic_cast<HillsKing_General*>(Games_General::instance);
+    auto* game = InScene<HillsKing_General>();
     HillsKing_MicrobeController* microbes = game ? game->script_HillsKing_MicrobeController.Get() : nullptr;
     if (!app || !microbes) {
         state.SkipWithError("the hill scene did not come up");

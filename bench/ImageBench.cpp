@@ -91,7 +91,7 @@ Teeth_General* DressFromEveryCategory(Application& app, Image_General& game) {
 
 void BM_ImageListGlidingWithAnItemInHandFrame(benchmark::State& state) {
     auto app = StartBenchScene(Image_General::kSceneName);
-    auto* game = dynamic_cast<Image_General*>(Games_General::instance);
+    auto* game = InScene<Image_General>();
     if (!app || !game) {
         state.SkipWithError("the image scene did not come up");
         return;

@@ -40,7 +40,7 @@ Switch SwitchTo(engine::Application& app, GAMES_LEVEL level, const std::string& 
     Switch s;
     engine::SceneManager& scenes = app.GetEngine().Scenes();
     const std::uint64_t decodes = engine::AudioClip::Decodes();
-    Loading_General::loadingLevel = level;
+    Loading_General::loadingLevel() = level;
     scenes.LoadScene(Loading_General::kSceneName);
     int after = -1;  // frames left to measure once the scene is there
     for (int frame = 0; frame < 60 * 10 && after != 0; ++frame) {

@@ -23,7 +23,7 @@ namespace {
 
 void BM_MemoryTenHousesFrame(benchmark::State& state) {
     auto app = StartBenchScene(Memory_General::kSceneName);
-    auto* game = dynamic_cast<Memory_General*>(Games_General::instance);
+    auto* game = InScene<Memory_General>();
     if (!app || !game) {
         state.SkipWithError("the memory scene did not come up");
         return;
@@ -63,7 +63,7 @@ BENCHMARK(BM_MemoryTenHousesFrame)->Unit(benchmark::kMillisecond)->Iterations(30
 
 void BM_PuzzleStonesAndPiecesFrame(benchmark::State& state) {
     auto app = StartBenchScene(Pices_General::kSceneName);
-    Games_General* game = Games_General::instance;
+    Games_General* game = InScene<Games_General>();
     if (!app || !game) {
         state.SkipWithError("the puzzle scene did not come up");
         return;

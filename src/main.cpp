@@ -19,6 +19,7 @@
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
+#include "app/RunState.h"
 #include "dev/DevScenes.h"
 #include "dev/LookSheetScene.h"
 #include "dev/RigViewer.h"
@@ -79,6 +80,9 @@ std::uint64_t StateHash(engine::Application& application) {
 }  // namespace
 
 int GameMain(int argc, char** argv) {
+    // The run's state, owned here for the whole program: settings read, layout, flow, texts, images.
+    RunState run;
+    RunState::Use(&run);
     std::string error;
     auto options = app::ProgramOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

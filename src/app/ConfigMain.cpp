@@ -1,61 +1,62 @@
 #include "app/ConfigMain.h"
 
+#include "app/RunState.h"
 #include "platform/storage/SettingsStore.h"
 
 using engine::SettingsStore;
 
-bool ConfigMain::isInit = false;
-bool ConfigMain::isPlayMusic = true;
-bool ConfigMain::isPlayVoice = true;
-bool ConfigMain::isPlaySfx = true;
-std::string ConfigMain::currentLanguage;
+namespace {
+
+RunState::Settings& Run() { return RunState::Current().settings; }
+
+}  // namespace
 
 void ConfigMain::OnInit() {
-    if (isInit) return;
+    if (Run().read) return;
     // Any non-zero stored value counts as true.
-    isPlayMusic = GetInt("isPlayMusic", 1) != 0;
-    isPlayVoice = GetInt("isPlayVoice", 1) != 0;
-    isPlaySfx = GetInt("isPlaySfx", 1) != 0;
-    isInit = true;
+    Run().playMusic = GetInt("isPlayMusic", 1) != 0;
+    Run().playVoice = GetInt("isPlayVoice", 1) != 0;
+    Run().playSfx = GetInt("isPlaySfx", 1) != 0;
+    Run().read = true;
 }
 
 bool ConfigMain::IsPlayMusic() {
     OnInit();
-    return isPlayMusic;
+    return Run().playMusic;
 }
 
 void ConfigMain::SetIsPlayMusic(bool value) {
-    isPlayMusic = value;
+    Run().playMusic = value;
     SetInt("isPlayMusic", value ? 1 : 0);
 }
 
 bool ConfigMain::IsPlayVoice() {
     OnInit();
-    return isPlayVoice;
+    return Run().playVoice;
 }
 
 void ConfigMain::SetIsPlayVoice(bool value) {
-    isPlayVoice = value;
+    Run().playVoice = value;
     SetInt("isPlayVoice", value ? 1 : 0);
 }
 
 bool ConfigMain::IsPlaySfx() {
     OnInit();
-    return isPlaySfx;
+    return Run().playSfx;
 }
 
 void ConfigMain::SetIsPlaySfx(bool value) {
-    isPlaySfx = value;
+    Run().playSfx = value;
     SetInt("isPlaySfx", value ? 1 : 0);
 }
 
 const std::string& ConfigMain::CurrentLanguage() {
     OnInit();
-    return currentLanguage;
+    return Run().language;
 }
 
 void ConfigMain::SetCurrentLanguage(const std::string& value) {
-    currentLanguage = value;
+    Run().language = value;
     SetString("currentLanguage", value);
 }
 
@@ -72,9 +73,3 @@ std::string ConfigMain::GetString(const std::string& key, const std::string& def
 }
 
 void ConfigMain::SaveSettings() { SettingsStore::Default().Save(); }
-
-void ConfigMain::ResetForTests() {
-    isInit = false;
-    isPlayMusic = isPlayVoice = isPlaySfx = true;
-    currentLanguage.clear();
-}

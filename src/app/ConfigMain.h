@@ -3,7 +3,8 @@
 #include <string>
 
 // The few settings that outlive a run: whether music, voice phrases and sound effects
-// may play, and the current language. Every stored setting of the game goes through here.
+// may play, and the current language. Every stored setting of the game goes through here;
+// what was read is kept in the run's state (RunState::settings).
 class ConfigMain {
 public:
     // Reads the three flags once per run (each 1 when absent); later calls do nothing.
@@ -24,14 +25,4 @@ public:
     static void SetString(const std::string& key, const std::string& val);
     static std::string GetString(const std::string& key, const std::string& defVal);
     static void SaveSettings();
-
-    // Back to the state at the start of a run (tests).
-    static void ResetForTests();
-
-private:
-    static bool isInit;
-    static bool isPlayMusic;
-    static bool isPlayVoice;
-    static bool isPlaySfx;
-    static std::string currentLanguage;
 };

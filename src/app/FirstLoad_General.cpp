@@ -45,7 +45,7 @@ void FirstLoad_General::OnLoadSceneComplete() {
     if (!opens) Invoke("ChangeScene", 1.0f, [this] { ChangeScene(); });
     AudioController* audio = AudioController::Instance();
     audio->PlaySoundEffect(SOUND_TYPE::AHH);
-    audio->PlaySoundEffect(SOUND_TYPE::LAUGH, 1.0f);
+    audio->PlaySoundEffect(SOUND_TYPE::LAUGH, {.delay = 1.0f});
 }
 
 void FirstLoad_General::OnTriggerEvent(const BoneEvent& triggerEvent) {

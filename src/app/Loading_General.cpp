@@ -1,6 +1,6 @@
 #include "app/Loading_General.h"
 
-#include "app/GameLevels.h"
+#include "app/RunState.h"
 #include "app/SceneChange.h"
 #include "audio/AudioController.h"
 #include "platform/core/Engine.h"
@@ -10,10 +10,16 @@
 
 using namespace engine;
 
-GAMES_LEVEL Loading_General::loadingLevel = GAMES_LEVEL::FindItem;
-GAMES_LEVEL Loading_General::prevLoadingLevel = GAMES_LEVEL::none;
+GAMES_LEVEL& Loading_General::loadingLevel() { return RunState::Current().flow.loadingLevel; }
+GAMES_LEVEL& Loading_General::prevLoadingLevel() { return RunState::Current().flow.prevLoadingLevel; }
 
-std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) { return app::LevelSceneName(level); }
+std::string Loading_General::GamesLevelToString(GAMES_LEVEL level) {
+    // The scenes by level, FindItem (0) to Menu (11); the level table names the same scenes.
+    static constexpr const char* kScenes[] = {"FindItem", "Clean", "Trash", "Beach",  "Suits", "HillsKing",
+                                              "ExtraItem", "Image", "Pices", "Memory", "Menu",  "Menu"};
+    const auto i = static_cast<std::uint32_t>(level);
+    return i < std::size(kScenes) ? kScenes[i] : "Menu";
+}
 
 void Loading_General::Start() {
     SceneChange::Arrive(this);
@@ -22,24 +28,24 @@ void Loading_General::Start() {
 }
 
 void Loading_General::Loading() {
-    if (loadingLevel == GAMES_LEVEL::COUNT) {
+    if (loadingLevel() == GAMES_LEVEL::COUNT) {
         // After the last level: the first one when coming from the menu (or the very start), else the menu.
-        loadingLevel = (prevLoadingLevel == GAMES_LEVEL::none || prevLoadingLevel == GAMES_LEVEL::Menu)
+        loadingLevel() = (prevLoadingLevel() == GAMES_LEVEL::none || prevLoadingLevel() == GAMES_LEVEL::Menu)
                            ? GAMES_LEVEL::FindItem
                            : GAMES_LEVEL::Menu;
     }
-    prevLoadingLevel = loadingLevel;
+    prevLoadingLevel() = loadingLevel();
     StartRoutine(LoadScene());
 }
 
 Routine Loading_General::LoadScene() {
     SceneManager& scenes = Engine::Current().Scenes();
-    std::string scene = GamesLevelToString(loadingLevel);
+    std::string scene = GamesLevelToString(loadingLevel());
     if (!scenes.IsRegistered(scene)) {
         // A level whose scene this build does not have yet: the child goes back to the menu rather
         // than waiting for ever on this screen.
         Log::Info("Level scene '" + scene + "' is not built yet; going back to the menu");
-        loadingLevel = prevLoadingLevel = GAMES_LEVEL::Menu;
+        loadingLevel() = prevLoadingLevel() = GAMES_LEVEL::Menu;
         scene = GamesLevelToString(GAMES_LEVEL::Menu);
     }
     operation = scenes.LoadSceneAsync(scene);

@@ -14,9 +14,9 @@ public:
     static constexpr const char* kSceneName = "Loading";
 
     // The level to load next; written by the menu and the mini-game frame before they load "Loading".
-    static GAMES_LEVEL loadingLevel;
+    static GAMES_LEVEL& loadingLevel();
     // The level loaded last time.
-    static GAMES_LEVEL prevLoadingLevel;
+    static GAMES_LEVEL& prevLoadingLevel();
 
     std::shared_ptr<engine::AsyncOperation> operation;
     float timeBegin = 0.0f;

@@ -1,6 +1,5 @@
 #include "app/ProgramOptions.h"
 
-#include "dev/LookSheetScene.h"
 #include "platform/backend/sdl/InputRecording.h"
 
 #include <algorithm>
@@ -318,11 +317,11 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
             error = "--look-sheet shows its own scene; leave out --level and --rig-viewer";
             return std::nullopt;
         }
-        o.level = dev::LookSheetScene::kSceneName;
+        o.level = kLookSheetScene;
         o.headless = true;
         if (!sized) {
-            o.width = dev::LookSheetScene::kPageWidth;
-            o.height = dev::LookSheetScene::kPageHeight;
+            o.width = kLookSheetPageWidth;
+            o.height = kLookSheetPageHeight;
         }
     }
     return o;

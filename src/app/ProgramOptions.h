@@ -51,6 +51,11 @@ struct ProgramOptions {
     // release program (and a distribution's package) has none of them, nor their options.
     static const bool kDeveloperBuild;
     static const char* const kVersion;
+    // The look sheet's scene, and the screen at which one of its pages fills the picture at one pixel
+    // per world unit: --look-sheet starts there (the developer scene takes them from here).
+    static constexpr const char* kLookSheetScene = "LookSheet";
+    static constexpr int kLookSheetPageWidth = 1800;
+    static constexpr int kLookSheetPageHeight = 2560;
 
     // Parses argv (without the program name); on failure returns nullopt with `error` set. A
     // developer option in a program built without them is an unknown option.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/RunState.h"
 #include "app/Store_GooglePlay.h"
 #include "app/Store_Zumbly.h"
 #include "platform/core/Log.h"
@@ -10,8 +11,6 @@
 #define GRINWICK_STORE_PUBLISHER "Quillmere Games"
 #endif
 
-StoreController::STORE_TYPE StoreController::_storeType = StoreController::googlePlay;
-std::unique_ptr<StoreInterface> StoreController::_sInterface;
 
 namespace {
 
@@ -23,9 +22,18 @@ void NoStore(const char* link) {
 
 }  // namespace
 
+StoreController::STORE_TYPE StoreController::StoreType() { return static_cast<STORE_TYPE>(RunState::Current().store.type); }
+
+void StoreController::SetStoreType(STORE_TYPE type) {
+    RunState::Store& store = RunState::Current().store;
+    store.type = type;
+    store.interface.reset();  // the next link makes the new store's
+}
+
 StoreInterface* StoreController::Interface() {
+    std::unique_ptr<StoreInterface>& _sInterface = RunState::Current().store.interface;
     if (!_sInterface) {
-        switch (_storeType) {
+        switch (StoreType()) {
             case googlePlay:
                 _sInterface = std::make_unique<Store_GooglePlay>();
                 break;
@@ -76,9 +84,4 @@ std::string StoreController::PublisherQuery() { return PublisherQuery(PublisherN
 std::string StoreController::PublisherQuery(std::string query) {
     std::replace(query.begin(), query.end(), ' ', '+');
     return query;
-}
-
-void StoreController::ResetForTests() {
-    _sInterface.reset();
-    _storeType = googlePlay;
 }

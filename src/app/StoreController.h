@@ -11,8 +11,9 @@ class StoreController {
 public:
     enum STORE_TYPE { googlePlay = 0, huawei = 1, zumbly = 2 };
 
-    // The store of this build. Set it before the first link: the variant is made then.
-    static STORE_TYPE _storeType;
+    // The store of this build (the run's state keeps it): the variant is made at the first link after.
+    static STORE_TYPE StoreType();
+    static void SetStoreType(STORE_TYPE type);
 
     static void Rate();
     static void OtherApps();
@@ -27,12 +28,7 @@ public:
     // A publisher's name as it goes into a search link.
     static std::string PublisherQuery(std::string publisherName);
 
-    // Back to the state at the start of a run (tests).
-    static void ResetForTests();
-
 private:
-    // The variant for `_storeType`, made on first use; null for a store without one.
+    // The variant for the store type, made on first use; null for a store without one.
     static StoreInterface* Interface();
-
-    static std::unique_ptr<StoreInterface> _sInterface;
 };

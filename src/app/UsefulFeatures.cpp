@@ -5,16 +5,18 @@
 #include <numbers>
 #include <string>
 
+#include "app/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 
-engine::Vec2 UsefulFeatures::cameraSize;
-int UsefulFeatures::measuredWidth = 0;
-int UsefulFeatures::measuredHeight = 0;
-std::uint64_t UsefulFeatures::lastReadScene = 0;
+namespace {
+
+RunState::Layout& Run() { return RunState::Current().layout; }
+
+}  // namespace
 
 namespace {
 constexpr float kMaxAspect = 1.8f;
@@ -22,24 +24,24 @@ constexpr float kMaxAspect = 1.8f;
 
 engine::Vec2 UsefulFeatures::CameraSize() {
     const std::uint64_t scene = engine::Engine::HasCurrent() ? engine::Engine::Current().Scenes().SceneCount() : 0;
-    const bool unmeasured = cameraSize.SqrLength() < 1e-10f;
+    const bool unmeasured = Run().cameraSize.SqrLength() < 1e-10f;
     // A scene's first read measures anew once the screen has changed: a scene that has read it
     // keeps the shape its objects were placed for, so none of its later layouts disagree with its
     // first; one that has not read it yet has placed nothing by it.
-    const bool reshaped = (engine::Screen::Width() != measuredWidth || engine::Screen::Height() != measuredHeight) &&
-                          scene != lastReadScene;
-    lastReadScene = scene;
+    const bool reshaped = (engine::Screen::Width() != Run().measuredWidth || engine::Screen::Height() != Run().measuredHeight) &&
+                          scene != Run().lastReadScene;
+    Run().lastReadScene = scene;
     if (unmeasured || reshaped) {
         if (const engine::Camera* camera = engine::Camera::Main()) {
             const float height = 2.0f * camera->OrthographicSize();
-            cameraSize = {height * std::min(camera->Aspect(), kMaxAspect), height};
-            measuredWidth = engine::Screen::Width();
-            measuredHeight = engine::Screen::Height();
+            Run().cameraSize = {height * std::min(camera->Aspect(), kMaxAspect), height};
+            Run().measuredWidth = engine::Screen::Width();
+            Run().measuredHeight = engine::Screen::Height();
         } else {
-            lastReadScene = ~std::uint64_t{0};  // measured at the next read, when a camera is there
+            Run().lastReadScene = ~std::uint64_t{0};  // measured at the next read, when a camera is there
         }
     }
-    return cameraSize;
+    return Run().cameraSize;
 }
 
 float UsefulFeatures::GetAngle(const engine::Vec3& _from, const engine::Vec3& _to) {
@@ -86,9 +88,3 @@ std::vector<int> UsefulFeatures::GenerateRandomList(int from, int to, int count)
 }
 
 int UsefulFeatures::GetSign() { return engine::Random::Range(0, 100) <= 50 ? 1 : -1; }
-
-void UsefulFeatures::ResetForTests() {
-    cameraSize = {};
-    measuredWidth = measuredHeight = 0;
-    lastReadScene = 0;
-}

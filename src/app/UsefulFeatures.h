@@ -44,14 +44,4 @@ public:
     }
     // +1 51 times in 100, else -1.
     static int GetSign();
-
-    // Forgets the measured screen size (tests).
-    static void ResetForTests();
-
-private:
-    static engine::Vec2 cameraSize;
-    // The screen in pixels the measure was taken on, and the scene that read it last.
-    static int measuredWidth;
-    static int measuredHeight;
-    static std::uint64_t lastReadScene;
 };

@@ -5,6 +5,7 @@
 
 #include "app/CameraFadeController.h"
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "audio/MusicDefine.h"
 #include "audio/SoundDefines.h"
 #include "audio/VoiceDefines.h"
@@ -17,8 +18,8 @@
 using namespace engine;
 
 AudioController* AudioController::instance = nullptr;
-bool AudioController::isCanPlaySfx = true;
-bool AudioController::isCanPlayVoice = true;
+bool& AudioController::isCanPlaySfx() { return RunState::Current().sound.canPlaySfx; }
+bool& AudioController::isCanPlayVoice() { return RunState::Current().sound.canPlayVoice; }
 
 namespace {
 constexpr const char* kEffectsFolder = "Sounds/Effects/";
@@ -179,9 +180,9 @@ const std::string& EffectPath(const std::string& name) {
 
 }  // namespace
 
-float AudioController::PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack, bool isLoop) {
-    return Play({EffectPath(SoundDefines::GetSoundStrByType(type)), volume, delay, isAddToStack, AUDIO_TYPE::sound,
-                 VOICE_TYPE::NONE, type, MUSIC_TYPE::NONE, isLoop});
+float AudioController::PlaySoundEffect(SOUND_TYPE type, const SoundOptions& o) {
+    return Play({EffectPath(SoundDefines::GetSoundStrByType(type)), o.volume, o.delay, o.queued, AUDIO_TYPE::sound,
+                 VOICE_TYPE::NONE, type, MUSIC_TYPE::NONE, o.loop});
 }
 
 float AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
@@ -189,17 +190,14 @@ float AudioController::PlayMusic(MUSIC_TYPE type, float volume) {
     return Play({path, volume, 0.0f, false, AUDIO_TYPE::music, VOICE_TYPE::NONE, SOUND_TYPE::NONE, type, true});
 }
 
-float AudioController::PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
+float AudioController::PlayVoice(VOICE_TYPE type, const SoundOptions& o) {
     const std::string path = "Sounds/Voice/" + ConfigMain::CurrentLanguage() + "/" + VoiceDefines::GetVoiceStrByType(type);
-    return PlayVoice(path, type, volume, delay, isAddToStack);
+    return Play({path, o.volume, o.delay, o.queued, AUDIO_TYPE::voice, type, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, false});
 }
 
-float AudioController::PlayVoice(const std::string& name, float volume, float delay, bool isAddToStack) {
-    return PlayVoice(GetVoicePath(name), VOICE_TYPE::ALL, volume, delay, isAddToStack);
-}
-
-float AudioController::PlayVoice(const std::string& path, VOICE_TYPE type, float volume, float delay, bool isAddToStack) {
-    return Play({path, volume, delay, isAddToStack, AUDIO_TYPE::voice, type, SOUND_TYPE::NONE, MUSIC_TYPE::NONE, false});
+float AudioController::PlayVoice(const std::string& name, const SoundOptions& o) {
+    return Play({GetVoicePath(name), o.volume, o.delay, o.queued, AUDIO_TYPE::voice, VOICE_TYPE::ALL, SOUND_TYPE::NONE,
+                 MUSIC_TYPE::NONE, false});
 }
 
 std::string AudioController::GetVoicePath(const std::string& name) const {
@@ -209,9 +207,9 @@ std::string AudioController::GetVoicePath(const std::string& name) const {
 
 float AudioController::Play(const Request& r) {
     // 1. The settings and the run's permissions.
-    if (r.kind == AUDIO_TYPE::voice && (!ConfigMain::IsPlayVoice() || !isCanPlayVoice)) return 0.0f;
+    if (r.kind == AUDIO_TYPE::voice && (!ConfigMain::IsPlayVoice() || !isCanPlayVoice())) return 0.0f;
     if (r.kind == AUDIO_TYPE::music && !ConfigMain::IsPlayMusic()) return 0.0f;
-    if (r.kind == AUDIO_TYPE::sound && (!ConfigMain::IsPlaySfx() || !isCanPlaySfx)) return 0.0f;
+    if (r.kind == AUDIO_TYPE::sound && (!ConfigMain::IsPlaySfx() || !isCanPlaySfx())) return 0.0f;
     // 2. The clip.
     std::string fault;
     std::shared_ptr<const AudioClip> clip = AudioClip::Load(r.path, fault);
@@ -570,9 +568,9 @@ void AudioController::SetVoiceAllow(bool flag, float delay) {
     const std::string name = flag ? "VoiceAllow" : "VoiceDeny";
     if (delay == 0.0f) {
         CancelInvoke(name);
-        isCanPlayVoice = flag;
+        isCanPlayVoice() = flag;
     } else {
-        Invoke(name, delay, [flag] { isCanPlayVoice = flag; });
+        Invoke(name, delay, [flag] { isCanPlayVoice() = flag; });
     }
 }
 
@@ -580,8 +578,8 @@ void AudioController::SetSxfAllow(bool flag, float delay) {
     const std::string name = flag ? "SfxAllow" : "SfxDeny";
     if (delay == 0.0f) {
         CancelInvoke(name);
-        isCanPlaySfx = flag;
+        isCanPlaySfx() = flag;
     } else {
-        Invoke(name, delay, [flag] { isCanPlaySfx = flag; });
+        Invoke(name, delay, [flag] { isCanPlaySfx() = flag; });
     }
 }

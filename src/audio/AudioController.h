@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/PlaySoundClass.h"
+#include "audio/SoundOptions.h"
 #include "audio/SoundTypes.h"
 #include "platform/core/Component.h"
 #include "platform/tween/Tween.h"
@@ -24,29 +25,16 @@ public:
     using AudioCallback = std::function<void(engine::AudioSource*)>;
 
     static AudioController* instance;
-    static bool isCanPlaySfx;
-    static bool isCanPlayVoice;
+    // Whether effects and voice phrases may play now (kept in the run's state; SetSxfAllow and
+    // SetVoiceAllow switch them, at once or after a delay).
+    static bool& isCanPlaySfx();
+    static bool& isCanPlayVoice();
 
     // The instance; made on a new object named "AudioController" when there is none.
     static AudioController* Instance();
 
-    float PlaySoundEffect(SOUND_TYPE type, float volume, float delay, bool isAddToStack, bool isLoop);
-    float PlaySoundEffect(SOUND_TYPE type) { return PlaySoundEffect(type, 1.0f, 0.0f, false, false); }
-    float PlaySoundEffect(SOUND_TYPE type, float delay) { return PlaySoundEffect(type, 1.0f, delay, false, false); }
-    float PlaySoundEffect(SOUND_TYPE type, float delay, float volume) {
-        return PlaySoundEffect(type, volume, delay, false, false);
-    }
-    float PlaySoundEffectLoop(SOUND_TYPE type, float delay, bool isLoop) {
-        return PlaySoundEffect(type, 1.0f, delay, false, isLoop);
-    }
-    float PlaySoundEffect(bool isLoop, SOUND_TYPE type) { return PlaySoundEffect(type, 1.0f, 0.0f, false, isLoop); }
-    float PlaySoundEffect(SOUND_TYPE type, bool isAddToStack) {
-        return PlaySoundEffect(type, 1.0f, 0.0f, isAddToStack, false);
-    }
-    float PlaySoundEffect(SOUND_TYPE type, bool isAddToStack, float delay) {
-        return PlaySoundEffect(type, 1.0f, delay, isAddToStack, false);
-    }
-    float PlaySoundEffect(float volume, SOUND_TYPE type) { return PlaySoundEffect(type, volume, 0.0f, false, false); }
+    // `PlaySoundEffect(BUCKET, {.delay = 0.8f})`: each option by its name (SoundOptions).
+    float PlaySoundEffect(SOUND_TYPE type, const SoundOptions& options = {});
 
     // Decodes every variant of `types` and of the effects every scene plays (BELL) for the mixer,
     // so a first play in the scene costs no decode; the effects and music decoded for the scene
@@ -70,20 +58,9 @@ public:
     float PlayMusic(MUSIC_TYPE type, float volume);
     float PlayMusic(MUSIC_TYPE type) { return PlayMusic(type, 1.0f); }
 
-    float PlayVoice(VOICE_TYPE type, float volume, float delay, bool isAddToStack);
-    float PlayVoice(const std::string& name, float volume, float delay, bool isAddToStack);
-    float PlayVoice(const std::string& path, VOICE_TYPE type, float volume, float delay, bool isAddToStack);
-    float PlayVoice(VOICE_TYPE type) { return PlayVoice(type, 1.0f, 0.0f, false); }
-    float PlayVoice(const std::string& name) { return PlayVoice(name, 1.0f, 0.0f, false); }
-    float PlayVoice(VOICE_TYPE type, bool isAddToStack) { return PlayVoice(type, 1.0f, 0.0f, isAddToStack); }
-    float PlayVoice(const std::string& name, bool isAddToStack) { return PlayVoice(name, 1.0f, 0.0f, isAddToStack); }
-    float PlayVoice(VOICE_TYPE type, bool isAddToStack, float delay) { return PlayVoice(type, 1.0f, delay, isAddToStack); }
-    float PlayVoice(const std::string& name, bool isAddToStack, float delay) {
-        return PlayVoice(name, 1.0f, delay, isAddToStack);
-    }
-    float PlayVoice(VOICE_TYPE type, float delay) { return PlayVoice(type, 1.0f, delay, false); }
-    float PlayVoice(const std::string& name, float delay) { return PlayVoice(name, 1.0f, delay, false); }
-    float PlayVoice(float volume, VOICE_TYPE type) { return PlayVoice(type, volume, 0.0f, false); }
+    // A voice phrase by type or by name, in the current language (`loop` does not apply).
+    float PlayVoice(VOICE_TYPE type, const SoundOptions& options = {});
+    float PlayVoice(const std::string& name, const SoundOptions& options = {});
 
     std::string GetVoicePath(const std::string& name) const;
 

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "platform/core/Random.h"
 
-int VoiceDefines::prevTrueId = -1;
+
+int& VoiceDefines::prevTrueId() { return RunState::Current().sound.lastPraise; }
 
 namespace {
 
@@ -21,9 +23,9 @@ std::string Praise() {
     if (IsRussian()) {
         do {
             n = engine::Random::Range(1, 9);
-        } while (n == VoiceDefines::prevTrueId);
+        } while (n == VoiceDefines::prevTrueId());
     }
-    VoiceDefines::prevTrueId = n;
+    VoiceDefines::prevTrueId() = n;
     char name[32];
     std::snprintf(name, sizeof(name), "Good/good_%02d", n);
     return name;

@@ -11,6 +11,7 @@ public:
     static std::string GetVoiceStrByType(VOICE_TYPE type);
     static float GetVolume() { return 1.0f; }
 
-    // The number of the last praise phrase, so two in a row differ.
-    static int prevTrueId;
+    // The number of the last praise phrase, so two in a row differ (the run's state).
+    static int& prevTrueId();
+
 };

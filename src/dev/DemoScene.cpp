@@ -12,7 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextureAtlas.h"

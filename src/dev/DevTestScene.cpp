@@ -55,7 +55,7 @@ constexpr Rgba kDisabledLabel{0.45f, 0.47f, 0.52f, 1.0f};
 
 void LoadThroughLoading(GAMES_LEVEL level) {
     AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL);
-    Loading_General::loadingLevel = level;
+    Loading_General::loadingLevel() = level;
     Engine::Current().Scenes().LoadScene(Loading_General::kSceneName);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramOptions.h"
+
 namespace dev {
 
 // A developer scene that shows every look a tooth can wear, a page at a time (see
@@ -12,10 +14,10 @@ namespace dev {
 // whole sheet as PNG files for review without a window.
 class LookSheetScene {
 public:
-    static constexpr const char* kSceneName = "LookSheet";
+    static constexpr const char* kSceneName = app::ProgramOptions::kLookSheetScene;
     // The screen size at which a page fills the picture at one pixel per world unit.
-    static constexpr int kPageWidth = 1800;
-    static constexpr int kPageHeight = 2560;
+    static constexpr int kPageWidth = app::ProgramOptions::kLookSheetPageWidth;
+    static constexpr int kPageHeight = app::ProgramOptions::kLookSheetPageHeight;
 
     static void BuildScene();
 

@@ -9,7 +9,7 @@
 #include "input/PopUp_Buttons.h"
 #include "input/TouchableObjectController.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "textures/AtlasNames.h"
 

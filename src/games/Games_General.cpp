@@ -8,6 +8,7 @@
 #include "app/SceneChange.h"
 #include "app/SceneArt.h"
 #include "app/UsefulFeatures.h"
+#include "app/Xy.h"
 #include "audio/AudioController.h"
 #include "games/Games_CompleteEffect.h"
 #include "games/Games_GeneralItem.h"
@@ -23,7 +24,7 @@
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
@@ -37,7 +38,6 @@
 
 using namespace engine;
 
-Games_General* Games_General::instance = nullptr;
 
 namespace {
 
@@ -46,47 +46,9 @@ Vec3 CameraPosition() {
     return camera ? camera->Owner()->Position() : Vec3{};
 }
 
-const char* EmotionName(Teeth_Skin::EMOTION_TYPE e) {
-    switch (e) {
-        case Teeth_Skin::EMOTION_TYPE::normal: return "normal";
-        case Teeth_Skin::EMOTION_TYPE::think: return "think";
-        case Teeth_Skin::EMOTION_TYPE::happy: return "happy";
-        case Teeth_Skin::EMOTION_TYPE::sad: return "sad";
-        case Teeth_Skin::EMOTION_TYPE::agly: return "agly";
-        case Teeth_Skin::EMOTION_TYPE::shy: return "shy";
-        case Teeth_Skin::EMOTION_TYPE::happy_without_jump: return "happy_without_jump";
-        case Teeth_Skin::EMOTION_TYPE::laugh: return "laugh";
-        default: return "other";
-    }
-}
-
-const char* ActionName(Teeth_Action::ACTION_TYPE a) {
-    switch (a) {
-        case Teeth_Action::ACTION_TYPE::move: return "move";
-        case Teeth_Action::ACTION_TYPE::eat: return "eat";
-        case Teeth_Action::ACTION_TYPE::mouth_open: return "mouth_open";
-        default: return "none";
-    }
-}
-
-StateValue Xy(const Vec3& v) {
-    StateValue xy = StateValue::List();
-    xy.Append(v.x);
-    xy.Append(v.y);
-    return xy;
-}
-
-StateValue Xy(const Vec2& v) { return Xy(Vec3{v.x, v.y, 0}); }
-
 }  // namespace
 
 // --- Lifecycle -------------------------------------------------------------------------------
-
-void Games_General::Awake() { instance = this; }
-
-void Games_General::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 void Games_General::Start() {
     // 1. The screen's images for every placeholder of the scene, and the scene comes out of the
@@ -99,41 +61,8 @@ void Games_General::Start() {
     OnInit();
     // 4. The home button.
     GenerateButtons();
-    // 5. The dispatcher reports to the game's own handlers (the virtual calls reach the game's
-    // overrides), as long as the game lives.
-    if (TouchableObjectController* d = Dispatcher()) {
-        // Each captures only a handle, small enough for std::function to hold without the heap:
-        // the dispatcher copies its callback at every step of a drag.
-        Ref<Games_General> self = this;
-        d->OnTouchDown = [self] {
-            if (Games_General* g = self.Get()) {
-                g->TakeArrivingItems();
-                g->OnTouchDown();
-            }
-        };
-        d->OnTouchUp = [self] {
-            if (Games_General* g = self.Get()) {
-                g->SettleReleasedItems();
-                g->OnTouchUp();
-            }
-        };
-        d->OnTouchUpOutside = [self] {
-            if (Games_General* g = self.Get()) {
-                g->SettleReleasedItems();
-                g->OnTouchUpOutside();
-            }
-        };
-        d->OnTouchNothing = [self](Vec3 w) {
-            if (Games_General* g = self.Get()) g->OnTouchNothing(w);
-        };
-        d->OnMoveObject = [self] {
-            if (Games_General* g = self.Get()) g->OnMoveObject();
-        };
-        d->OnMoveObjectToPosition = [self](Vec3 p) {
-            Games_General* g = self.Get();
-            return g ? g->OnMoveObjectToPosition(p) : p;
-        };
-    }
+    // 5. The dispatcher tells the game of its touches as long as the game lives.
+    if (TouchableObjectController* d = Dispatcher()) d->SetHandler(this);
     // 6. The ghost hand of the hints, and the sparkle of a tap on nothing.
     if (!script_Tutorial) MakeHintHand();
     MakeTapSparkle();
@@ -285,9 +214,9 @@ void Games_General::OnBtnMainMenuUp(ButtonsMain* button) {
 void Games_General::OnLoadMainMenu() { LoadLevel(GAMES_LEVEL::Menu); }
 
 void Games_General::LoadLevel(GAMES_LEVEL level) {
-    Loading_General::loadingLevel = level;
+    Loading_General::loadingLevel() = level;
     // The pictures go only once the cover hides them.
-    SceneChange::Leave(instance, [] {
+    SceneChange::Leave(this, [] {
         SpriteTexturesController::removeAllTextures();
         Engine::Current().Scenes().LoadScene(Loading_General::kSceneName);
     });
@@ -322,7 +251,7 @@ void Games_General::GameComplete() {
     if (PopUp_Buttons* home = btnMainMenu.Get()) home->SetIsDisable(true);
     AudioController* audio = AudioController::Instance();
     const float laugh = audio->PlaySoundEffect(SOUND_TYPE::LAUGH);
-    const float clapping = audio->PlaySoundEffect(SOUND_TYPE::CLAPPING, laugh);
+    const float clapping = audio->PlaySoundEffect(SOUND_TYPE::CLAPPING, {.delay = laugh});
     if (Games_CompleteEffect* effect = script_CompleteEffect.Get()) effect->Launch();
     Cheer();
     // Long enough for the child to enjoy it: the fanfare, and never less than kCelebrationSeconds.
@@ -416,7 +345,7 @@ void Games_General::CreateItems() {
         Games_GeneralItem* item = prefab_Item();
         if (!item) continue;
         list_Items.emplace_back(item);
-        if (d) d->AddWatchObject(item->Owner(), item, d->useTouchBy, true);
+        if (d) d->AddWatchObject(item->Owner(), {.part = item, .moving = true});
     }
 }
 
@@ -564,11 +493,9 @@ void Games_General::MouthOpenClose(Teeth_General* tooth) {
     if (action && action->CurrentAction() != Teeth_Action::ACTION_TYPE::mouth_open) action->MouthOpen();
 }
 
-void Games_General::CheckTeathTouchDown() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d) return;
+void Games_General::CheckTeathTouchDown(const TouchEvent& event) {
     // A copy: the reaction may change what the dispatcher holds.
-    const std::vector<TouchableObjectController::Record> touched = d->List_touched_objects();
+    const std::vector<TouchableObjectController::Record> touched(event.hits.begin(), event.hits.end());
     for (const auto& record : touched) {
         if (auto* tooth = dynamic_cast<Teeth_General*>(record->SelfComponent())) {
             OnTeathTouchDown(tooth);
@@ -589,7 +516,7 @@ void Games_General::OnTeathTouchDown(Teeth_General* tooth) {
 void Games_General::AddTeethToWatch() {
     TouchableObjectController* d = Dispatcher();
     if (!d) return;
-    for (Teeth_General* t : List_Teeths()) d->AddWatchObject(t->Owner(), t, touchType::touchTestBy_skinnedmesh, false);
+    for (Teeth_General* t : List_Teeths()) d->AddWatchObject(t->Owner(), {.part = t, .by = touchType::touchTestBy_skinnedmesh});
 }
 
 void Games_General::RemoveTeethFromWatch() {
@@ -609,25 +536,21 @@ void Games_General::RemoveItem(Games_GeneralItem* item) {
 
 // --- Touch defaults --------------------------------------------------------------------------
 
-void Games_General::OnTouchDown() {
+void Games_General::OnTouchDown(const TouchEvent& event) {
     // Anything else still sliding in (a falling piece, a tool) stops where the finger caught it. An
     // item was stopped already (TakeArrivingItems), and its lift must go on.
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    const TouchableObjectController::Record& r = d->List_moving_objects().front();
-    if (dynamic_cast<Games_GeneralItem*>(r->SelfComponent())) return;
+    const WatchTouchableObjects* r = event.FirstHeld();
+    if (!r || event.Held<Games_GeneralItem>()) return;
     if (GameObject* o = r->SelfObj()) Tween::Stop(o);
 }
 
-void Games_General::TakeArrivingItems() {
+void Games_General::TakeArrivingItems(const TouchEvent& event) {
     // Before the game's own handler, so no game can forget it: an eager child grabs an item while it
     // still rises into its place, and the rise must not pull it away from under the finger.
-    TouchableObjectController* d = Dispatcher();
-    if (!d) return;
     // Taking something up is no answer yet, but the child is at work: no idle hint now.
-    if (!d->List_moving_objects().empty()) sinceUsefulMove_ = 0.0f;
+    if (!event.held.empty()) sinceUsefulMove_ = 0.0f;
     bool lifted = false;
-    for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
+    for (const TouchableObjectController::Record& r : event.hits) {
         auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
         if (!item || !r->IsMoving()) continue;
         const Vec3 p = item->Owner()->Position();
@@ -635,13 +558,11 @@ void Games_General::TakeArrivingItems() {
         lifted |= item->Lift();
     }
     // A soft pop: the child hears that the thing is held.
-    if (lifted) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, kPopVolume);
+    if (lifted) AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, {.volume = kPopVolume});
 }
 
-void Games_General::SettleReleasedItems() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d) return;
-    for (const TouchableObjectController::Record& r : d->List_untouched_objects()) {
+void Games_General::SettleReleasedItems(const TouchEvent& event) {
+    for (const TouchableObjectController::Record& r : event.released) {
         if (auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent())) item->Settle();
     }
 }
@@ -667,19 +588,17 @@ void Games_General::OnTouchNothing(const Vec3& world) {
         ps->Stop(true);
         ps->Play();
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, kTapVolume);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, {.volume = kTapVolume});
 }
 
-void Games_General::OnTouchUp() {}
+void Games_General::OnTouchUp(const TouchEvent&) {}
 
-void Games_General::OnTouchUpOutside() {
+void Games_General::OnTouchUpOutside(const TouchEvent& event) {
     // The finger went away without letting go over anything (the system took it, or it left what it
     // dragged behind): a dragged item goes back to its place, where a finger can take it again, and
     // no mouth waits for it any more.
-    TouchableObjectController* d = Dispatcher();
-    if (!d) return;
     bool returned = false;
-    for (const TouchableObjectController::Record& r : d->List_untouched_objects()) {
+    for (const TouchableObjectController::Record& r : event.released) {
         auto* item = dynamic_cast<Games_GeneralItem*>(r->SelfComponent());
         if (!item || !r->IsMoving()) continue;
         item->ReturnToShowPos();
@@ -688,9 +607,30 @@ void Games_General::OnTouchUpOutside() {
     if (returned) MouthOpenClose(nullptr);
 }
 
-void Games_General::OnMoveObject() {}
+void Games_General::OnMoveObject(const TouchEvent&) {}
 
-Vec3 Games_General::OnMoveObjectToPosition(Vec3 position) { return position; }
+Vec3 Games_General::OnMoveObjectToPosition(const TouchEvent&, Vec3 position) { return position; }
+
+void Games_General::OnTouch(const TouchEvent& event) {
+    switch (event.kind) {
+        case TouchEvent::Kind::press:
+            TakeArrivingItems(event);
+            OnTouchDown(event);
+            return;
+        case TouchEvent::Kind::release:
+            SettleReleasedItems(event);
+            OnTouchUp(event);
+            return;
+        case TouchEvent::Kind::releaseOutside:
+            SettleReleasedItems(event);
+            OnTouchUpOutside(event);
+            return;
+        case TouchEvent::Kind::drag: OnMoveObject(event); return;
+        case TouchEvent::Kind::nothing: OnTouchNothing(event.world); return;
+    }
+}
+
+Vec3 Games_General::DragTo(const TouchEvent& event, Vec3 to) { return OnMoveObjectToPosition(event, to); }
 
 // --- The grid layout -------------------------------------------------------------------------
 
@@ -833,8 +773,8 @@ void Games_General::DescribeValues(StateValue& out) const {
         entry.Set("center", Xy(centre));
         entry.Set("size", Xy(size));
         entry.Set("showPos", Xy(t->ShowPos()));
-        entry.Set("emotion", skin ? EmotionName(skin->CurrentEmotion()) : "none");
-        entry.Set("action", action ? ActionName(action->CurrentAction()) : "none");
+        entry.Set("emotion", skin ? Teeth_Skin::EmotionName(skin->CurrentEmotion()) : "none");
+        entry.Set("action", action ? Teeth_Action::ActionName(action->CurrentAction()) : "none");
     }
     StateValue& items = out.Set("items", StateValue::List());
     for (const Games_GeneralItem* i : List_Items()) {

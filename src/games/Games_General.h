@@ -6,6 +6,7 @@
 
 #include "app/GAMES_LEVEL.h"
 #include "games/Games_Hint.h"
+#include "input/TouchHandler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Inspectable.h"
 #include "platform/core/Ref.h"
@@ -24,6 +25,12 @@ class TouchableObjectController;
 class TutorialObject;
 class ButtonsMain;
 
+// Names kept from the game's design document, with its spellings, so code and design can be read side
+// by side: `Pices` (the puzzle game, "pieces"), `Teeths` and `Teath` (teeth, tooth), `famale` (female;
+// also in picture names), `InInformation` (information), `Conteiner` (container), `Traectory`
+// (trajectory), `agly` (ugly), `Aditional` (additional), `Destry` (destroy), `demage` (damage). They stay
+// where the design names a class, field, operation or value; every name of our own is spelt correctly.
+
 // The base of every mini-game's scene controller. It owns the round loop: it makes the round's
 // teeth from the tooth template, lays them out and brings them in, optionally hands out one item
 // per tooth, waits for the game's own rules to finish the round, sends the teeth away, makes the
@@ -34,7 +41,7 @@ class ButtonsMain;
 // Every timed step is a delayed call by name whose lambda calls the virtual operation, so the
 // game's own override is what runs. The delayed calls belong to this component and die with the
 // scene.
-class Games_General : public engine::Component, public engine::Inspectable {
+class Games_General : public engine::Component, public engine::Inspectable, public TouchHandler {
 public:
     enum class TEETH_FILL_TYPE : std::int32_t { line = 0, fill = 1 };
 
@@ -43,9 +50,6 @@ public:
     using TeethPrefab = std::function<Teeth_General*()>;
     using ItemPrefab = std::function<Games_GeneralItem*()>;
     using ButtonPrefab = std::function<PopUp_Buttons*()>;
-
-    // The controller of the running scene; null when none lives.
-    static Games_General* instance;
 
     // --- Set in the scene ---
     TEETH_FILL_TYPE teethFillType = TEETH_FILL_TYPE::line;
@@ -103,11 +107,17 @@ public:
     virtual void OnRoundComplete();
     virtual void StartGame();
     virtual void OnTeathTouchDown(Teeth_General* tooth);
-    virtual void OnTouchDown();
-    virtual void OnTouchUp();
-    virtual void OnTouchUpOutside();
-    virtual void OnMoveObject();
-    virtual engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position);
+    // The design's five touch steps, each handed the touch that made it (see OnTouch).
+    virtual void OnTouchDown(const TouchEvent& event);
+    virtual void OnTouchUp(const TouchEvent& event);
+    virtual void OnTouchUpOutside(const TouchEvent& event);
+    virtual void OnMoveObject(const TouchEvent& event);
+    virtual engine::Vec3 OnMoveObjectToPosition(const TouchEvent& event, engine::Vec3 position);
+
+    // The dispatcher's touches, sent on to the steps above: a press first takes the arriving items,
+    // a release first settles what it let go of.
+    void OnTouch(const TouchEvent& event) final;
+    engine::Vec3 DragTo(const TouchEvent& event, engine::Vec3 to) final;
 
     // --- The hint ---
     // What the ghost hand should show now: the move the game's own rules take as right, or none
@@ -167,8 +177,8 @@ public:
     // Exactly `tooth` (or no tooth, for null) holds its mouth open: every other open mouth of the
     // round closes.
     void MouthOpenClose(Teeth_General* tooth);
-    // The tickle reaction for the first tooth among the dispatcher's latest hits.
-    void CheckTeathTouchDown();
+    // The tickle reaction for the first tooth among the press's hits.
+    void CheckTeathTouchDown(const TouchEvent& event);
     void RemoveTeethFromWatch();
     // Drops the item from play and from the dispatcher (it is not destroyed); the last one sends
     // the teeth away 3 s later.
@@ -196,10 +206,8 @@ public:
     void DescribeValues(engine::StateValue& out) const override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // The size of a tooth on the screen now: its drawn bounds.
     static engine::Vec2 TeethSize(const Teeth_General* tooth);
@@ -213,10 +221,10 @@ protected:
     TouchableObjectController* Dispatcher() const;
     // Every item a press just took stops sliding, wherever it was on its way, and lifts towards the
     // finger; runs before OnTouchDown.
-    void TakeArrivingItems();
+    void TakeArrivingItems(const TouchEvent& event);
     // Every item a release let go of settles back to its size; runs before OnTouchUp and
     // OnTouchUpOutside, so the game judges the item as it lies.
-    void SettleReleasedItems();
+    void SettleReleasedItems(const TouchEvent& event);
     // A press on nothing: a small sparkle and a soft sound there, so a child knows the screen heard.
     void OnTouchNothing(const engine::Vec3& world);
 
@@ -226,7 +234,7 @@ private:
     void OnBtnMainMenuUp(ButtonsMain* button);
     void OnLoadMainMenu();
     void OnGameCompleteFadeIn();
-    static void LoadLevel(GAMES_LEVEL level);
+    void LoadLevel(GAMES_LEVEL level);
 
     // The heroes jump for joy, one after another, and once more half way.
     void Cheer();

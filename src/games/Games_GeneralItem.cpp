@@ -33,7 +33,7 @@ void Games_GeneralItem::GlideBack() {
     Tween::Move(Owner(), {showPos.x, showPos.y, at.z}, kGlideBackTime).SetEase(Ease::EaseOutSine).OnComplete(this, [this] {
         Owner()->SetPosition(showPos);
     });
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 0.0f, 0.4f);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, {.volume = 0.4f});
 }
 
 bool Games_GeneralItem::Lift() {

@@ -12,24 +12,8 @@
 
 using namespace engine;
 
-void TouchableObjectController::AddWatchObject(GameObject* object, touchType type) {
-    AddWatchObject(object, nullptr, type, false);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object) { AddWatchObject(object, nullptr, useTouchBy, false); }
-void TouchableObjectController::AddWatchObject(GameObject* object, bool isMoving) {
-    AddWatchObject(object, nullptr, useTouchBy, isMoving);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object, Component* component) {
-    AddWatchObject(object, component, useTouchBy, false);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, bool isMoving) {
-    AddWatchObject(object, component, useTouchBy, isMoving);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, touchType type) {
-    AddWatchObject(object, component, type, false);
-}
-void TouchableObjectController::AddWatchObject(GameObject* object, Component* component, touchType type, bool isMove) {
-    AddWatchObject(std::make_shared<WatchTouchableObjects>(object, type, component, isMove));
+void TouchableObjectController::AddWatchObject(GameObject* object, const WatchOptions& o) {
+    AddWatchObject(std::make_shared<WatchTouchableObjects>(object, o.by.value_or(useTouchBy), o.part, o.moving));
 }
 
 void TouchableObjectController::AddWatchObject(const Record& record) {
@@ -54,39 +38,78 @@ bool TouchableObjectController::MeshContains(const Bounds& bounds, const Vec3& p
     return bounds.Contains({point.x, point.y, bounds.center.z});
 }
 
-void TouchableObjectController::Fire(const actionOnTouchAction& action) const {
-    if (action) {
-        const actionOnTouchAction copy = action;  // the callback may replace itself
-        copy();
-    }
+void TouchableObjectController::SetHandler(Component* owner, TouchHandler* handler) {
+    handler_ = handler;
+    handlerOwner_ = owner;
 }
 
-void TouchableObjectController::FireRelease(const actionOnTouchAction& action) {
-    // One press can pick up several things that lie on top of each other. Handlers read the first released
-    // record, so each released thing gets a call of its own with itself alone in the list: none is left held
-    // where the finger let go of it. A release that let go of nothing is told once, as before.
+bool TouchableObjectController::HandlerLives() const {
+    return handler_ && (handlerOwner_.Id().IsNull() || handlerOwner_);
+}
+
+bool TouchableObjectController::IsWatching(const GameObject* object) const {
+    return std::any_of(list_objects.begin(), list_objects.end(), [object](const Record& r) { return r->SelfObj() == object; });
+}
+
+bool TouchableObjectController::IsHolding(const GameObject* object) const {
+    return std::any_of(list_moving_objects.begin(), list_moving_objects.end(), [object](const Record& r) { return r->SelfObj() == object; });
+}
+
+namespace {
+
+TouchEvent MakeEvent(TouchEvent::Kind kind, TouchStage stage, int fingerId, const Vec3& screenPoint) {
+    TouchEvent e;
+    e.kind = kind;
+    e.stage = stage;
+    e.finger = fingerId;
+    e.screen = screenPoint;
+    const Camera* camera = Camera::Main();
+    e.world = camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint;
+    return e;
+}
+
+}  // namespace
+
+void TouchableObjectController::Tell(TouchEvent::Kind kind, TouchStage stage, int fingerId, const Vec3& screenPoint,
+                                     const WatchTouchableObjects* dragged) {
+    if (!HandlerLives()) return;
+    TouchEvent e = MakeEvent(kind, stage, fingerId, screenPoint);
+    e.hits = list_touched_objects;
+    e.held = list_moving_objects;
+    e.dragged = dragged;
+    handler_->OnTouch(e);
+}
+
+void TouchableObjectController::TellRelease(bool hit, TouchStage stage, int fingerId, const Vec3& screenPoint) {
+    // One press can pick up several things that lie on top of each other: each released thing gets a
+    // call of its own, so none is left held where the finger let go of it. A release that let go of
+    // nothing is told once, with nothing released.
+    const bool asRelease = hit || releaseOutsideIsRelease;
+    TouchEvent e = MakeEvent(asRelease ? TouchEvent::Kind::release : TouchEvent::Kind::releaseOutside, stage, fingerId, screenPoint);
+    e.outside = !hit;
+    e.hits = list_touched_objects;
     if (list_untouched_objects.size() <= 1) {
-        Fire(action);
+        if (!HandlerLives()) return;
+        e.released = list_untouched_objects;
+        handler_->OnTouch(e);
         return;
     }
     releasedScratch_.assign(list_untouched_objects.begin(), list_untouched_objects.end());
-    for (const Record& r : releasedScratch_) {
-        list_untouched_objects.clear();
-        list_untouched_objects.push_back(r);
-        Fire(action);
+    for (std::size_t i = 0; i < releasedScratch_.size() && HandlerLives(); ++i) {
+        e.released = std::span<const Record>(&releasedScratch_[i], 1);
+        handler_->OnTouch(e);
     }
     releasedScratch_.clear();  // holds no record past the release
 }
 
-void TouchableObjectController::FireNothing(const Vec3& screenPoint) const {
+void TouchableObjectController::TellNothing(const Vec3& screenPoint, int fingerId) {
     const Camera* camera = Camera::Main();
-    if (!OnTouchNothing || !camera) return;
+    if (!HandlerLives() || !camera) return;
     const Vec3 w = camera->ScreenToWorldPoint(screenPoint);
     if (const Renderer* keep = keepClear.Get(); keep && keep->Owner()->ActiveInHierarchy()) {
         if (MeshContains(keep->WorldBounds(), w)) return;
     }
-    const actionOnTouchNothing copy = OnTouchNothing;  // the callback may replace itself
-    copy(w);
+    Tell(TouchEvent::Kind::nothing, TouchStage::Began, fingerId, screenPoint);
 }
 
 void TouchableObjectController::Update() {
@@ -98,14 +121,14 @@ void TouchableObjectController::Update() {
         MoveObjects(point, 0);
         if (Input::GetMouseButtonDown(0)) {
             if (HitTest(point, 0, TouchStage::Began)) {
-                Fire(OnTouchDown);
+                Tell(TouchEvent::Kind::press, TouchStage::Began, 0, point);
             } else {
-                FireNothing(point);
+                TellNothing(point, 0);
             }
         }
         if (Input::GetMouseButtonUp(0)) {
             const bool hit = HitTest(point, 0, TouchStage::Ended);
-            if (hit || !nothingWatched_) FireRelease(hit ? OnTouchUp : OnTouchUpOutside);
+            if (hit || !nothingWatched_) TellRelease(hit, TouchStage::Ended, 0, point);
         }
         return;
     }
@@ -116,14 +139,14 @@ void TouchableObjectController::Update() {
         MoveObjects(point, t.fingerId);
         if (t.stage == TouchStage::Began) {
             if (HitTest(point, t.fingerId, TouchStage::Began)) {
-                Fire(OnTouchDown);
+                Tell(TouchEvent::Kind::press, TouchStage::Began, t.fingerId, point);
             } else {
-                FireNothing(point);
+                TellNothing(point, t.fingerId);
             }
         }
         if (t.stage == TouchStage::Ended) {
             const bool hit = HitTest(point, t.fingerId, TouchStage::Ended);
-            if (hit || !nothingWatched_) FireRelease(hit ? OnTouchUp : OnTouchUpOutside);
+            if (hit || !nothingWatched_) TellRelease(hit, TouchStage::Ended, t.fingerId, point);
         }
         // A cancelled touch (the system took the finger) hits nothing, but lets go of what it drags,
         // or the next finger given the same id would drag it from afar. A game that was dragging
@@ -131,7 +154,7 @@ void TouchableObjectController::Update() {
         if (t.stage == TouchStage::Canceled) {
             list_touched_objects.clear();
             list_untouched_objects.clear();
-            if (ReleaseFinger(t.fingerId)) FireRelease(OnTouchUpOutside);
+            if (ReleaseFinger(t.fingerId)) TellRelease(false, TouchStage::Canceled, t.fingerId, point);
         }
         if (!isUseMultyTouch) break;
     }
@@ -371,10 +394,16 @@ void TouchableObjectController::MoveObjects(const Vec3& screenPoint, int fingerI
         if (dx == 0.0f && dy == 0.0f) continue;
         const Vec3 p = o->Position();
         Vec3 candidate{p.x - dx, p.y - dy, p.z};
-        if (OnMoveObjectToPosition) candidate = OnMoveObjectToPosition(candidate);
+        if (HandlerLives()) {
+            TouchEvent e = MakeEvent(TouchEvent::Kind::drag, TouchStage::Moved, fingerId, screenPoint);
+            e.hits = list_touched_objects;
+            e.held = list_moving_objects;
+            e.dragged = r.get();
+            candidate = handler_->DragTo(e, candidate);
+        }
         o->SetPosition(KeptInView(*r, *camera, p, candidate));
         r->SetPointPrevPosition(w);
-        Fire(OnMoveObject);
+        Tell(TouchEvent::Kind::drag, TouchStage::Moved, fingerId, screenPoint, r.get());
     }
     movingScratch_.clear();  // holds no record past the step
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "input/TouchEvent.h"
+#include "input/TouchHandler.h"
+#include "input/WatchOptions.h"
 #include "input/WatchTouchableObjects.h"
 #include "input/touchType.h"
 #include "platform/core/Component.h"
@@ -23,20 +25,19 @@ class Camera;
 class TouchableObjectController : public engine::Component, public engine::Inspectable {
 public:
     enum class TOUCH_OBJECT_RETURN : int { all = 0, z_order_front = 1, distance_min = 2 };
-    using actionOnTouchAction = std::function<void()>;
-    using actionOnMoveObjectPosition = std::function<engine::Vec3(engine::Vec3)>;
-    // A press that took nothing: the world point it landed on.
-    using actionOnTouchNothing = std::function<void(engine::Vec3)>;
     using Record = std::shared_ptr<WatchTouchableObjects>;
 
-    actionOnTouchAction OnTouchDown;
-    actionOnTouchAction OnTouchUp;
-    actionOnTouchAction OnTouchUpOutside;
-    actionOnTouchAction OnMoveObject;
-    actionOnMoveObjectPosition OnMoveObjectToPosition;
-    // Told of a press that took nothing watched, away from the home button, so the game can show
-    // that it heard it.
-    actionOnTouchNothing OnTouchNothing;
+    // The one that hears this dispatcher's touches, while `owner` lives (a null owner: always).
+    // Every touch, release, drag and press on nothing comes to it as a TouchEvent.
+    void SetHandler(engine::Component* owner, TouchHandler* handler);
+    template <class H>
+    void SetHandler(H* handler) {
+        SetHandler(handler, handler);
+    }
+    // A release over nothing watched (the finger slid off what it held, or the system took it) is
+    // told as a plain release, marked `outside`: for games whose release judges where the held
+    // thing lies, not what the finger is over.
+    bool releaseOutsideIsRelease = false;
 
     touchType useTouchBy = touchType::touchTestBy_none;
     TOUCH_OBJECT_RETURN touchObjectReturn = TOUCH_OBJECT_RETURN::all;
@@ -53,13 +54,8 @@ public:
     engine::Ref<engine::Renderer> keepClear;
     float keepClearMargin = 24.0f;
 
-    void AddWatchObject(engine::GameObject* object, touchType type);
-    void AddWatchObject(engine::GameObject* object);
-    void AddWatchObject(engine::GameObject* object, bool isMoving);
-    void AddWatchObject(engine::GameObject* object, engine::Component* component);
-    void AddWatchObject(engine::GameObject* object, engine::Component* component, bool isMoving);
-    void AddWatchObject(engine::GameObject* object, engine::Component* component, touchType type);
-    void AddWatchObject(engine::GameObject* object, engine::Component* component, touchType type, bool isMove);
+    // `AddWatchObject(o, {.part = item, .moving = true})`: each option by its name (WatchOptions).
+    void AddWatchObject(engine::GameObject* object, const WatchOptions& options = {});
     void AddWatchObject(const Record& record);
     void RemoveWatchObject(engine::GameObject* object);
     void RemoveAllWatchObject();
@@ -67,8 +63,12 @@ public:
 
     bool IsWait() const { return isWait; }
     void SetIsWait(bool wait) { isWait = wait; }
-    std::vector<Record>& List_objects() { return list_objects; }
-    void SetList_objects(std::vector<Record> list) { list_objects = std::move(list); }
+    // Whether anything is watched; whether `object` is; whether any finger holds something now.
+    bool IsWatching() const { return !list_objects.empty(); }
+    bool IsWatching(const engine::GameObject* object) const;
+    bool IsHolding() const { return !list_moving_objects.empty(); }
+    bool IsHolding(const engine::GameObject* object) const;
+    const std::vector<Record>& List_objects() const { return list_objects; }
     const std::vector<Record>& List_touched_objects() const { return list_touched_objects; }
     const std::vector<Record>& List_moving_objects() const { return list_moving_objects; }
     const std::vector<Record>& List_untouched_objects() const { return list_untouched_objects; }
@@ -104,11 +104,14 @@ private:
     void MoveObjects(const engine::Vec3& screenPoint, int fingerId);
     // Moves this finger's dragged records, last to first, to the untouched list; true when any.
     bool ReleaseFinger(int fingerId);
-    void Fire(const actionOnTouchAction& action) const;
+    // Tells the handler of a press, a drag or a press on nothing.
+    void Tell(TouchEvent::Kind kind, engine::TouchStage stage, int fingerId, const engine::Vec3& screenPoint,
+              const WatchTouchableObjects* dragged = nullptr);
     // Tells of a release once for each record it let go of (see the definition).
-    void FireRelease(const actionOnTouchAction& action);
-    // Tells OnTouchNothing of a press at `screenPoint` that took nothing.
-    void FireNothing(const engine::Vec3& screenPoint) const;
+    void TellRelease(bool hit, engine::TouchStage stage, int fingerId, const engine::Vec3& screenPoint);
+    // Tells of a press at `screenPoint` that took nothing.
+    void TellNothing(const engine::Vec3& screenPoint, int fingerId);
+    bool HandlerLives() const;
 
     std::vector<Record> list_objects;
     std::vector<Record> list_touched_objects;
@@ -120,4 +123,6 @@ private:
     std::vector<Record> movingScratch_;
     std::vector<Record> watchedScratch_;
     std::vector<Record> releasedScratch_;
+    TouchHandler* handler_ = nullptr;
+    engine::Ref<engine::Component> handlerOwner_;
 };

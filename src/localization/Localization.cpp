@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/RunState.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SystemLanguage.h"
@@ -10,8 +11,11 @@
 const std::array<std::string, 2> Localization::filesName = {"popupsLocalizable", "tutorialLocalizable"};
 const std::string Localization::folderName = "Localization";
 
-std::optional<std::vector<Localization::Dictionary>> Localization::list_currentLangDictionary;
-std::optional<std::vector<Localization::Dictionary>> Localization::list_baseLangDictionary;
+std::optional<std::vector<Localization::Dictionary>>& Localization::list_currentLangDictionary() {
+    return RunState::Current().texts.current;
+}
+
+std::optional<std::vector<Localization::Dictionary>>& Localization::list_baseLangDictionary() { return RunState::Current().texts.base; }
 
 namespace {
 
@@ -78,37 +82,32 @@ bool IsUtf8(std::string_view text) {
 }  // namespace
 
 std::string Localization::getLocalizedString(const std::string& key, bool useBaseLang) {
-    if (!list_currentLangDictionary) setLanguageCode("");
-    if (const Dictionary* map = GetDictionaryByKey(key, *list_currentLangDictionary)) return map->at(key);
-    if (useBaseLang && list_baseLangDictionary) {
-        if (const Dictionary* map = GetDictionaryByKey(key, *list_baseLangDictionary)) return map->at(key);
+    if (!list_currentLangDictionary()) setLanguageCode("");
+    if (const Dictionary* map = GetDictionaryByKey(key, *list_currentLangDictionary())) return map->at(key);
+    if (useBaseLang && list_baseLangDictionary()) {
+        if (const Dictionary* map = GetDictionaryByKey(key, *list_baseLangDictionary())) return map->at(key);
     }
     return "[NULL]";
 }
 
 void Localization::setLanguageCode(const std::string& lang) {
     const std::string code = lang.empty() ? GetSystemLanguages() : lang;
-    if (!list_baseLangDictionary) {
-        list_baseLangDictionary.emplace();
+    if (!list_baseLangDictionary()) {
+        list_baseLangDictionary().emplace();
         for (const std::string& topic : filesName) {
-            FillDictionary(TablePath("en", topic), list_baseLangDictionary->emplace_back());
+            FillDictionary(TablePath("en", topic), list_baseLangDictionary()->emplace_back());
         }
     }
     // A new list each time, so a language switch drops every text of the old one.
     std::vector<Dictionary> current;
     for (const std::string& topic : filesName) FillDictionary(TablePath(code, topic), current.emplace_back());
-    list_currentLangDictionary = std::move(current);
+    list_currentLangDictionary() = std::move(current);
 }
 
 std::string Localization::GetSystemLanguages() {
     const auto value = static_cast<std::size_t>(engine::SystemLanguage::Current());
     if (value >= kLanguageCodes.size()) return "en";
     return std::string(kLanguageCodes[value]);
-}
-
-void Localization::ResetForTests() {
-    list_currentLangDictionary.reset();
-    list_baseLangDictionary.reset();
 }
 
 void Localization::FillDictionary(const std::string& path, Dictionary& map) {

@@ -44,8 +44,6 @@ public:
     // Reads table text into `map` by the rules above; `path` names the table in messages.
     static void ReadTable(std::string_view text, const std::string& path, Dictionary& map);
 
-    // Forgets every table, as at the start of a run (tests).
-    static void ResetForTests();
 
 private:
     static void FillDictionary(const std::string& path, Dictionary& map);
@@ -55,7 +53,7 @@ private:
     // The first map of `list` that holds `key`, or null.
     static const Dictionary* GetDictionaryByKey(const std::string& key, const std::vector<Dictionary>& list);
 
-    // None until loaded; then one map per topic file, in `filesName` order.
-    static std::optional<std::vector<Dictionary>> list_currentLangDictionary;
-    static std::optional<std::vector<Dictionary>> list_baseLangDictionary;
+    // None until loaded; then one map per topic file, in `filesName` order. Kept in the run's state.
+    static std::optional<std::vector<Dictionary>>& list_currentLangDictionary();
+    static std::optional<std::vector<Dictionary>>& list_baseLangDictionary();
 };

@@ -42,7 +42,7 @@ void MainMenu_ButtonsController::Start() {
 //   3. each button hears its click from here.
 void MainMenu_ButtonsController::Allign() {
     const float width = UsefulFeatures::CameraSize().x;
-    const bool zumbly = StoreController::_storeType == StoreController::zumbly;
+    const bool zumbly = StoreController::StoreType() == StoreController::zumbly;
     int n = 0;
     int onCorner = 0;
     float sum = 0.0f;
@@ -56,7 +56,7 @@ void MainMenu_ButtonsController::Allign() {
             b->Owner()->SetActive(false);
             continue;
         }
-        b->ButtonsMain::OnButtonClick = [this](ButtonsMain* pressed) { OnButtonClick(pressed); };
+        b->ButtonsMain::OnButtonClick = Guarded(this, [this](ButtonsMain* pressed) { OnButtonClick(pressed); });
         ++n;
         sum += b->Width();
         if (b->OpensGate()) ++onCorner;
@@ -124,7 +124,7 @@ void MainMenu_ButtonsController::OnButtonClick(ButtonsMain* button) {
             ShowPopUpParentLock([link = facebookPage](PopUp_Controller*) { UrlOpener::Open(link); });
             break;
         case BUTTON_TYPE::RATE:
-            if (!PopUp_Controller::isPopUpOpen) Rate();
+            if (!PopUp_Controller::isPopUpOpen()) Rate();
             break;
         case BUTTON_TYPE::MUSIC:
             OnMusic(pressed);
@@ -133,13 +133,13 @@ void MainMenu_ButtonsController::OnButtonClick(ButtonsMain* button) {
 }
 
 bool MainMenu_ButtonsController::ShowPopUpParentLock(PopUp_Controller::actionPopUpEvent action, bool duringRest) {
-    if (PopUp_Controller::isPopUpOpen || !prefab_PopUpParentLock) return false;
+    if (PopUp_Controller::isPopUpOpen() || !prefab_PopUpParentLock) return false;
     if (PopUp_ParentLock::IsLocked() && !duringRest) return false;
     PopUp_ParentLock* gate = prefab_PopUpParentLock();
     if (!gate) return false;
     gate->OnPopUpParentLockApply = std::move(action);
     // Taken at once, not when the window starts next frame: one window at a time.
-    PopUp_Controller::isPopUpOpen = true;
+    PopUp_Controller::isPopUpOpen() = true;
     return true;
 }
 
@@ -148,7 +148,7 @@ void MainMenu_ButtonsController::Rate() {
     PopUp_RateApp* popup = prefab_PopUpRate();
     if (!popup) return;
     popup->OnPopUpRateApply = Guarded(this, [this](PopUp_Controller* p) { OnRateParentCheck(p); });
-    PopUp_Controller::isPopUpOpen = true;
+    PopUp_Controller::isPopUpOpen() = true;
 }
 
 void MainMenu_ButtonsController::OnRateParentCheck(PopUp_Controller*) {

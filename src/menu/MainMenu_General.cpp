@@ -34,7 +34,7 @@ using namespace engine;
 void MainMenu_General::Start() {
     if (CameraFadeController* fade = CameraFadeController::instance) {
         // The intro's slow fade the first time; a scene change's quick one after a game.
-        if (Loading_General::prevLoadingLevel == GAMES_LEVEL::none) {
+        if (Loading_General::prevLoadingLevel() == GAMES_LEVEL::none) {
             fade->FadeOut(this, [this] { OnFadeOutComplete(); });
         } else {
             fade->FadeOut(this, SceneChange::kFadeSeconds, [this] { OnFadeOutComplete(); });
@@ -46,12 +46,12 @@ void MainMenu_General::Start() {
     SpriteTexturesController::ChangeAllTexturesInScene();
 
     UIScrollController* scroll = script_ScrollController.Get();
-    if (scroll) scroll->OnUIScrollEvent = [this](UIScrollController::UISCROLL_EVENT e) { OnUIScrollEvent(e); };
+    if (scroll) scroll->OnUIScrollEvent = Guarded(this, [this](UIScrollController::UISCROLL_EVENT e) { OnUIScrollEvent(e); });
 
     list_LevelButton.clear();
     for (MainMenu_LevelButton* button : Owner()->GetComponentsInChildren<MainMenu_LevelButton>()) {
         list_LevelButton.emplace_back(button);
-        button->OnButtonClick = [this](MainMenu_LevelButton* b) { OnButtonClick(b); };
+        button->OnButtonClick = Guarded(this, [this](MainMenu_LevelButton* b) { OnButtonClick(b); });
     }
 
     const Vec2 screen = UsefulFeatures::CameraSize();
@@ -71,7 +71,7 @@ void MainMenu_General::Start() {
     }
 
     AudioController* audio = AudioController::Instance();
-    audio->PlaySoundEffect(SOUND_TYPE::GREETING, 1.0f, 0.0f, false, false);
+    audio->PlaySoundEffect(SOUND_TYPE::GREETING);
     audio->PlayMusic(kMusic, 1.0f);
     audio->SetVolume(MUSIC_TYPE::ALL, 0.0f);
     audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 3.0f, 0.0f);
@@ -82,7 +82,7 @@ void MainMenu_General::Update() {
     // accident, so a grown-up answers the gate first. (Closing the window still quits at once.)
     // In the gate's rest after wrong answers the key has no button to show the clock on, so the gate
     // opens with the clock and asks once the rest is over: the grown-up can still leave.
-    if (isLevelChosen || PopUp_Controller::isPopUpOpen) return;
+    if (isLevelChosen || PopUp_Controller::isPopUpOpen()) return;
     if (!Input::GetKeyDown(Key::Escape)) return;
     if (MainMenu_ButtonsController* buttons = script_MainMenu_ButtonsController.Get()) {
         buttons->ShowPopUpParentLock(
@@ -115,7 +115,7 @@ void MainMenu_General::OnButtonClick(MainMenu_LevelButton* button) {
         }
     }
     if (UIScrollController* list = script_ScrollController.Get()) list->SetIsScrollEnable(true);
-    Loading_General::loadingLevel = button->selfLevel;
+    Loading_General::loadingLevel() = button->selfLevel;
     SceneChange::Leave(this, [this] { ActivateScene(); });
 }
 
@@ -130,8 +130,8 @@ void MainMenu_General::OnUIScrollEvent(UIScrollController::UISCROLL_EVENT eventT
 // Each arrival in the menu counts once towards the rating prompt (not in the zumbly edition, and
 // not while the gate waits after wrong answers: the prompt's answer would lead to a closed gate).
 void MainMenu_General::OnFadeOutComplete() {
-    if (StoreController::_storeType == StoreController::zumbly) return;
-    if (PopUp_Controller::isPopUpOpen || PopUp_ParentLock::IsLocked()) return;
+    if (StoreController::StoreType() == StoreController::zumbly) return;
+    if (PopUp_Controller::isPopUpOpen() || PopUp_ParentLock::IsLocked()) return;
     if (PopUp_RateApp::IsRateNow()) {
         if (MainMenu_ButtonsController* buttons = script_MainMenu_ButtonsController.Get()) buttons->Rate();
     }
@@ -141,6 +141,6 @@ void MainMenu_General::ActivateScene() { Engine::Current().Scenes().LoadScene(Lo
 
 void MainMenu_General::DescribeState(State& out) const {
     out.emplace_back("levelChosen", isLevelChosen ? "true" : "false");
-    out.emplace_back("popUpOpen", PopUp_Controller::isPopUpOpen ? "true" : "false");
+    out.emplace_back("popUpOpen", PopUp_Controller::isPopUpOpen() ? "true" : "false");
     out.emplace_back("gateWaits", PopUp_ParentLock::IsLocked() ? "true" : "false");
 }

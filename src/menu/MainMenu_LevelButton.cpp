@@ -37,7 +37,7 @@ void MainMenu_LevelButton::touchUp() {
     // slides onto it is not a choice.
     const bool pressedHere = isTouchDown;
     ButtonsMain::touchUp();
-    if (!pressedHere || isDisable || PopUp_Controller::isPopUpOpen) return;
+    if (!pressedHere || isDisable || PopUp_Controller::isPopUpOpen()) return;
     if (OnButtonClick) {
         const actionLevelButton click = OnButtonClick;
         click(this);

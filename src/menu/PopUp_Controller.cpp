@@ -1,9 +1,11 @@
 #include "menu/PopUp_Controller.h"
 
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "input/ButtonsMain.h"
 #include "menu/PopUp_FadeController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -12,7 +14,7 @@
 
 using namespace engine;
 
-bool PopUp_Controller::isPopUpOpen = false;
+bool& PopUp_Controller::isPopUpOpen() { return RunState::Current().popUps.open; }
 
 namespace {
 
@@ -31,7 +33,7 @@ void PopUp_Controller::Start() {
     if (GameObject* close = Owner()->Find("buttonClose")) {
         buttonClose = close->GetComponent<ButtonsMain>();
         if (ButtonsMain* button = buttonClose.Get()) {
-            button->OnButtonClick = [this](ButtonsMain* b) { OnButtonCloseClick(b); };
+            button->OnButtonClick = Guarded(this, [this](ButtonsMain* b) { OnButtonCloseClick(b); });
         }
     }
     OnStart();
@@ -44,7 +46,7 @@ void PopUp_Controller::Start() {
 
 void PopUp_Controller::Show() {
     OnPopUpHide = nullptr;
-    isPopUpOpen = true;
+    isPopUpOpen() = true;
     isPopUpHide = false;
     isShown = false;
     // Until it slides in, the window stays out of sight.
@@ -97,7 +99,7 @@ void PopUp_Controller::Hide() {
 }
 
 void PopUp_Controller::OnHidden() {
-    isPopUpOpen = false;
+    isPopUpOpen() = false;
     isShown = false;
     Time::SetTimeScale(1.0f);
     if (OnPopUpHide) {
@@ -114,7 +116,7 @@ void PopUp_Controller::OnHidden() {
 }
 
 void PopUp_Controller::DescribeState(State& out) const {
-    out.emplace_back("open", isPopUpOpen ? "true" : "false");
+    out.emplace_back("open", isPopUpOpen() ? "true" : "false");
     out.emplace_back("shown", isShown ? "true" : "false");
     out.emplace_back("closing", isPopUpHide ? "true" : "false");
 }

@@ -22,8 +22,8 @@ public:
     // Receives the window; it may create another window (the first one has closed by then).
     using actionPopUpEvent = std::function<void(PopUp_Controller*)>;
 
-    // A window is showing or about to show: from Show() to the end of closing.
-    static bool isPopUpOpen;
+    // A window is showing or about to show: from Show() to the end of closing (the run's state).
+    static bool& isPopUpOpen();
 
     // Set on the template.
     POPUP_HIDE_ACTION popupHideAction = POPUP_HIDE_ACTION::Destroy;
@@ -41,9 +41,6 @@ public:
     bool IsShown() const { return isShown; }
 
     void DescribeState(State& out) const override;
-
-    // Back to the state at the start of a run (tests).
-    static void ResetForTests() { isPopUpOpen = false; }
 
 protected:
     void Start() override;

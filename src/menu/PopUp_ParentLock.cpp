@@ -6,19 +6,21 @@
 #include <tuple>
 
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "app/SceneArt.h"
 #include "audio/AudioController.h"
 #include "localization/Localization.h"
 #include "menu/MenuText.h"
 #include "menu/PopUpTemplate.h"
 #include "menu/PopUp_FadeController.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
 using namespace engine;
 
-int PopUp_ParentLock::wrongInARow = 0;
-double PopUp_ParentLock::lockedUntil = 0.0;
+int& PopUp_ParentLock::RunWrongInARow() { return RunState::Current().popUps.gateWrongInARow; }
+double& PopUp_ParentLock::RunLockedUntil() { return RunState::Current().popUps.gateLockedUntil; }
 
 namespace {
 
@@ -132,10 +134,10 @@ void PopUp_ParentLock::OnStart() {
     }
     if (TextMesh* question = sampleTxt.Get()) MenuText::Fit(question, 780.0f, 70.0f, false);
     for (const Ref<ButtonsMain>& key : numBtnArr) {
-        if (ButtonsMain* b = key.Get()) b->OnButtonClick = [this](ButtonsMain* pressed) { OnDigit(pressed); };
+        if (ButtonsMain* b = key.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain* pressed) { OnDigit(pressed); });
     }
-    if (ButtonsMain* b = eraseBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnErase(); };
-    if (ButtonsMain* b = okBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnOk(); };
+    if (ButtonsMain* b = eraseBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnErase(); });
+    if (ButtonsMain* b = okBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnOk(); });
 }
 
 void PopUp_ParentLock::Update() {
@@ -222,31 +224,26 @@ void PopUp_ParentLock::ShowTyped() {
 
 void PopUp_ParentLock::CountAnswer(bool right) {
     if (right) {
-        wrongInARow = 0;
-        lockedUntil = 0.0;
+        RunWrongInARow() = 0;
+        RunLockedUntil() = 0.0;
         return;
     }
-    if (++wrongInARow >= kWrongAnswersBeforeWait) {
-        wrongInARow = 0;
-        lockedUntil = Time::RealTimePrecise() + kWaitSeconds;
+    if (++RunWrongInARow() >= kWrongAnswersBeforeWait) {
+        RunWrongInARow() = 0;
+        RunLockedUntil() = Time::RealTimePrecise() + kWaitSeconds;
     }
 }
 
 bool PopUp_ParentLock::IsLocked() { return LockRemaining() > 0.0f; }
 
 float PopUp_ParentLock::LockRemaining() {
-    const double remaining = lockedUntil - Time::RealTimePrecise();
+    const double remaining = RunLockedUntil() - Time::RealTimePrecise();
     // A clock that went back (a new engine in tests) would otherwise wait far longer than promised.
     if (remaining > kWaitSeconds) {
-        lockedUntil = 0.0;
+        RunLockedUntil() = 0.0;
         return 0.0f;
     }
     return remaining > 0.0 ? static_cast<float>(remaining) : 0.0f;
-}
-
-void PopUp_ParentLock::ResetForTests() {
-    wrongInARow = 0;
-    lockedUntil = 0.0;
 }
 
 void PopUp_ParentLock::DescribeState(State& out) const {

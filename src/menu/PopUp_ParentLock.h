@@ -60,9 +60,7 @@ public:
     static bool IsLocked();
     static float LockRemaining();
     // Wrong answers in a row so far.
-    static int WrongInARow() { return wrongInARow; }
-    // Forgets the answers and the wait (tests).
-    static void ResetForTests();
+    static int WrongInARow() { return RunWrongInARow(); }
 
     void DescribeState(State& out) const override;
 
@@ -86,7 +84,8 @@ private:
     std::string typed;
     bool resting = false;
 
-    static int wrongInARow;
-    // Real time (seconds since the engine started) until which the gate waits; 0: no wait.
-    static double lockedUntil;
+    // The run's wrong answers in a row, and the real time (seconds since the engine started) until
+    // which the gate waits (0: no wait): RunState::popUps.
+    static int& RunWrongInARow();
+    static double& RunLockedUntil();
 };

@@ -5,21 +5,22 @@
 #include <utility>
 
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "localization/Localization.h"
 #include "menu/MenuText.h"
 #include "menu/PopUpTemplate.h"
 #include "menu/PopUp_FadeController.h"
+#include "platform/core/Guarded.h"
 #include "platform/input/Input.h"
 #include "platform/render/AtlasSprite.h"
 
 using namespace engine;
 
-bool PopUp_RateApp::isRateInit = false;
-bool PopUp_RateApp::isRateNotShow = false;
-int PopUp_RateApp::curEventsUntilPrompt = 0;
-int PopUp_RateApp::curUsesUntilPrompt = 0;
-
 namespace {
+
+// What this run read of the stored counters, and whether it has (RunState::popUps).
+RunState::PopUps& Run() { return RunState::Current().popUps; }
+
 
 constexpr Rgba kInk{1.0f, 0.98f, 0.94f, 1.0f};
 // Lower than their art by a sixth, so three fit with room between them, and a little less narrowed,
@@ -44,39 +45,39 @@ int OneMore(int count) { return count < std::numeric_limits<int>::max() ? count 
 }  // namespace
 
 void PopUp_RateApp::Init() {
-    if (isRateInit) return;
-    isRateInit = true;
-    isRateNotShow = ConfigMain::GetInt("RateNotShow", 0) != 0;
-    curEventsUntilPrompt = StoredCount("EventsUntilPrompt");
-    curUsesUntilPrompt = OneMore(StoredCount("UsesUntilPrompt"));
-    ConfigMain::SetInt("UsesUntilPrompt", curUsesUntilPrompt);
+    if (Run().rateRead) return;
+    Run().rateRead = true;
+    Run().rateNotShow = ConfigMain::GetInt("RateNotShow", 0) != 0;
+    Run().rateEventsUntilPrompt = StoredCount("EventsUntilPrompt");
+    Run().rateUsesUntilPrompt = OneMore(StoredCount("UsesUntilPrompt"));
+    ConfigMain::SetInt("UsesUntilPrompt", Run().rateUsesUntilPrompt);
 }
 
 bool PopUp_RateApp::IsRateNotShow() {
     Init();
-    return isRateNotShow;
+    return Run().rateNotShow;
 }
 
 void PopUp_RateApp::SetIsRateNotShow(bool value) {
     Init();
-    isRateNotShow = value;
+    Run().rateNotShow = value;
     ConfigMain::SetInt("RateNotShow", value ? 1 : 0);
 }
 
 int PopUp_RateApp::CurEventsUntilPrompt() {
     Init();
-    return curEventsUntilPrompt;
+    return Run().rateEventsUntilPrompt;
 }
 
 void PopUp_RateApp::SetCurEventsUntilPrompt(int value) {
     Init();
-    curEventsUntilPrompt = value;
+    Run().rateEventsUntilPrompt = value;
     ConfigMain::SetInt("EventsUntilPrompt", value);
 }
 
 int PopUp_RateApp::CurUsesUntilPrompt() {
     Init();
-    return curUsesUntilPrompt;
+    return Run().rateUsesUntilPrompt;
 }
 
 // Never in the first run; in later runs at the third visit counted since the last reset, visits of
@@ -84,8 +85,8 @@ int PopUp_RateApp::CurUsesUntilPrompt() {
 bool PopUp_RateApp::IsRateNow() {
     if (IsRateNotShow()) return false;
     SetCurEventsUntilPrompt(OneMore(CurEventsUntilPrompt()));
-    if (curEventsUntilPrompt < needEventsUntilPrompt) return false;
-    return curUsesUntilPrompt >= needUsesUntilPrompt;
+    if (Run().rateEventsUntilPrompt < needEventsUntilPrompt) return false;
+    return Run().rateUsesUntilPrompt >= needUsesUntilPrompt;
 }
 
 PopUp_RateApp* PopUp_RateApp::Create() {
@@ -153,10 +154,10 @@ void PopUp_RateApp::SetTexts() {
 }
 
 void PopUp_RateApp::OnStart() {
-    if (ButtonsMain* b = rateBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnRate(); };
-    if (ButtonsMain* b = remindBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnRemind(); };
-    if (ButtonsMain* b = declideBtn.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnDecline(); };
-    if (ButtonsMain* b = buttonClose.Get()) b->OnButtonClick = [this](ButtonsMain*) { OnClose(); };
+    if (ButtonsMain* b = rateBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnRate(); });
+    if (ButtonsMain* b = remindBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnRemind(); });
+    if (ButtonsMain* b = declideBtn.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnDecline(); });
+    if (ButtonsMain* b = buttonClose.Get()) b->OnButtonClick = Guarded(this, [this](ButtonsMain*) { OnClose(); });
 }
 
 void PopUp_RateApp::Update() {

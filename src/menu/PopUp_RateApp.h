@@ -36,9 +36,6 @@ public:
 
     bool IsButtonClick() const { return isButtonClick; }
 
-    // Forgets what this run read, as at the start of a run (tests); the stored values stay.
-    static void ResetForTests() { isRateInit = false; }
-
     void DescribeState(State& out) const override;
 
 protected:
@@ -55,9 +52,4 @@ private:
     void OnClose();
 
     bool isButtonClick = false;
-
-    static bool isRateInit;
-    static bool isRateNotShow;
-    static int curEventsUntilPrompt;
-    static int curUsesUntilPrompt;
 };

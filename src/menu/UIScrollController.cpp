@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "menu/PopUp_Controller.h"
+#include "app/RunState.h"
 #include "menu/UIScrollItem.h"
 #include "menu/UIScrollView.h"
 #include "platform/core/Time.h"
@@ -13,7 +13,17 @@
 
 using namespace engine;
 
-std::vector<UIScrollControllerSavePosition> UIScrollController::list_ScrollControllerSavePosition;
+namespace {
+
+struct SavedScrollPositions {
+    std::vector<UIScrollControllerSavePosition> list;
+};
+
+}  // namespace
+
+std::vector<UIScrollControllerSavePosition>& UIScrollController::list_ScrollControllerSavePosition() {
+    return RunState::Current().Part<SavedScrollPositions>().list;
+}
 
 namespace {
 
@@ -133,7 +143,8 @@ void UIScrollController::Fire(UISCROLL_EVENT e) {
 //   2. a held pointer drags;
 //   3. then a press or a release is handled, else a glide takes one step.
 void UIScrollController::Update() {
-    if (PopUp_Controller::isPopUpOpen) return;
+    // A pop-up over the list takes the touches (the run's state says whether one is open).
+    if (RunState::Current().popUps.open) return;
     const Pointer pointer = ReadPointer();
     const Vec2 p = PointerWorldAt(pointer.screen);
     // The frame of the lift is not a rest: a pointer that did not move in it keeps the swipe's
@@ -509,7 +520,7 @@ void UIScrollController::OnRemoveComplete() {
 
 void UIScrollController::LoadScrollPosition() {
     if (!isSavePosition) return;
-    for (const UIScrollControllerSavePosition& saved : list_ScrollControllerSavePosition) {
+    for (const UIScrollControllerSavePosition& saved : list_ScrollControllerSavePosition()) {
         if (saved.ScrollName() != scrollName) continue;
         Vec3 pos = saved.ScrollPosition();
         // The list may have come back shorter than it was: stay within its limits.
@@ -531,13 +542,13 @@ void UIScrollController::SaveScrollPosition() {
     if (!isSavePosition) return;
     const UIScrollView* view = View();
     const Vec3 pos = view ? view->Owner()->Position() : lastContentPosition;
-    for (UIScrollControllerSavePosition& saved : list_ScrollControllerSavePosition) {
+    for (UIScrollControllerSavePosition& saved : list_ScrollControllerSavePosition()) {
         if (saved.ScrollName() == scrollName) {
             saved.SetScrollPosition(pos);
             return;
         }
     }
-    list_ScrollControllerSavePosition.emplace_back(scrollName, pos);
+    list_ScrollControllerSavePosition().emplace_back(scrollName, pos);
 }
 
 void UIScrollController::OnDestroy() { SaveScrollPosition(); }

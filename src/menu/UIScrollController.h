@@ -100,8 +100,7 @@ public:
     std::array<float, 4> CornerCoords() const;
 
     // The remembered positions of the run, by list name.
-    static const std::vector<UIScrollControllerSavePosition>& SavedPositions() { return list_ScrollControllerSavePosition; }
-    static void ResetForTests() { list_ScrollControllerSavePosition.clear(); }
+    static const std::vector<UIScrollControllerSavePosition>& SavedPositions() { return list_ScrollControllerSavePosition(); }
 
     void DescribeState(State& out) const override;
 
@@ -130,7 +129,8 @@ private:
     void LoadScrollPosition();
     void SaveScrollPosition();
 
-    static std::vector<UIScrollControllerSavePosition> list_ScrollControllerSavePosition;
+    // Kept in the run's state, so a new run starts with none.
+    static std::vector<UIScrollControllerSavePosition>& list_ScrollControllerSavePosition();
 
     UIRect rectScrollConteiner;
     UIRect rectScrollTouch;

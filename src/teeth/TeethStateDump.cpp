@@ -24,14 +24,21 @@ engine::StateValue Triple(const engine::Vec3& v) {
     return list;
 }
 
+// The names the state dumps give emotions and actions, by value: one table each for every dump.
+const char* const kEmotions[] = {"normal", "think", "happy", "sad", "agly", "shy", "happy_without_jump", "laugh"};
+const char* const kActions[] = {"none", "move", "eat", "mouth_open"};
+
 }  // namespace
+
+std::string Teeth_Skin::EmotionName(EMOTION_TYPE emotion) { return Named(kEmotions, emotion); }
+
+std::string Teeth_Action::ActionName(ACTION_TYPE action) { return Named(kActions, action); }
 
 void Teeth_Skin::DescribeState(State& out) const {
     static const char* const sexes[] = {"male", "famale"};
-    static const char* const emotions[] = {"normal", "think", "happy", "sad", "agly", "shy", "happy_without_jump", "laugh"};
     out.emplace_back("body", Teeth_Skin_Teeth::GetTeethBodyStr(currentTeeth));
     out.emplace_back("sex", Named(sexes, currentSex));
-    out.emplace_back("emotion", Named(emotions, currentEmotion));
+    out.emplace_back("emotion", EmotionName(currentEmotion));
     // The look record is read through the tooth; a look without its tooth has none to tell.
     if (script_TeethGeneral) out.emplace_back("look", SkinTypeStruct(script_TeethGeneral.Get()).Words());
     if (currentBeachNaked != NAKED_TYPE::none) out.emplace_back("beach", "naked");
@@ -40,8 +47,7 @@ void Teeth_Skin::DescribeState(State& out) const {
 void Teeth_Skin::DescribeValues(engine::StateValue& out) const { out.Set("dirt", currentDirtyDepth); }
 
 void Teeth_Action::DescribeState(State& out) const {
-    static const char* const actions[] = {"none", "move", "eat", "mouth_open"};
-    out.emplace_back("action", Named(actions, currentAction));
+    out.emplace_back("action", ActionName(currentAction));
 }
 
 void Teeth_General::DescribeValues(engine::StateValue& out) const {

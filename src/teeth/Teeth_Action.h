@@ -79,6 +79,8 @@ public:
 
     // For the state dump: the current "action" ("none", "move", "eat", "mouth_open").
     void DescribeState(State& out) const override;
+    // The name the state dumps give an action ("none", "move", "eat", "mouth_open").
+    static std::string ActionName(ACTION_TYPE action);
 
     // The speed of an eaten item on its way to the mouth, in world units per second.
     static constexpr float kEatSpeed = 500.0f;

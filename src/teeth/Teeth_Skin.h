@@ -128,6 +128,8 @@ public:
 
     // For the state dump: "body", "sex", "emotion", "look" (the look record in words) and the dirt
     // level as a number ("dirt").
+    // The name the state dumps give an emotion ("normal", "think", "happy", ...).
+    static std::string EmotionName(EMOTION_TYPE emotion);
     void DescribeState(State& out) const override;
     void DescribeValues(engine::StateValue& out) const override;
 

@@ -1,9 +1,12 @@
 #include "teeth/Teeth_Skin_Emotion.h"
 
+#include "app/RunState.h"
 #include "platform/core/Random.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/Teeth_Skin_General.h"
 #include "teeth/TeethRigNames.h"
+
+int& Teeth_Skin_Emotion::currentEmotionNumber() { return RunState::Current().faces.emotionNumber; }
 
 using L = LimbwiseController;
 
@@ -25,7 +28,7 @@ void Teeth_Skin_Emotion::SetEmotion(engine::BoneAnimation* anim, EMOTION_TYPE em
                                     Teeth_Skin_BeachSkin::NAKED_TYPE nakedType) {
     // An unknown type has no variants; it keeps variant 1 rather than drawing from an empty range.
     const int variants = GetEmotionNumber(emotionType);
-    currentEmotionNumber = variants >= 1 ? engine::Random::Range(1, variants + 1) : 1;
+    currentEmotionNumber() = variants >= 1 ? engine::Random::Range(1, variants + 1) : 1;
     if (!anim) return;
 
     if (anim->IsPlaying(TeethRigNames::kEyeClipBig)) {
@@ -37,11 +40,11 @@ void Teeth_Skin_Emotion::SetEmotion(engine::BoneAnimation* anim, EMOTION_TYPE em
 
     bool blushDraw = false;
     if (emotionType == EMOTION_TYPE::sad) {
-        if (currentEmotionNumber == 2 && engine::Random::Range(0, 100) > 50) {
+        if (currentEmotionNumber() == 2 && engine::Random::Range(0, 100) > 50) {
             L::ChangeImages(anim, TeethRigNames::kMouth, "sad_2", "sad_3");
         }
         blushDraw = true;
-    } else if (emotionType == EMOTION_TYPE::shy || (emotionType == EMOTION_TYPE::think && currentEmotionNumber == 2)) {
+    } else if (emotionType == EMOTION_TYPE::shy || (emotionType == EMOTION_TYPE::think && currentEmotionNumber() == 2)) {
         blushDraw = true;
     }
     bool blushed = false;
@@ -69,7 +72,7 @@ void Teeth_Skin_Emotion::SetEmotion(engine::BoneAnimation* anim, EMOTION_TYPE em
 }
 
 std::string Teeth_Skin_Emotion::GetCurrentEmotionStr(EMOTION_TYPE emotionType) {
-    const std::string variant = std::to_string(currentEmotionNumber);
+    const std::string variant = std::to_string(currentEmotionNumber());
     switch (emotionType) {
         case EMOTION_TYPE::normal: return TeethRigNames::kNormalPrefix + variant;
         case EMOTION_TYPE::think: return TeethRigNames::kThinkPrefix + variant;

@@ -25,7 +25,7 @@ public:
     // The variant of the last face picked by SetEmotion on any tooth (1 at start). Shared by
     // every tooth for the whole run, so a face clip name must be asked for right after the
     // tooth's own SetEmotion.
-    static inline int currentEmotionNumber = 1;
+    static int& currentEmotionNumber();
 
     static constexpr int emotionNormalCount = 3;
     static constexpr int emotionThinkCount = 3;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/RunState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -22,9 +23,8 @@ using engine::MaterialSet;
 using engine::Renderer;
 using engine::Texture;
 
-std::vector<std::string> SpriteTexturesController::ExceptionUnloadingTextures{""};
-bool SpriteTexturesController::isPause = false;
-std::vector<TexturesContainer> SpriteTexturesController::texturesContainer;
+std::vector<std::string>& SpriteTexturesController::ExceptionUnloadingTextures() { return RunState::Current().images.keptOnUnload; }
+bool& SpriteTexturesController::isPause() { return RunState::Current().images.paused; }
 
 namespace {
 
@@ -101,7 +101,7 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-std::vector<TexturesContainer>& SpriteTexturesController::TexturesContainer() { return texturesContainer; }
+std::vector<TexturesContainer>& SpriteTexturesController::TexturesContainer() { return RunState::Current().images.cache; }
 
 void SpriteTexturesController::Start() { ChangeTextures(Owner()); }
 
@@ -113,7 +113,7 @@ void SpriteTexturesController::Start() { ChangeTextures(Owner()); }
 //      leave the placeholder;
 //   4. the texture is named after the path's last part and cached under the whole path.
 std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string& path) {
-    if (auto* cached = FindByPath(texturesContainer, path)) return cached->texture;
+    if (auto* cached = FindByPath(TexturesContainer(), path)) return cached->texture;
     const auto slash = path.rfind('/');
     std::string fault;
     // The pixels the worker decoded while the scene loaded, when it did; else decoded now.
@@ -128,7 +128,7 @@ std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string
         engine::Log::Error("Create Error texture " + path + ": " + fault);
         return nullptr;
     }
-    texturesContainer.push_back({texture, nullptr, path});
+    TexturesContainer().push_back({texture, nullptr, path});
     return texture;
 }
 
@@ -138,7 +138,7 @@ std::shared_ptr<Texture> SpriteTexturesController::LoadTexture(const std::string
     if (DenseScreen()) {
         // The "@2x" image is optional: its absence is no error worth a log line.
         const std::string dense = path + "@2x";
-        if (FindByPath(texturesContainer, dense) || engine::Resources::Exists(dense)) {
+        if (FindByPath(TexturesContainer(), dense) || engine::Resources::Exists(dense)) {
             if (auto texture = LoadTexture(dense)) return texture;
         }
     }
@@ -167,7 +167,7 @@ void SpriteTexturesController::ChangeTextures(GameObject* object) {
     const std::shared_ptr<Texture> texture = LoadTexture(object);
     if (!texture) return;
     Renderer* renderer = MaterialRenderer(object);
-    auto* entry = FindByTexture(texturesContainer, texture.get());
+    auto* entry = FindByTexture(TexturesContainer(), texture.get());
     if (entry && entry->material) {
         renderer->SetSharedMaterial(entry->material);
         return;
@@ -254,15 +254,15 @@ std::vector<GameObject*> SpriteTexturesController::FindObjectsInScene(bool inclu
 void SpriteTexturesController::removeTexture(const std::shared_ptr<Texture>& texture) {
     // Renderers that still draw with the material keep it (and its image) alive; the cache
     // just lets go, so the next load of that path decodes afresh.
-    std::erase_if(texturesContainer, [&](const ::TexturesContainer& e) { return e.texture == texture; });
+    std::erase_if(TexturesContainer(), [&](const ::TexturesContainer& e) { return e.texture == texture; });
 }
 
 void SpriteTexturesController::removeAllTextures() {
-    for (std::size_t i = texturesContainer.size(); i-- > 0;) {
-        const std::string& name = texturesContainer[i].name;
-        const bool kept = std::any_of(ExceptionUnloadingTextures.begin(), ExceptionUnloadingTextures.end(),
+    for (std::size_t i = TexturesContainer().size(); i-- > 0;) {
+        const std::string& name = TexturesContainer()[i].name;
+        const bool kept = std::any_of(ExceptionUnloadingTextures().begin(), ExceptionUnloadingTextures().end(),
                                       [&](const std::string& fragment) { return name.find(fragment) != std::string::npos; });
-        if (!kept) texturesContainer.erase(texturesContainer.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!kept) TexturesContainer().erase(TexturesContainer().begin() + static_cast<std::ptrdiff_t>(i));
     }
     // The engine's release of what nothing references any more.
     ReleaseUnusedTextures();
@@ -274,7 +274,7 @@ std::string SpriteTexturesController::ImagePathForScreen(const std::string& imag
     const std::string path = folder + "/" + imageName;
     if (DenseScreen()) {
         const std::string dense = path + "@2x";
-        if (FindByPath(texturesContainer, dense) || engine::Resources::Exists(dense)) return dense;
+        if (FindByPath(TexturesContainer(), dense) || engine::Resources::Exists(dense)) return dense;
     }
     return path;
 }
@@ -287,7 +287,7 @@ void SpriteTexturesController::PrefetchAtlases(engine::AsyncOperation& op, std::
     auto& store = engine::Engine::Current().System<engine::PictureStore>();
     for (const char* atlas : atlasNames) {
         const std::string path = ImagePathForScreen(atlas, kAtlasFolder);
-        const auto* cached = FindByPath(texturesContainer, path);
+        const auto* cached = FindByPath(TexturesContainer(), path);
         if (cached && cached->texture->HasStorage()) continue;
         store.Request(path, op);
     }
@@ -299,7 +299,7 @@ void SpriteTexturesController::PrefetchAtlases(engine::AsyncOperation& op, std::
 // whole run and every sprite swapped later shares them; drawing it again reads its pixels back.
 // `keepPaths` are kept whatever holds them: the scene about to be built shows them.
 void SpriteTexturesController::ReleaseUnusedTextures(std::span<const std::string> keepPaths) {
-    for (auto& entry : texturesContainer) {
+    for (auto& entry : TexturesContainer()) {
         if (!entry.texture || !entry.texture->HasStorage()) continue;
         if (std::find(keepPaths.begin(), keepPaths.end(), entry.name) != keepPaths.end()) continue;
         const bool materialHeld = entry.material && entry.material.use_count() > 1;
@@ -312,9 +312,9 @@ void SpriteTexturesController::ReleaseUnusedTextures(std::span<const std::string
 void SpriteTexturesController::GetLoadTextureCount() {
     const std::string dashes(25, '-');
     engine::Log::Info(dashes);
-    engine::Log::Info(std::to_string(texturesContainer.size()));
+    engine::Log::Info(std::to_string(TexturesContainer().size()));
     std::int64_t total = 0;
-    for (const auto& entry : texturesContainer) {
+    for (const auto& entry : TexturesContainer()) {
         if (!entry.texture) continue;
         const std::int64_t mb = static_cast<std::int64_t>(entry.texture->Width()) * entry.texture->Height() * 4 / 1048576;
         total += mb;
@@ -336,7 +336,7 @@ void SpriteTexturesController::LoadAllTexturesInScene() {
 //   2. every renderer material (inactive objects included) whose image is cached under
 //      "Images/Atlas/" + its name gets the cached image, keeping its name and filter mode.
 void SpriteTexturesController::UpdateLoadedTextureInScene() {
-    const std::vector<::TexturesContainer> former = texturesContainer;
+    const std::vector<::TexturesContainer> former = TexturesContainer();
     removeAllTextures();
     std::vector<::TexturesContainer> reloaded;
     for (const auto& entry : former) {
@@ -351,7 +351,7 @@ void SpriteTexturesController::UpdateLoadedTextureInScene() {
         }
         reloaded.push_back({texture, entry.material, entry.name});
     }
-    texturesContainer = std::move(reloaded);
+    TexturesContainer() = std::move(reloaded);
 
     for (GameObject* o : FindObjectsInScene(true)) {
         const Renderer* renderer = MaterialRenderer(o);
@@ -359,7 +359,7 @@ void SpriteTexturesController::UpdateLoadedTextureInScene() {
         const std::shared_ptr<Material> material = renderer->GetSharedMaterial();
         if (!material->mainTexture) continue;
         const std::string path = std::string(kAtlasFolder) + "/" + material->mainTexture->Name();
-        const auto* cached = FindByPath(texturesContainer, path);
+        const auto* cached = FindByPath(TexturesContainer(), path);
         if (!cached || cached->texture == material->mainTexture) continue;
         cached->texture->SetName(material->mainTexture->Name());
         cached->texture->SetFilter(material->mainTexture->GetFilter());
@@ -375,7 +375,7 @@ void SpriteTexturesController::UpdateLoadedMaterialsInScene() {
             for (const std::shared_ptr<Material>& material : ba->Materials()) {
                 if (!material || !material->mainTexture) continue;
                 const auto* cached =
-                    FindByPath(texturesContainer, std::string(kAtlasFolder) + "/" + material->mainTexture->Name());
+                    FindByPath(TexturesContainer(), std::string(kAtlasFolder) + "/" + material->mainTexture->Name());
                 if (cached) material->mainTexture = cached->texture;
             }
         }
@@ -383,9 +383,9 @@ void SpriteTexturesController::UpdateLoadedMaterialsInScene() {
 }
 
 void SpriteTexturesController::WP8UpdateAllTexturesAndMaterials(bool pause) {
-    if (pause == isPause) return;
-    const bool wasPaused = isPause;
-    isPause = pause;
+    if (pause == isPause()) return;
+    const bool wasPaused = isPause();
+    isPause() = pause;
     if (wasPaused) {
         UpdateLoadedTextureInScene();
         UpdateLoadedMaterialsInScene();

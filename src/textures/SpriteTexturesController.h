@@ -19,7 +19,7 @@ class GameObject;
 // their atlas image) for the real atlas images, picking the "@2x" image on screens whose
 // reference side passes 768 px. Every image is decoded once per run and cached by path, and
 // the material made for it is shared by every sprite of that image. The cache lives for the
-// whole run, across scenes and engines.
+// whole run, across scenes and engines, in the run's state (RunState::images).
 //
 // All operations are static. As a component it swaps its own object's texture when it starts.
 class SpriteTexturesController : public engine::Component {
@@ -27,9 +27,9 @@ public:
     using TextureList = std::vector<std::string>;
 
     // Name fragments of cache entries removeAllTextures keeps; the one empty string keeps all.
-    static std::vector<std::string> ExceptionUnloadingTextures;
+    static std::vector<std::string>& ExceptionUnloadingTextures();
     // The last pause state given to WP8UpdateAllTexturesAndMaterials.
-    static bool isPause;
+    static bool& isPause();
 
     // The cached texture of that path, else loaded, decoded and cached; null (and a log line)
     // when the resource is missing or not an image.
@@ -91,7 +91,4 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    static std::vector<struct TexturesContainer> texturesContainer;
 };

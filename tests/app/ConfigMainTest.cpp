@@ -1,4 +1,5 @@
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/AudioFixture.h"
 
@@ -31,7 +32,7 @@ TEST_F(ConfigMainTest, EachSetterStoresItsOwnKeyAndSurvivesARestart) {
     EXPECT_FALSE(SettingsStore::Default().HasKey("isPlayVoice"));
 
     // The next run reads the same file.
-    ConfigMain::ResetForTests();
+    RunState::Current().settings = {};
     SettingsStore::SetDefaultPath((root_ / "settings.json").string());
     SettingsStore reread((root_ / "settings.json").string());
     EXPECT_EQ(reread.GetInt("isPlayMusic", -1), 0);

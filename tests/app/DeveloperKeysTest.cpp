@@ -8,6 +8,7 @@
 #include "app/DeveloperKeys.h"
 #include "app/GameScenes.h"
 #include "app/ProgramOptions.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Games_General.h"
@@ -23,7 +24,7 @@ namespace {
 class DeveloperKeysTest : public ::testing::Test {
 protected:
     DeveloperKeysTest() {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::DeveloperKeys::SetEnabled(false);
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(FindItem_General::kSceneName);
@@ -31,7 +32,7 @@ protected:
     }
     ~DeveloperKeysTest() override {
         app::DeveloperKeys::SetEnabled(false);
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
     }
     // Space pressed and released, then a second for anything it began.
     void PressSpace() {
@@ -45,16 +46,16 @@ protected:
 
 TEST_F(DeveloperKeysTest, SpaceDoesNothingInAPlayersRun) {
     for (int i = 0; i < 5; ++i) PressSpace();
-    ASSERT_TRUE(Games_General::instance);
-    EXPECT_FALSE(Games_General::instance->IsGameComplete());
+    ASSERT_TRUE(enginetest::InScene<Games_General>());
+    EXPECT_FALSE(enginetest::InScene<Games_General>()->IsGameComplete());
     EXPECT_EQ(bench.Eng().Scenes().ActiveSceneName(), FindItem_General::kSceneName);
 }
 
 TEST_F(DeveloperKeysTest, SpaceCompletesTheGameWithTheDeveloperKeys) {
     app::DeveloperKeys::SetEnabled(true);
     PressSpace();
-    ASSERT_TRUE(Games_General::instance);
-    EXPECT_TRUE(Games_General::instance->IsGameComplete());
+    ASSERT_TRUE(enginetest::InScene<Games_General>());
+    EXPECT_TRUE(enginetest::InScene<Games_General>()->IsGameComplete());
 }
 
 TEST(DeveloperOptionsTest, OnlyADeveloperBuildTakesOrTellsTheDeveloperOptions) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/GameLevels.h"
 #include "app/Loading_General.h"
 #include "app/SceneChange.h"
 #include "platform/core/GameObject.h"
@@ -12,7 +13,7 @@ using namespace engine;
 class Loading_GeneralTest : public enginetest::EngineTest {
 protected:
     Loading_GeneralTest() {
-        Loading_General::prevLoadingLevel = GAMES_LEVEL::none;
+        Loading_General::prevLoadingLevel() = GAMES_LEVEL::none;
         Eng().Scenes().Register(Loading_General::kSceneName, [] { GameObject::Create("loading")->AddComponent<Loading_General>(); });
         Eng().Scenes().Register("Menu", [] {}, 0.2f);
         Eng().Scenes().Register("FindItem", [] {}, 0.5f);
@@ -20,7 +21,7 @@ protected:
     }
     // Loads "Loading" for a level and returns the seconds until the active scene is `expected`.
     float SecondsUntil(GAMES_LEVEL level, const std::string& expected) {
-        Loading_General::loadingLevel = level;
+        Loading_General::loadingLevel() = level;
         Eng().Scenes().LoadScene(Loading_General::kSceneName);
         StepFrames(1);
         const float start = Time::TimeSinceStart();
@@ -39,6 +40,10 @@ TEST(GamesLevelToStringTest, NamesEveryLevelAndMenuForAnythingElse) {
     for (const auto& [value, name] : table) {
         EXPECT_EQ(Loading_General::GamesLevelToString(static_cast<GAMES_LEVEL>(value)), name) << value;
     }
+    // The loading scene keeps its own names (it sits below the level table): they are the table's.
+    for (const app::GameLevel& row : app::GameLevels()) {
+        EXPECT_EQ(Loading_General::GamesLevelToString(row.level), row.sceneName);
+    }
 }
 
 // A quick level fades to the cover before the 2 s are up; a slow one only once it is ready.
@@ -50,11 +55,11 @@ TEST_F(Loading_GeneralTest, AQuickLevelStillWaitsTwoSecondsAndASlowOneGoesAsSoon
 }
 
 TEST_F(Loading_GeneralTest, AfterTheLastLevelComesTheMenuAndFromTheMenuTheFirstLevel) {
-    Loading_General::prevLoadingLevel = GAMES_LEVEL::Memory;
+    Loading_General::prevLoadingLevel() = GAMES_LEVEL::Memory;
     SecondsUntil(GAMES_LEVEL::COUNT, "Menu");
-    EXPECT_EQ(Loading_General::prevLoadingLevel, GAMES_LEVEL::Menu);
+    EXPECT_EQ(Loading_General::prevLoadingLevel(), GAMES_LEVEL::Menu);
     SecondsUntil(GAMES_LEVEL::COUNT, "FindItem");
-    Loading_General::prevLoadingLevel = GAMES_LEVEL::none;  // the first load of a run
+    Loading_General::prevLoadingLevel() = GAMES_LEVEL::none;  // the first load of a run
     SecondsUntil(GAMES_LEVEL::COUNT, "FindItem");
 }
 
@@ -67,5 +72,5 @@ TEST_F(Loading_GeneralTest, ALevelWithoutItsSceneLeadsBackToTheMenuWithOneLine) 
         mentions += line.text.find("'Beach'") != std::string::npos;
     }
     EXPECT_EQ(mentions, 1);
-    EXPECT_EQ(Loading_General::prevLoadingLevel, GAMES_LEVEL::Menu);
+    EXPECT_EQ(Loading_General::prevLoadingLevel(), GAMES_LEVEL::Menu);
 }

@@ -104,7 +104,7 @@ TEST(SceneRegistryTest, ALevelNotBuiltYetComesBackToTheMenu) {
         enginetest::Bench bench;
         app::RegisterGameScenes(bench.Eng().Scenes());
         Log::Clear();
-        Loading_General::loadingLevel = level;
+        Loading_General::loadingLevel() = level;
         bench.Load(Loading_General::kSceneName);
         bench.Seconds(2.5f);
         const std::string scene = app::LevelSceneName(level);
@@ -130,8 +130,8 @@ TEST(SceneRegistryTest, AGameReachedThroughTheLoadingSceneDecodesNoSoundOnTheMai
     enginetest::Bench bench;
     app::RegisterGameScenes(bench.Eng().Scenes());
     if (!AudioDevice::IsOpen()) GTEST_SKIP() << "no dummy sound driver";
-    const GAMES_LEVEL previous = Loading_General::loadingLevel;
-    Loading_General::loadingLevel = GAMES_LEVEL::Trash;
+    const GAMES_LEVEL previous = Loading_General::loadingLevel();
+    Loading_General::loadingLevel() = GAMES_LEVEL::Trash;
     bench.Load(Loading_General::kSceneName);
     const std::uint64_t decodes = AudioClip::Decodes();
     const std::uint64_t handovers = AudioClip::Handovers();
@@ -140,7 +140,7 @@ TEST(SceneRegistryTest, AGameReachedThroughTheLoadingSceneDecodesNoSoundOnTheMai
     EXPECT_EQ(AudioClip::Decodes(), decodes);
     EXPECT_GT(AudioClip::Handovers(), handovers);
     EXPECT_TRUE(AudioController::Instance()->IsMusicPlayNow(MUSIC_TYPE::MUSIC_3));
-    Loading_General::loadingLevel = previous;
+    Loading_General::loadingLevel() = previous;
 }
 
 // The gym has no level, yet it plays a level's music: that music is decoded on the worker while

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/Games_General.h"
@@ -24,15 +25,15 @@ namespace {
 class ScreenShapeTest : public ::testing::Test {
 protected:
     ScreenShapeTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
     }
-    ~ScreenShapeTest() override { UsefulFeatures::ResetForTests(); }
+    ~ScreenShapeTest() override { RunState::Current().layout = {}; }
 
     void StartGame() {
         bench.Load(FindItem_General::kSceneName);
         bench.Seconds(3.0f);  // the teeth have walked in
-        ASSERT_TRUE(Games_General::instance);
+        ASSERT_TRUE(enginetest::InScene<Games_General>());
     }
     void Resize(int w, int h) {
         bench.App().SetWindowSize(w, h);
@@ -51,7 +52,7 @@ protected:
     // The home button and every tooth inside the view.
     void ExpectWhole(const std::string& when) {
         SCOPED_TRACE(when);
-        Games_General* game = Games_General::instance;
+        Games_General* game = enginetest::InScene<Games_General>();
         ASSERT_TRUE(game);
         PopUp_Buttons* home = game->btnMainMenu.Get();
         ASSERT_TRUE(home);

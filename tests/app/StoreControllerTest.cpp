@@ -1,3 +1,4 @@
+#include "app/RunState.h"
 #include "app/StoreController.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
     StoreControllerTest() {
         Log::SetEcho(false);
         Log::Clear();
-        StoreController::ResetForTests();
+        RunState::Current().store = {};
         UrlOpener::SetHandlerForTests([this](const std::string& url) {
             opened.push_back(url);
             return opens;
@@ -29,7 +30,7 @@ protected:
     }
     ~StoreControllerTest() override {
         UrlOpener::SetHandlerForTests(nullptr);
-        StoreController::ResetForTests();
+        RunState::Current().store = {};
     }
 
     std::vector<std::string> opened;
@@ -48,8 +49,8 @@ TEST_F(StoreControllerTest, EachStoreLinksToItsOwnPageThePublisherAndTheOtherApp
         {StoreController::zumbly, "com.quillmere.zumbly.grinwick"},
     };
     for (const Case& c : cases) {
-        StoreController::ResetForTests();
-        StoreController::_storeType = c.store;
+        RunState::Current().store = {};
+        StoreController::SetStoreType(c.store);
         opened.clear();
         EXPECT_EQ(StoreController::GetAppID(), c.appId);
         StoreController::Rate();
@@ -75,7 +76,7 @@ TEST_F(StoreControllerTest, ThePublishersSpacesBecomePlusSignsAndTheLinkPassesTh
 }
 
 TEST_F(StoreControllerTest, AHuaweiBuildOpensNothing) {
-    StoreController::_storeType = StoreController::huawei;
+    StoreController::SetStoreType(StoreController::huawei);
     StoreController::Rate();
     StoreController::OtherApps();
     StoreController::Cross();

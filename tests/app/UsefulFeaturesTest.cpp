@@ -1,3 +1,4 @@
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 
 #include <algorithm>
@@ -18,9 +19,9 @@ namespace {
 
 class UsefulFeaturesTest : public enginetest::EngineTest {
 protected:
-    UsefulFeaturesTest() { UsefulFeatures::ResetForTests(); }
+    UsefulFeaturesTest() { RunState::Current().layout = {}; }
     ~UsefulFeaturesTest() override {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         Screen::SetSize(1280, 720);
     }
 
@@ -46,7 +47,7 @@ TEST_F(UsefulFeaturesTest, CameraSizeCapsTheAspectAt1_8) {
     };
     MakeCamera(384.0f);
     for (const Case& c : cases) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         Screen::SetSize(c.width, c.height);
         const Vec2 size = UsefulFeatures::CameraSize();
         EXPECT_FLOAT_EQ(size.y, 768.0f) << c.width << "x" << c.height;

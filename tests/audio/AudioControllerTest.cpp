@@ -23,7 +23,7 @@ using AC = AudioController;
 class AudioControllerTest : public enginetest::AudioFixture {
 protected:
     AudioControllerTest() {
-        AC::isCanPlaySfx = AC::isCanPlayVoice = true;
+        AC::isCanPlaySfx() = AC::isCanPlayVoice() = true;
         for (int i = 1; i <= 5; ++i) AddClip("Sounds/Effects/bell_" + std::to_string(i), 0.5f);
         AddClip("Sounds/Effects/tooth_clean", 1.0f);
         AddClip("Sounds/Effects/bucket", 0.25f);
@@ -51,9 +51,9 @@ TEST_F(AudioControllerTest, RefusedRequestsAndMissingClipsLeaveNothingBehind) {
     EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BELL), 0.0f);
     EXPECT_EQ(Count(), 0u);
     ConfigMain::SetIsPlaySfx(true);
-    AC::isCanPlaySfx = false;
+    AC::isCanPlaySfx() = false;
     EXPECT_EQ(controller->PlaySoundEffect(SOUND_TYPE::BELL), 0.0f);
-    AC::isCanPlaySfx = true;
+    AC::isCanPlaySfx() = true;
     ConfigMain::SetIsPlayMusic(false);
     EXPECT_EQ(controller->PlayMusic(MUSIC_TYPE::MAIN_MENU), 0.0f);
     ConfigMain::SetIsPlayMusic(true);
@@ -65,7 +65,7 @@ TEST_F(AudioControllerTest, RefusedRequestsAndMissingClipsLeaveNothingBehind) {
 }
 
 TEST_F(AudioControllerTest, ADelayedEffectReturnsItsLengthAndStartsAfterTheDelayInRealTime) {
-    EXPECT_FLOAT_EQ(controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, 0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, {.delay = 0.5f}), 1.0f);
     EXPECT_TRUE(controller->IsSoundPlayNow(SOUND_TYPE::TOOTH_CLEAN)) << "counts from the request on";
     Time::SetTimeScale(0.0f);  // a pop-up holds game time; sound delays run on
     StepSeconds(0.45f);
@@ -79,8 +79,8 @@ TEST_F(AudioControllerTest, ADelayedEffectReturnsItsLengthAndStartsAfterTheDelay
 }
 
 TEST_F(AudioControllerTest, StackedEffectsPlayOneAfterAnother) {
-    const float first = controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, true);
-    const float second = controller->PlaySoundEffect(SOUND_TYPE::BUCKET, true, 0.25f);
+    const float first = controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, {.queued = true});
+    const float second = controller->PlaySoundEffect(SOUND_TYPE::BUCKET, {.delay = 0.25f, .queued = true});
     EXPECT_FLOAT_EQ(first, 1.0f);
     EXPECT_FLOAT_EQ(second, 1.0f + 0.25f + 0.25f) << "the first's remaining time, its own length and delay";
     StepSeconds(0.5f);
@@ -96,7 +96,7 @@ TEST_F(AudioControllerTest, StackedEffectsPlayOneAfterAnother) {
 }
 
 TEST_F(AudioControllerTest, AQueuedSoundAlreadyPlayingIsNotStartedAgainWhenAnotherEnds) {
-    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, true);  // queued but first: plays at once
+    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, {.queued = true});  // queued but first: plays at once
     StepFrames(2);
     controller->PlaySoundEffect(SOUND_TYPE::BUCKET);  // a plain effect ending while the queued one plays
     StepSeconds(0.4f);
@@ -144,14 +144,14 @@ TEST_F(AudioControllerTest, MusicFadesInToItsCatalogueVolumeAndOutToNothing) {
 TEST_F(AudioControllerTest, FadeOutAllAndStopAllEmptyTheList) {
     controller->PlayMusic(MUSIC_TYPE::MUSIC_1);
     controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN);
-    controller->PlaySoundEffect(SOUND_TYPE::BELL, true);  // queued behind, not begun: dropped
+    controller->PlaySoundEffect(SOUND_TYPE::BELL, {.queued = true});  // queued behind, not begun: dropped
     controller->FadeOutAll();
     EXPECT_EQ(Count(), 2u);
     StepSeconds(0.9f);
     EXPECT_EQ(Count(), 0u);
 
     controller->PlayMusic(MUSIC_TYPE::MUSIC_1);
-    controller->PlaySoundEffect(SOUND_TYPE::BELL, 0.5f);
+    controller->PlaySoundEffect(SOUND_TYPE::BELL, {.delay = 0.5f});
     controller->StopAll();
     EXPECT_EQ(Count(), 0u);
     StepSeconds(1.0f);
@@ -172,7 +172,7 @@ TEST_F(AudioControllerTest, PermissionsChangeAtOnceOrAfterTheirDelay) {
 
 TEST_F(AudioControllerTest, GetSoundPlayEndCountsDownTheLastEffectOfAType) {
     EXPECT_EQ(controller->GetSoundPlayEnd(SOUND_TYPE::TOOTH_CLEAN), 0.0f);
-    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, 0.5f);
+    controller->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, {.delay = 0.5f});
     EXPECT_NEAR(controller->GetSoundPlayEnd(SOUND_TYPE::TOOTH_CLEAN), 1.5f, 1e-3f);
     StepSeconds(1.0f);
     EXPECT_NEAR(controller->GetSoundPlayEnd(SOUND_TYPE::TOOTH_CLEAN), 0.5f, 0.03f);

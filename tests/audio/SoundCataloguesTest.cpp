@@ -65,7 +65,7 @@ TEST_F(SoundCataloguesTest, EffectsDrawEveryVariantAndOnlyThose) {
 }
 
 TEST_F(SoundCataloguesTest, VoiceNamesCarryTheLanguageAndOnlyRussianHasVariants) {
-    VoiceDefines::prevTrueId = -1;
+    VoiceDefines::prevTrueId() = -1;
     EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::TRUE), "Good/good_01-");
     EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::FALSE), "");
     EXPECT_EQ(VoiceDefines::GetVoiceStrByType(VOICE_TYPE::SOUND), "GeneralPhrases/sound-");

@@ -8,6 +8,7 @@
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "dev/DevScenes.h"
 #include "dev/DevTestScene.h"
@@ -28,13 +29,13 @@ namespace {
 class DevTestSceneTest : public ::testing::Test {
 protected:
     DevTestSceneTest() {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         dev::RegisterDevScenes(bench.Eng().Scenes());
         bench.Load(dev::DevTestScene::kSceneName);
         bench.Seconds(0.5f);
     }
-    ~DevTestSceneTest() override { UsefulFeatures::ResetForTests(); }
+    ~DevTestSceneTest() override { RunState::Current().layout = {}; }
 
     ButtonsMain* Button(const app::GameLevel& row) const {
         GameObject* root = bench.Eng().ActiveScene().FindRoot(std::string(dev::DevTestScene::kButtonPrefix) + row.sceneName);
@@ -82,7 +83,7 @@ TEST_F(DevTestSceneTest, AGreyedButtonDoesNothingAndABuiltOneLoadsItsLevelThroug
     if (!built) GTEST_SKIP() << "no mini-game is built yet";
     TapOn(Button(*built));
     ASSERT_TRUE(ReachesScene(Loading_General::kSceneName, 1.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, built->level);
+    EXPECT_EQ(Loading_General::loadingLevel(), built->level);
     EXPECT_TRUE(ReachesScene(built->sceneName, 3.0f));
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Beach/Beach_General.h"
 #include "games/Beach/Beach_Parts.h"
@@ -26,13 +27,13 @@ namespace {
 class BeachTest : public ::testing::Test {
 protected:
     BeachTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Beach_General::kSceneName);
     }
-    ~BeachTest() override { UsefulFeatures::ResetForTests(); }
+    ~BeachTest() override { RunState::Current().layout = {}; }
 
-    Beach_General* Game() const { return dynamic_cast<Beach_General*>(Games_General::instance); }
+    Beach_General* Game() const { return enginetest::Present<Beach_General>(); }
     Teeth_General* Tooth() const { return Game()->List_Teeths().front(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
 
@@ -148,7 +149,7 @@ TEST_F(BeachTest, ATapOnAPieceOrADropInTheSandIsNoAnswer) {
 }
 
 TEST_F(BeachTest, FourRoundsGrowToSixPiecesAndTheGameMovesOnToSuits) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     std::vector<std::size_t> pieces;
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 20.0f)) << "round " << round + 1;
@@ -159,7 +160,7 @@ TEST_F(BeachTest, FourRoundsGrowToSixPiecesAndTheGameMovesOnToSuits) {
     }
     EXPECT_EQ(pieces, (std::vector<std::size_t>{4, 4, 6, 6}));
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Suits);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Suits);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
 #include "games/Clean/Clean_DarkPlane.h"
@@ -95,16 +96,16 @@ TEST_F(CleanPiecesTest, TheTubeTurnsAboutItsNozzleWhichStaysOnTheCurve) {
 class CleanTest : public ::testing::Test {
 protected:
     explicit CleanTest(unsigned seed = 16) : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         Random::Seed(seed);
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Clean_General::kSceneName);
         // The controller starts, the teeth stand on their markers and the food is put in place.
         bench.Frames(3);
     }
-    ~CleanTest() override { UsefulFeatures::ResetForTests(); }
+    ~CleanTest() override { RunState::Current().layout = {}; }
 
-    Clean_General* Game() const { return dynamic_cast<Clean_General*>(Games_General::instance); }
+    Clean_General* Game() const { return enginetest::Present<Clean_General>(); }
     Clean_MicrobeController* Microbes() const { return Game()->script_Clean_MicrobeController.Get(); }
     Clean_ToolsController* Tools() const { return Game()->script_Clean_ToolsController.Get(); }
     Clean_ToothBrush* Brush() const { return Tools()->script_Clean_ToothBrush.Get(); }
@@ -133,7 +134,7 @@ protected:
     // reach a tool as well.
     bool EndMicrobes(int count, bool besideTools = false) {
         return bench.FramesUntil([&] {
-            if (!Game()) {
+            if (!enginetest::InScene<Clean_General>()) {
                 ADD_FAILURE() << "the scene left for " << bench.Eng().Scenes().ActiveSceneName();
                 return true;
             }
@@ -545,7 +546,7 @@ TEST_F(CleanTest, StrokesDuringTheScrubbingSoundsFadeOutBringItBackUp) {
 
 TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGame) {
     ToBrushing();
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const std::vector<Teeth_General*> teeth = Game()->List_Teeths();
     GrabBrush();
     // Over the gap between two teeth: no foam, nothing cleaner.
@@ -583,7 +584,7 @@ TEST_F(CleanTest, BrushingCleansToothByToothAndLettingGoWhenAllAreCleanEndsTheGa
     ASSERT_TRUE(bench.FramesUntil([&] { return teeth.back()->script_Teeth_Skin->CurrentEmotion() == Teeth_Skin::EMOTION_TYPE::happy_without_jump; }, 2.0f));
     ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 3.0f));
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Trash);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Trash);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FrameFixture.h"
@@ -66,17 +67,17 @@ TEST_F(ExtraFamilyTest, TheTeethThatBelongAllDifferAndTheExtraOneStandsWhereItWa
 class ExtraItemTest : public ::testing::Test {
 protected:
     ExtraItemTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(FindExtra_General::kSceneName);
     }
-    ~ExtraItemTest() override { UsefulFeatures::ResetForTests(); }
+    ~ExtraItemTest() override { RunState::Current().layout = {}; }
 
-    FindExtra_General* Game() const { return dynamic_cast<FindExtra_General*>(Games_General::instance); }
+    FindExtra_General* Game() const { return enginetest::Present<FindExtra_General>(); }
     // The teeth have arrived and may be tapped: each stands still where a child sees it. (A round's
     // teeth are made at their starting place a frame before they set off, still and out of sight.)
     bool Ready() {
-        FindExtra_General* g = Game();
+        FindExtra_General* g = enginetest::InScene<FindExtra_General>();
         if (!g || g->List_Teeths().empty()) return false;
         for (const Teeth_General* t : g->List_Teeths()) {
             if (t->script_Teeth_Action->CurrentAction() != Teeth_Action::ACTION_TYPE::none) return false;
@@ -132,7 +133,7 @@ TEST_F(ExtraItemTest, TappingTheExtraToothTwiceQuicklyCountsOnce) {
 }
 
 TEST_F(ExtraItemTest, AChildFindsTheExtraToothInFourRoundsOfThreeToFiveTeeth) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const std::size_t expected[] = {3, 4, 5, 5};
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
@@ -143,7 +144,7 @@ TEST_F(ExtraItemTest, AChildFindsTheExtraToothInFourRoundsOfThreeToFiveTeeth) {
     }
     EXPECT_TRUE(Game()->IsGameComplete());
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Image);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Image);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/DeveloperKeys.h"
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/FindItem/FindItem_Item.h"
@@ -32,13 +33,13 @@ namespace {
 class FindItemTest : public ::testing::Test {
 protected:
     explicit FindItemTest(bool handheld = false) : bench(1280, 720, handheld) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(FindItem_General::kSceneName);
     }
-    ~FindItemTest() override { UsefulFeatures::ResetForTests(); }
+    ~FindItemTest() override { RunState::Current().layout = {}; }
 
-    Games_General* Game() const { return Games_General::instance; }
+    Games_General* Game() const { return enginetest::Present<Games_General>(); }
 
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
@@ -141,7 +142,7 @@ TEST_F(FindItemTest, TappingAToothMakesItLaughAndCountsNoAnswer) {
 }
 
 TEST_F(FindItemTest, AChildPlaysFourRoundsAndTheGameMovesOnToTheNextLevel) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 15.0f)) << "round " << round + 1;
         if (round == 1) {
@@ -165,7 +166,7 @@ TEST_F(FindItemTest, AChildPlaysFourRoundsAndTheGameMovesOnToTheNextLevel) {
         EXPECT_LT(std::abs(Centre(t).y), 384.0f) << "on stage";
     }
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Clean);
 }
 
 TEST_F(FindItemTest, AChildWhoWaitsIsShownTheWayAndTheFirstTouchEndsTheHint) {
@@ -196,9 +197,9 @@ TEST_F(FindItemTest, TheHomeButtonPressedTwiceGoesToTheMenuOnce) {
     const Vec2 at = Screen(home->Owner()->Position());
     bench.Click(at);
     EXPECT_TRUE(home->IsDisable());
-    Loading_General::loadingLevel = GAMES_LEVEL::FindItem;  // a second click would set it again
+    Loading_General::loadingLevel() = GAMES_LEVEL::FindItem;  // a second click would set it again
     bench.Click(at);
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::FindItem) << "the second press did nothing";
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::FindItem) << "the second press did nothing";
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 1.0f));
 }
 
@@ -214,7 +215,7 @@ TEST_F(FindItemTest, TheSpaceKeyCompletesTheGameAtOnceInADeveloperRun) {
     bench.Frames(1);
     EXPECT_TRUE(Game()->IsGameComplete());
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 8.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Clean);
 }
 
 

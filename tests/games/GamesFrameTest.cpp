@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(GamesFrameTest, AChildWhoNeverErrsMeetsMoreTeethEveryRoundAndFourRoundsLeadToTheNextLevel) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     ProbeGame* g = MakeGame();
     StepFrames(1);
     const int lower[] = {2, 3, 4, 5};
@@ -63,7 +63,7 @@ TEST_F(GamesFrameTest, AChildWhoNeverErrsMeetsMoreTeethEveryRoundAndFourRoundsLe
     EXPECT_TRUE(g->IsGameComplete());
     EXPECT_GT(Playing(SOUND_TYPE::LAUGH), 0);
     ASSERT_TRUE(StepUntil([this] { return Eng().Scenes().ActiveSceneName() == "Loading"; }, 5.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Clean);
 }
 
 TEST_F(GamesFrameTest, ThreeWrongAnswersInARoundKeepTheDifficultyAndTwoRaiseIt) {
@@ -124,7 +124,7 @@ TEST_F(GamesFrameTest, CompletingALevelLoadsTheNextOneAndMemoryLeadsToCount) {
         StepSeconds(Games_General::kCelebrationSeconds - 0.1f);
         EXPECT_EQ(Eng().Scenes().ActiveSceneName(), "Blank") << "still celebrating";
         ASSERT_TRUE(StepUntil([this] { return Eng().Scenes().ActiveSceneName() == "Loading"; }, 1.0f));
-        EXPECT_EQ(Loading_General::loadingLevel, c.next);
+        EXPECT_EQ(Loading_General::loadingLevel(), c.next);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Gym/Gym_General.h"
 #include "games/Gym/Gym_ItemBottle.h"
@@ -32,15 +33,15 @@ namespace {
 class GymTest : public ::testing::Test {
 protected:
     explicit GymTest(int width = 1280, int height = 720, bool handheld = false) : bench(width, height, handheld) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         Random::Seed(11);
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Gym_General::kSceneName);
         bench.Frames(1);
     }
-    ~GymTest() override { UsefulFeatures::ResetForTests(); }
+    ~GymTest() override { RunState::Current().layout = {}; }
 
-    Gym_General* Game() const { return Gym_General::Current(); }
+    Gym_General* Game() const { return enginetest::Present<Gym_General>(); }
     Gym_ItemHammer* Hammer() const {
         return dynamic_cast<Gym_ItemHammer*>(Game()->script_ItemController->GetItem(ITEMS::hammer));
     }

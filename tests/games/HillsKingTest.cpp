@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/HillsKing/HillsKing_General.h"
 #include "games/HillsKing/HillsKing_Hands.h"
@@ -47,16 +48,16 @@ TEST(HillsKingPaths, NearerPathsCarryBiggerFasterMicrobes) {
 class HillsKingTest : public ::testing::Test {
 protected:
     HillsKingTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         Random::Seed(19);
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(HillsKing_General::kSceneName);
         // The controller starts in the first frame.
         bench.Frames(1);
     }
-    ~HillsKingTest() override { UsefulFeatures::ResetForTests(); }
+    ~HillsKingTest() override { RunState::Current().layout = {}; }
 
-    HillsKing_General* Game() const { return dynamic_cast<HillsKing_General*>(Games_General::instance); }
+    HillsKing_General* Game() const { return enginetest::Present<HillsKing_General>(); }
     HillsKing_MicrobeController* Microbes() const { return Game()->script_HillsKing_MicrobeController.Get(); }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
@@ -295,13 +296,13 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 }
 
 TEST_P(HillsKingFaceTest, NoMicrobeInFrontEverCoversTheCowboysFace) {
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
     Random::Seed(19);
     Bench bench(GetParam().first, GetParam().second);
     app::RegisterGameScenes(bench.Eng().Scenes());
     bench.Load(HillsKing_General::kSceneName);
     bench.Frames(1);
-    auto* game = dynamic_cast<HillsKing_General*>(Games_General::instance);
+    auto* game = enginetest::InScene<HillsKing_General>();
     ASSERT_TRUE(game);
     const BoneAnimation* face = game->script_Teeth_General->script_Teeth_Skin->selfAnim.Get();
     ASSERT_TRUE(face);

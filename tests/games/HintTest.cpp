@@ -5,6 +5,7 @@
 
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Games_General.h"
 #include "games/TutorialObject.h"
@@ -33,20 +34,20 @@ std::vector<std::string> GameSceneNames() {
 class HintTest : public ::testing::TestWithParam<std::string> {
 protected:
     HintTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         Random::Seed(std::hash<std::string>{}(GetParam()) % 1000u);
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(GetParam());
         bench.Frames(1);
     }
-    ~HintTest() override { UsefulFeatures::ResetForTests(); }
+    ~HintTest() override { RunState::Current().layout = {}; }
 
-    static Games_General* Game() { return Games_General::instance; }
+    static Games_General* Game() { return enginetest::Present<Games_General>(); }
 
     // Waits for the hand to show; plays its move; true once the game has counted a useful move
     // and no wrong answer.
     ::testing::AssertionResult HintShownAndRight(float wait) {
-        if (!bench.FramesUntil([] { return Game() && Game()->IsHintShown(); }, wait)) {
+        if (!bench.FramesUntil([] { return enginetest::InScene<Games_General>() && Game()->IsHintShown(); }, wait)) {
             return ::testing::AssertionFailure() << "no hint within " << wait << " s";
         }
         const TutorialObject* hand = Game()->script_Tutorial.Get();
@@ -59,12 +60,12 @@ protected:
         } else {
             bench.Drag(bench.ToScreen(hint.from), bench.ToScreen(hint.to), 12);
         }
-        if (!bench.FramesUntil([&] { return !Game() || Game()->UsefulMoveCount() > before; }, 3.0f)) {
+        if (!bench.FramesUntil([&] { return !enginetest::InScene<Games_General>() || Game()->UsefulMoveCount() > before; }, 3.0f)) {
             return ::testing::AssertionFailure() << (hint.kind == Games_Hint::KIND::tap ? "a tap at (" : "a drag to (") << hint.to.x
                                                  << ", " << hint.to.y << ") counted nothing";
         }
-        if (Game() && Game()->wrongAnswerTotalCount != wrong) return ::testing::AssertionFailure() << "the hinted move was wrong";
-        if (Game() && Game()->IsHintShown()) return ::testing::AssertionFailure() << "the hand stayed after the move";
+        if (enginetest::InScene<Games_General>() && Game()->wrongAnswerTotalCount != wrong) return ::testing::AssertionFailure() << "the hinted move was wrong";
+        if (enginetest::InScene<Games_General>() && Game()->IsHintShown()) return ::testing::AssertionFailure() << "the hand stayed after the move";
         return ::testing::AssertionSuccess();
     }
 
@@ -72,9 +73,9 @@ protected:
 };
 
 TEST_P(HintTest, TheHandShowsARightMoveAtTheStartAndAgainAfterTheChildHasWaited) {
-    ASSERT_TRUE(Game());
+    ASSERT_TRUE(enginetest::InScene<Games_General>());
     EXPECT_TRUE(HintShownAndRight(30.0f)) << "at the start";
-    ASSERT_TRUE(Game()) << "the game is still running";
+    ASSERT_TRUE(enginetest::InScene<Games_General>()) << "the game is still running";
     // Not before the idle time has passed since that move.
     const int moves = Game()->UsefulMoveCount();
     bench.Seconds(Games_General::kHintIdleSeconds - 1.0f);

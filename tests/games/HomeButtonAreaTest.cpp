@@ -13,12 +13,11 @@
 
 #include "app/GameLevels.h"
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Games_General.h"
 #include "games/Image/Image_General.h"
 #include "games/Image/Image_Item.h"
-#include "teeth/Teeth_General.h"
-#include "teeth/Teeth_Skin.h"
 #include "input/PopUp_Buttons.h"
 #include "input/TouchableObjectController.h"
 #include "menu/UIScrollController.h"
@@ -27,6 +26,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "support/Bench.h"
+#include "teeth/Teeth_General.h"
+#include "teeth/Teeth_Skin.h"
 
 using namespace engine;
 
@@ -80,11 +81,11 @@ TEST(HomeButtonAreaTest, NothingAGameLetsAChildTakeLiesUnderTheHomeButtonAtAnySh
     for (const auto& [width, height] : shapes) {
         for (const std::string& scene : GameScenes()) {
             SCOPED_TRACE(testing::Message() << scene << " at " << width << "x" << height);
-            UsefulFeatures::ResetForTests();  // the layouts measure this shape, not the last one's
+            RunState::Current().layout = {};  // the layouts measure this shape, not the last one's
             enginetest::Bench bench(width, height);
             app::RegisterGameScenes(bench.Eng().Scenes());
             bench.Load(scene);
-            Games_General* game = Games_General::instance;
+            Games_General* game = enginetest::InScene<Games_General>();
             ASSERT_NE(game, nullptr);
             const PopUp_Buttons* home = game->btnMainMenu.Get();
             ASSERT_NE(home, nullptr);

@@ -8,6 +8,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/StoreController.h"
 #include "app/UsefulFeatures.h"
 #include "games/Image/Image_ButtonBottom.h"
@@ -45,7 +46,7 @@ namespace {
 class ImageTest : public ::testing::Test {
 protected:
     explicit ImageTest(int width = 1280, int height = 720, bool handheld = false) : bench(width, height, handheld) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         pictures = std::filesystem::path(bench.DataDir()) / "Pictures";
         std::filesystem::create_directories(pictures);
         PicturesFolder::SetPathForTests(pictures.string());
@@ -54,10 +55,10 @@ protected:
     }
     ~ImageTest() override {
         PicturesFolder::SetPathForTests("");
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
     }
 
-    Image_General* Game() const { return dynamic_cast<Image_General*>(Games_General::instance); }
+    Image_General* Game() const { return enginetest::Present<Image_General>(); }
     Image_PanelTop* Top() const { return Game()->script_Image_Panels->script_Image_PanelTop.Get(); }
     Image_PanelSide* Side() const { return Game()->script_Image_Panels->script_Image_PanelSide.Get(); }
     UIScrollController* Scroll() const { return Game()->script_ScrollController.Get(); }
@@ -582,22 +583,22 @@ TEST_F(ImageTest, WithoutAPicturesFolderThePhotoStillStandsAndOneLineSaysWhy) {
 }
 
 TEST(ImageShare, TheShareTextIsTheStorePageOrNothingInTheZumblyEdition) {
-    StoreController::ResetForTests();
-    StoreController::_storeType = StoreController::googlePlay;
+    RunState::Current().store = {};
+    StoreController::SetStoreType(StoreController::googlePlay);
     EXPECT_EQ(Image_General::ShareText(), "https://play.google.com/store/apps/details?id=com.quillmere.grinwick");
-    StoreController::ResetForTests();
-    StoreController::_storeType = StoreController::zumbly;
+    RunState::Current().store = {};
+    StoreController::SetStoreType(StoreController::zumbly);
     EXPECT_EQ(Image_General::ShareText(), "");
-    StoreController::ResetForTests();
+    RunState::Current().store = {};
 }
 
 TEST_F(ImageTest, TheFinishButtonCelebratesAndMovesOnToTheNextGame) {
     ASSERT_TRUE(Choose(SEX::male));
     bench.Frames(90);
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     bench.Click(Screen(Bottom(Game(), Image_ButtonBottom::BUTTON_TYPE::ok)->Owner()->Position()));
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Pices);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Pices);
 }
 
 // On a 4:3 screen (1024 units wide) the side panel gives way to the top panel: 1024 - 736 - 50.

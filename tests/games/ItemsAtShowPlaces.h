@@ -11,7 +11,7 @@ namespace gamestest {
 // Every item of the running game's round has slid in to its show place (within half a unit), so a
 // case can point at it; false while there is no game or no round yet.
 inline bool ItemsAtShowPlaces() {
-    const Games_General* game = Games_General::instance;
+    const Games_General* game = enginetest::InScene<Games_General>();
     if (!game || game->List_Items().empty()) return false;
     for (const Games_GeneralItem* item : game->List_Items()) {
         const engine::Vec3 p = item->Owner()->Position();
@@ -27,7 +27,7 @@ inline bool ItemsAtShowPlaces() {
 inline bool ARisingItemFollowsTheFinger(enginetest::Bench& bench) {
     Games_GeneralItem* item = nullptr;
     const bool rising = bench.FramesUntil([&] {
-        const Games_General* game = Games_General::instance;
+        const Games_General* game = enginetest::InScene<Games_General>();
         if (!game) return false;
         for (Games_GeneralItem* i : game->List_Items()) {
             const engine::Vec3 p = i->Owner()->Position();

@@ -10,6 +10,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Memory/Memory_Car.h"
 #include "games/Memory/Memory_General.h"
@@ -114,13 +115,13 @@ TEST(MemoryLayout, ATidyGridOfTwoRowsInsideTheViewClearOfTheHomeButtonAndOfEachO
 class MemoryTest : public ::testing::Test {
 protected:
     explicit MemoryTest(int width = 1280, int height = 720) : bench(width, height) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Memory_General::kSceneName);
     }
-    ~MemoryTest() override { UsefulFeatures::ResetForTests(); }
+    ~MemoryTest() override { RunState::Current().layout = {}; }
 
-    Memory_General* Game() const { return dynamic_cast<Memory_General*>(Games_General::instance); }
+    Memory_General* Game() const { return enginetest::Present<Memory_General>(); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     std::vector<Memory_House*> Houses() const { return Game()->List_House(); }
     // Every house has landed and is still; the child may tap.
@@ -166,7 +167,7 @@ protected:
 };
 
 TEST_F(MemoryTest, TapsAreIgnoredUntilTheRevealHasClosedAndEveryLookLivesInTwoHouses) {
-    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Houses().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return enginetest::InScene<Memory_General>() && !Houses().empty(); }, 1.0f));
     ASSERT_EQ(Houses().size(), 4u);
     EXPECT_TRUE(Dispatcher()->IsWait());
     std::map<std::string, int> looks;
@@ -254,8 +255,8 @@ TEST_F(MemoryTest, AFoundPairStaysOpenAndCheersAndTappingItAgainDoesNothing) {
 }
 
 TEST_F(MemoryTest, AChildFindsEveryPairInFourRoundsOfFourToTenHousesAndTheGameGoesToTheMenu) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
-    Loading_General::prevLoadingLevel = GAMES_LEVEL::Memory;  // reached through the loading scene
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
+    Loading_General::prevLoadingLevel() = GAMES_LEVEL::Memory;  // reached through the loading scene
     const std::size_t expected[] = {4, 6, 8, 10};
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil([this] { return Settled(); }, 12.0f)) << "round " << round + 1;
@@ -277,7 +278,7 @@ TEST_F(MemoryTest, AChildFindsEveryPairInFourRoundsOfFourToTenHousesAndTheGameGo
         EXPECT_EQ(h->Script_Teeth_General()->script_Teeth_Skin->CurrentEmotion(), Teeth_Skin::EMOTION_TYPE::happy) << "they cheer";
     }
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Menu) << "after the last level, the menu";
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Menu) << "after the last level, the menu";
 }
 
 TEST_F(MemoryTest, EachLaneAlwaysHasACarThatFollowsItsCurve) {
@@ -316,7 +317,7 @@ protected:
 };
 
 TEST_P(MemoryShapesTest, HousesNeverOverlapNorCoverTheHomeButtonInAnyRound) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const Vec2 view = UsefulFeatures::CameraSize();
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));

@@ -6,6 +6,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Pices/Pices_General.h"
 #include "games/Pices/Pices_Part.h"
@@ -29,13 +30,13 @@ namespace {
 class PicesTest : public ::testing::Test {
 protected:
     PicesTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Pices_General::kSceneName);
     }
-    ~PicesTest() override { UsefulFeatures::ResetForTests(); }
+    ~PicesTest() override { RunState::Current().layout = {}; }
 
-    Pices_General* Game() const { return dynamic_cast<Pices_General*>(Games_General::instance); }
+    Pices_General* Game() const { return enginetest::Present<Pices_General>(); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     static Pices_TeethSkinMaker* Maker(const Teeth_General* t) { return t->Owner()->GetComponent<Pices_TeethSkinMaker>(); }
     std::vector<Pices_Part*> Pieces() const {
@@ -45,7 +46,7 @@ protected:
     }
     // The pieces have come up in their row and may be dragged.
     bool Ready() const {
-        if (!Game() || Game()->List_Teeths().empty() || Dispatcher()->IsWait()) return false;
+        if (!enginetest::InScene<Pices_General>() || Game()->List_Teeths().empty() || Dispatcher()->IsWait()) return false;
         const std::vector<Pices_Part*> pieces = Pieces();
         if (pieces.size() != Game()->List_Teeths().size()) return false;
         return std::all_of(pieces.begin(), pieces.end(), [](const Pices_Part* p) {
@@ -69,7 +70,7 @@ protected:
     }
     // Before the stones fly: every tooth a molar missing piece `id`.
     void MakeAlike(int id) {
-        ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+        ASSERT_TRUE(bench.FramesUntil([this] { return enginetest::InScene<Pices_General>() && !Game()->List_Teeths().empty(); }, 1.0f));
         for (Teeth_General* t : Game()->List_Teeths()) {
             t->script_Teeth_Skin->SetCurrentTeeth(TEETH::molar);
             Maker(t)->ChangeSkin(TextureAtlas::Load(AtlasNames::kPices), id);
@@ -80,7 +81,7 @@ protected:
 };
 
 TEST_F(PicesTest, NoTouchCountsUntilThePiecesAreUpAndEachToothMissesOnePieceOfItsBody) {
-    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return enginetest::InScene<Pices_General>() && !Game()->List_Teeths().empty(); }, 1.0f));
     EXPECT_TRUE(Dispatcher()->IsWait());
     ASSERT_EQ(Game()->List_Teeths().size(), 2u);
     for (Teeth_General* t : Game()->List_Teeths()) {
@@ -140,7 +141,7 @@ TEST_F(PicesTest, TwoAlikeTeethTakeEachOthersPiecesButAFilledHoleRefusesASecondO
 }
 
 TEST_F(PicesTest, AWrongDropCountsAndSaddensButADropBesideTheTeethDoesNot) {
-    ASSERT_TRUE(bench.FramesUntil([this] { return Game() && !Game()->List_Teeths().empty(); }, 1.0f));
+    ASSERT_TRUE(bench.FramesUntil([this] { return enginetest::InScene<Pices_General>() && !Game()->List_Teeths().empty(); }, 1.0f));
     // Two bodies that differ: no piece fits the other tooth.
     Game()->List_Teeths()[0]->script_Teeth_Skin->SetCurrentTeeth(TEETH::molar);
     Game()->List_Teeths()[1]->script_Teeth_Skin->SetCurrentTeeth(TEETH::fang);
@@ -160,7 +161,7 @@ TEST_F(PicesTest, AWrongDropCountsAndSaddensButADropBesideTheTeethDoesNot) {
 }
 
 TEST_F(PicesTest, AChildPutsEveryPieceBackInFourRoundsAndTheLastRoundsTeethStay) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     const std::size_t expected[] = {2, 3, 3, 4};
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil([this] { return Ready(); }, 15.0f)) << "round " << round + 1;
@@ -176,16 +177,16 @@ TEST_F(PicesTest, AChildPutsEveryPieceBackInFourRoundsAndTheLastRoundsTeethStay)
     EXPECT_TRUE(Game()->IsGameComplete());
     EXPECT_EQ(Game()->List_Teeths().size(), 4u) << "the last round's teeth stay for the celebration";
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Memory);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Memory);
 }
 
 TEST(PicesStones, StartPointsLieJustBeyondTheEdgesAndFarApart) {
     Bench bench(1280, 720);
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
     app::RegisterGameScenes(bench.Eng().Scenes());
     bench.Load(Pices_General::kSceneName);
     bench.Frames(2);
-    auto* game = dynamic_cast<Pices_General*>(Games_General::instance);
+    auto* game = enginetest::InScene<Pices_General>();
     ASSERT_TRUE(game);
     const Vec2 screen = UsefulFeatures::CameraSize();
     for (int draw = 0; draw < 50; ++draw) {
@@ -200,7 +201,7 @@ TEST(PicesStones, StartPointsLieJustBeyondTheEdgesAndFarApart) {
             for (std::size_t j = 0; j < i; ++j) EXPECT_GE(std::hypot(p.x - points[j].x, p.y - points[j].y), 400.0f);
         }
     }
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
 }
 
 // A piece grabbed while it still rises into its row is taken: it follows the finger at once.

@@ -10,6 +10,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Suits/Suits_General.h"
 #include "games/Suits/Suits_Item.h"
@@ -30,14 +31,14 @@ class SuitsTest : public ::testing::Test {
 protected:
     // With a seed of its own when `seed` is not negative.
     explicit SuitsTest(int seed = -1) : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         if (seed >= 0) Random::Seed(static_cast<std::uint64_t>(seed));
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Suits_General::kSceneName);
     }
-    ~SuitsTest() override { UsefulFeatures::ResetForTests(); }
+    ~SuitsTest() override { RunState::Current().layout = {}; }
 
-    Suits_General* Game() const { return dynamic_cast<Suits_General*>(Games_General::instance); }
+    Suits_General* Game() const { return enginetest::Present<Suits_General>(); }
 
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
@@ -107,7 +108,7 @@ TEST_F(SuitsTest, BesideEveryToothNothingCountsOnAWrongToothItIsSadAndOnItsOwnIt
 TEST_F(SuitsTest, APieceGrabbedWhileItRisesFollowsTheFinger) { EXPECT_TRUE(gamestest::ARisingItemFollowsTheFinger(bench)); }
 
 TEST_F(SuitsTest, NoTwoRoundsInARowTakeTheSameKindAndTheGameMovesOn) {
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     std::vector<int> kinds;
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(bench.FramesUntil(gamestest::ItemsAtShowPlaces, 20.0f)) << "round " << round + 1;
@@ -118,7 +119,7 @@ TEST_F(SuitsTest, NoTwoRoundsInARowTakeTheSameKindAndTheGameMovesOn) {
     }
     for (std::size_t i = 1; i < kinds.size(); ++i) EXPECT_NE(kinds[i], kinds[i - 1]);
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::HillsKing);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::HillsKing);
 }
 
 

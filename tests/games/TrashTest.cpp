@@ -6,6 +6,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Trash/Trash_General.h"
 #include "games/Trash/Trash_Product.h"
@@ -26,19 +27,15 @@ namespace {
 class TrashTest : public ::testing::Test {
 protected:
     TrashTest() : bench(1280, 720) {
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         app::RegisterGameScenes(bench.Eng().Scenes());
         bench.Load(Trash_General::kSceneName);
         bench.Frames(1);
     }
-    ~TrashTest() override { UsefulFeatures::ResetForTests(); }
+    ~TrashTest() override { RunState::Current().layout = {}; }
 
     // Throws (the case fails, and the rest go on) once the game has gone: the scene completed.
-    Trash_General* Game() const {
-        auto* game = dynamic_cast<Trash_General*>(Games_General::instance);
-        if (!game) throw std::logic_error("no Trash game: the scene is " + bench.Eng().Scenes().ActiveSceneName());
-        return game;
-    }
+    Trash_General* Game() const { return enginetest::Present<Trash_General>(); }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
     Trash_Trash* Bin() const { return Game()->script_Trash_Trash.Get(); }
@@ -155,7 +152,7 @@ TEST_F(TrashTest, TheLidOpensOverTheBinAndGoodFoodThrownAwayMakesTheToothSad) {
 
 TEST_F(TrashTest, AHeldPieceKeepsTheGameGoingAndTheLastOneEndsIt) {
     Game()->MAX_PRODUCT_COUNT = 3;
-    Loading_General::loadingLevel = GAMES_LEVEL::none;
+    Loading_General::loadingLevel() = GAMES_LEVEL::none;
     // Hold the third and last piece while the others fall through.
     ASSERT_TRUE(bench.FramesUntil([this] { return Game()->productCount == 3; }, 6.0f));
     Trash_Product* last = Game()->List_products().back();
@@ -173,7 +170,7 @@ TEST_F(TrashTest, AHeldPieceKeepsTheGameGoingAndTheLastOneEndsIt) {
     ASSERT_TRUE(bench.FramesUntil([this] { return Game()->IsGameComplete(); }, 6.0f));
     EXPECT_EQ(Game()->productCount, 3);
     ASSERT_TRUE(bench.FramesUntil([this] { return bench.Eng().Scenes().ActiveSceneName() == "Loading"; }, 10.0f));
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Beach);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Beach);
 }
 
 

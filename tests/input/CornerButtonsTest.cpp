@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "app/SceneArt.h"
 #include "input/GameButtons.h"
@@ -26,7 +27,7 @@ PopUp_Buttons* MakeCorner(PopUp_Buttons::POPUP_BUTTONS_TYPE type) {
 }  // namespace
 
 TEST(CornerButtonsTest, TheHomeButtonSitsTenUnitsInsideTheLayoutAreaOnAWideScreen) {
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
     Bench bench(2000, 1000);  // 2:1, wider than the 1.8 the layouts use
     PopUp_Buttons* home = nullptr;
     bench.Eng().Scenes().Register("Corner", [&] {
@@ -40,11 +41,11 @@ TEST(CornerButtonsTest, TheHomeButtonSitsTenUnitsInsideTheLayoutAreaOnAWideScree
     const Bounds b = home->ButtonMesh()->WorldBounds();
     EXPECT_NEAR(b.Min().x, -screen.x / 2.0f + 10.0f, 0.5f);
     EXPECT_NEAR(home->Owner()->Position().y, screen.y / 2.0f - b.Size().y / 2.0f - 10.0f, 0.01f);
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
 }
 
 TEST(CornerButtonsTest, TheNextLevelButtonStaysDisabledUntilShowHasBroughtItUp) {
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
     Bench bench(1280, 720);
     PopUp_Buttons* next = nullptr;
     int clicks = 0;
@@ -67,11 +68,11 @@ TEST(CornerButtonsTest, TheNextLevelButtonStaysDisabledUntilShowHasBroughtItUp) 
     next->Hide();
     bench.Seconds(2.0f);
     EXPECT_TRUE(next->IsDisable());
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
 }
 
 TEST(CornerButtonsTest, ShowingAGameButtonTwiceSlidesItOnce) {
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
     Bench bench(1280, 720);
     GameButtons* back = nullptr;
     bench.Eng().Scenes().Register("Back", [&] {
@@ -94,7 +95,7 @@ TEST(CornerButtonsTest, ShowingAGameButtonTwiceSlidesItOnce) {
     const Vec2 screen = UsefulFeatures::CameraSize();
     EXPECT_NEAR(back->Owner()->LocalPosition().y, screen.y / 2.0f - 80.0f - 10.0f, 2.0f);
     EXPECT_FALSE(Tween::IsTweening(back->Owner()));
-    UsefulFeatures::ResetForTests();
+    RunState::Current().layout = {};
 }
 
 TEST(CornerButtonsTest, TheBackKeyPressesTheHomeButtonUnlessItIsDisabledOrAWindowPausesTheGame) {

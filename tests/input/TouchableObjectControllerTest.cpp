@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,17 @@ using Return = TouchableObjectController::TOUCH_OBJECT_RETURN;
 
 namespace {
 
-// A dispatcher scene with two overlapping squares: "a" at x -40 (z 0), "b" at x 40 (z -1), 100 units each.
-struct DispatchScene {
+// A dispatcher scene with two overlapping squares: "a" at x -40 (z 0), "b" at x 40 (z -1), 100 units each;
+// it hears the dispatcher's touches and writes each down in a word.
+struct DispatchScene : TouchHandler {
     TouchableObjectController* touch = nullptr;
     GameObject* a = nullptr;
     GameObject* b = nullptr;
     std::vector<std::string> events;
+    std::vector<TouchEvent> heard;  // every event, its lists left out (they live for the call only)
+    std::function<Vec3(Vec3)> dragTo;
+    std::function<void(const TouchEvent&)> onRelease;
+    std::function<void(const TouchEvent&)> onEvent;
 
     void Build() {
         MakeCamera();
@@ -33,12 +40,27 @@ struct DispatchScene {
         b = MakeSquare("b", {40, 0, -1}, 100);
         touch = GameObject::Create("touch")->AddComponent<TouchableObjectController>();
         touch->useTouchBy = touchType::touchTestBy_mesh;
-        touch->OnTouchDown = [this] { events.push_back("down:" + Names(touch->List_touched_objects())); };
-        touch->OnTouchUp = [this] { events.push_back("up:" + Names(touch->List_touched_objects())); };
-        touch->OnTouchUpOutside = [this] { events.push_back("outside"); };
-        touch->OnMoveObject = [this] { events.push_back("move"); };
+        touch->SetHandler(nullptr, this);
     }
-    static std::string Names(const std::vector<TouchableObjectController::Record>& list) {
+    void OnTouch(const TouchEvent& e) override {
+        TouchEvent kept = e;
+        kept.hits = kept.held = kept.released = {};
+        kept.dragged = nullptr;
+        heard.push_back(kept);
+        if (onEvent) onEvent(e);
+        switch (e.kind) {
+            case TouchEvent::Kind::press: events.push_back("down:" + Names(e.hits)); return;
+            case TouchEvent::Kind::release:
+                events.push_back((e.outside ? "up outside:" : "up:") + Names(e.hits));
+                if (onRelease) onRelease(e);
+                return;
+            case TouchEvent::Kind::releaseOutside: events.push_back("outside"); return;
+            case TouchEvent::Kind::drag: events.push_back("move"); return;
+            case TouchEvent::Kind::nothing: return;  // in `heard` only
+        }
+    }
+    Vec3 DragTo(const TouchEvent&, Vec3 to) override { return dragTo ? dragTo(to) : to; }
+    static std::string Names(std::span<const TouchableObjectController::Record> list) {
         std::string s;
         for (const auto& r : list) s += r->SelfObj() ? r->SelfObj()->Name() : "?";
         return s;
@@ -95,14 +117,14 @@ TEST_F(TouchableObjectControllerTest, NearestCentreIsMeasuredInWorldUnits) {
 }
 
 TEST_F(TouchableObjectControllerTest, AddingTheSameObjectTwiceKeepsTheFirstRecord) {
-    scene.touch->AddWatchObject(scene.a, true);
-    scene.touch->AddWatchObject(scene.a, false);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
+    scene.touch->AddWatchObject(scene.a);
     ASSERT_EQ(scene.touch->List_objects().size(), 1u);
     EXPECT_TRUE(scene.touch->List_objects()[0]->IsMoving());
 }
 
 TEST_F(TouchableObjectControllerTest, ADraggedObjectKeepsItsOffsetFromTheFingerAndIsReleasedAtTheEnd) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.Drag(At(-60, 10), At(140, 110), 5);
     EXPECT_NEAR(scene.a->Position().x, 160.0f, 0.5f) << "moved by the finger's 200, not onto the finger";
     EXPECT_NEAR(scene.a->Position().y, 100.0f, 0.5f);
@@ -114,8 +136,8 @@ TEST_F(TouchableObjectControllerTest, ADraggedObjectKeepsItsOffsetFromTheFingerA
 }
 
 TEST_F(TouchableObjectControllerTest, AFilterThatKeepsThePositionStillReportsTheMove) {
-    scene.touch->AddWatchObject(scene.a, true);
-    scene.touch->OnMoveObjectToPosition = [this](Vec3) { return scene.a->Position(); };
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
+    scene.dragTo = [this](Vec3) { return scene.a->Position(); };
     const Vec3 before = scene.a->Position();
     bench.Drag(At(-40, 0), At(60, 0), 4);
     EXPECT_NEAR(scene.a->Position().x, before.x, 1e-3f);
@@ -123,7 +145,7 @@ TEST_F(TouchableObjectControllerTest, AFilterThatKeepsThePositionStillReportsThe
 }
 
 TEST_F(TouchableObjectControllerTest, WaitingIgnoresInputAndKeepsDraggedObjectsInTheList) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.MouseMove(At(-40, 0));
     bench.MouseDown(At(-40, 0));
     scene.touch->SetIsWait(true);
@@ -133,7 +155,7 @@ TEST_F(TouchableObjectControllerTest, WaitingIgnoresInputAndKeepsDraggedObjectsI
 }
 
 TEST_F(TouchableObjectControllerTest, AnObjectDestroyedWhileDraggedIsSkippedAndReleasedNormally) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.MouseMove(At(-40, 0));
     bench.MouseDown(At(-40, 0));
     GameObject::Destroy(scene.a);
@@ -148,7 +170,7 @@ TEST_F(TouchableObjectControllerTest, ColliderTestsHitOnlyTheFirstColliderAlongT
     front->SetSize({100, 100, 1});
     auto* back = scene.a->AddComponent<BoxCollider>();
     back->SetSize({100, 100, 1});
-    scene.touch->AddWatchObject(scene.a, touchType::touchTestBy_collider);
+    scene.touch->AddWatchObject(scene.a, {.by = touchType::touchTestBy_collider});
     bench.Click(At(-70, 0));  // a alone
     EXPECT_EQ(scene.events.front(), "down:a");
     scene.events.clear();
@@ -176,8 +198,8 @@ TEST_F(TouchableObjectControllerTest, ASizeGetterComputedOnceKeepsItsRectUntilRe
 }
 
 TEST_F(TouchableObjectControllerTouchTest, ASecondFingerIsIgnoredUnlessMultiTouchIsOn) {
-    scene.touch->AddWatchObject(scene.a, true);
-    scene.touch->AddWatchObject(scene.b, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
+    scene.touch->AddWatchObject(scene.b, {.moving = true});
     scene.touch->touchObjectReturn = Return::z_order_front;
     bench.FingerDown(1, At(-70, 0));
     bench.FingerDown(2, At(70, 0));
@@ -201,7 +223,7 @@ TEST_F(TouchableObjectControllerTouchTest, ASecondFingerIsIgnoredUnlessMultiTouc
 // A drag lasts as long as its touch, also when the game stops watching everything mid-drag: the
 // object stays where the button came up and no longer follows the mouse.
 TEST_F(TouchableObjectControllerTest, AReleaseWithNothingWatchedStillEndsTheDrag) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.MouseMove(At(-40, 0));
     bench.MouseDown(At(-40, 0));
     bench.MouseMove(At(0, 0));
@@ -218,7 +240,7 @@ TEST_F(TouchableObjectControllerTest, AReleaseWithNothingWatchedStillEndsTheDrag
 // The system takes a finger away mid-drag: the object is let go there (the game hears a release
 // outside), and the next finger, which gets the same id, drags nothing from afar.
 TEST_F(TouchableObjectControllerTouchTest, ACancelledTouchLetsGoOfWhatItDrags) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.FingerDown(1, At(-40, 0));
     bench.FingerMove(1, At(0, 0));
     bench.FingerCancel(1);
@@ -237,16 +259,110 @@ TEST_F(TouchableObjectControllerTouchTest, ACancelledTouchLetsGoOfWhatItDrags) {
     EXPECT_TRUE(scene.events.empty());
 }
 
+// What the handler reads from a touch, the dispatcher asked nothing: the stage, the finger, the world point
+// and, typed, what lies under the finger, what is held and what a release let go of.
+TEST_F(TouchableObjectControllerTouchTest, ATouchEventCarriesTheFingerTheWorldPointAndWhatItTook) {
+    scene.touch->AddWatchObject(scene.a, {.part = scene.a->GetComponent<Renderer>(), .moving = true});
+    struct Seen {
+        TouchEvent::Kind kind;
+        bool hitRenderer, hitDispatcher, heldRenderer, releasedRenderer, draggedA;
+    };
+    std::vector<Seen> seen;
+    scene.onEvent = [&](const TouchEvent& e) {
+        seen.push_back({e.kind, e.Hit<Renderer>() != nullptr, e.Hit<TouchableObjectController>() != nullptr,
+                        e.Held<Renderer>() != nullptr, e.Released<Renderer>() != nullptr,
+                        e.dragged && e.dragged->SelfObj() == scene.a});
+    };
+    bench.FingerDown(4, At(-30, 10));
+    bench.FingerMove(4, At(0, 10));
+    bench.FingerUp(4, At(0, 10));
+    ASSERT_EQ(scene.heard.size(), 3u);
+    EXPECT_EQ(scene.heard[1].finger, scene.heard[0].finger);
+    EXPECT_EQ(scene.heard[2].finger, scene.heard[0].finger) << "the finger's own id all through";
+    EXPECT_EQ(scene.heard[0].stage, TouchStage::Began);
+    EXPECT_NEAR(scene.heard[0].world.x, -30.0f, 0.01f);
+    EXPECT_NEAR(scene.heard[0].world.y, 10.0f, 0.01f);
+    EXPECT_EQ(scene.heard[2].stage, TouchStage::Ended);
+    EXPECT_FALSE(scene.heard[2].outside);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].kind, TouchEvent::Kind::press);
+    EXPECT_TRUE(seen[0].hitRenderer && seen[0].heldRenderer) << "pressed and taken";
+    EXPECT_FALSE(seen[0].hitDispatcher) << "a hit of another type reads null";
+    EXPECT_EQ(seen[1].kind, TouchEvent::Kind::drag);
+    EXPECT_TRUE(seen[1].draggedA);
+    EXPECT_EQ(seen[2].kind, TouchEvent::Kind::release);
+    EXPECT_TRUE(seen[2].releasedRenderer);
+    // A press on nothing: its world point, nothing hit.
+    scene.heard.clear();
+    bench.FingerDown(5, At(400, -200));
+    ASSERT_EQ(scene.heard.size(), 1u);
+    EXPECT_EQ(scene.heard[0].kind, TouchEvent::Kind::nothing);
+    EXPECT_NEAR(scene.heard[0].world.x, 400.0f, 0.01f);
+}
+
+// With the flag, a release over nothing watched (the finger slid off, or the system took it) comes as a plain
+// release, marked outside, still with what it let go of; without it, as a release outside.
+TEST_F(TouchableObjectControllerTouchTest, AReleaseOutsideCountsAsAReleaseWhenTheDispatcherIsToldSo) {
+    scene.touch->AddWatchObject(scene.a, {.part = scene.a->GetComponent<Renderer>(), .moving = true});
+    scene.touch->AddWatchObject(scene.b);
+    std::vector<std::string> released;
+    scene.onRelease = [&released](const TouchEvent& e) { released.push_back(DispatchScene::Names(e.released)); };
+    struct Case {
+        bool flag;
+        bool cancel;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {false, true, {"down:a", "move", "outside"}},
+        {true, true, {"down:a", "move", "up outside:"}},
+        {true, false, {"down:b", "up outside:"}},
+        {false, false, {"down:b", "outside"}},
+    };
+    for (const Case& k : cases) {
+        scene.touch->releaseOutsideIsRelease = k.flag;
+        scene.events.clear();
+        released.clear();
+        if (k.cancel) {
+            scene.a->SetPosition({-40, 0, 0});
+            bench.FingerDown(1, At(-70, 0));
+            bench.FingerMove(1, At(-80, 0));
+            bench.FingerCancel(1);
+        } else {
+            // b is not dragged: the finger slides off it and lets go over nothing.
+            bench.FingerDown(2, At(80, 0));
+            bench.FingerMove(2, At(500, 300));
+            bench.FingerUp(2, At(500, 300));
+        }
+        EXPECT_EQ(scene.events, k.events) << "flag " << k.flag << ", cancel " << k.cancel;
+        if (k.flag && k.cancel) {
+            EXPECT_EQ(released, (std::vector<std::string>{"a"}));
+        }
+    }
+}
+
+// The handler is heard only while the component that set it lives: a game gone with its scene's objects
+// while the dispatcher lives on for a frame is not called.
+TEST_F(TouchableObjectControllerTest, AHandlerIsToldNothingOnceItsOwnerIsGone) {
+    scene.touch->AddWatchObject(scene.a);
+    GameObject* owner = GameObject::Create("owner");
+    scene.touch->SetHandler(owner->AddComponent<TouchableObjectController>(), &scene);
+    bench.Click(At(-40, 0));
+    EXPECT_EQ(scene.events.size(), 2u);
+    scene.events.clear();
+    GameObject::Destroy(owner);
+    bench.Frames(1);
+    bench.Click(At(-40, 0));
+    EXPECT_TRUE(scene.events.empty());
+}
+
 // One press on the overlap picks up both squares. A handler reads the first released record, so the release
 // is told once per released square with that square alone in the list: neither stays held where the finger
 // let go of it unjudged.
 TEST_F(TouchableObjectControllerTest, AReleaseOfTwoThingsPickedUpTogetherIsToldOnceForEach) {
-    scene.touch->AddWatchObject(scene.a, true);
-    scene.touch->AddWatchObject(scene.b, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
+    scene.touch->AddWatchObject(scene.b, {.moving = true});
     std::vector<std::string> released;
-    scene.touch->OnTouchUp = [this, &released] {
-        released.push_back(DispatchScene::Names(scene.touch->List_untouched_objects()));
-    };
+    scene.onRelease = [&released](const TouchEvent& e) { released.push_back(DispatchScene::Names(e.released)); };
     bench.Drag(At(0, 0), At(100, 50), 4);
     EXPECT_NEAR(scene.a->Position().x, 60.0f, 0.01f);
     EXPECT_NEAR(scene.b->Position().x, 140.0f, 0.01f);
@@ -257,7 +373,7 @@ TEST_F(TouchableObjectControllerTest, AReleaseOfTwoThingsPickedUpTogetherIsToldO
 // A mouse held past the window's edge: the square stops with its grab point at the edge, where a finger can
 // take it again, and the release is heard over it.
 TEST_F(TouchableObjectControllerTest, AThingDraggedPastTheWindowsEdgeStaysWhereAFingerCanTakeIt) {
-    scene.touch->AddWatchObject(scene.a, true);
+    scene.touch->AddWatchObject(scene.a, {.moving = true});
     bench.Drag(At(-40, 0), At(-3000, 2000), 6);
     const Vec3 leftAt = scene.a->Position();
     const Vec2 onScreen = bench.ToScreen(leftAt);
@@ -315,7 +431,7 @@ TEST_F(TouchableObjectControllerTest, AThingTakenBesideItsPictureKeepsItsMiddleI
     scene.touch->minTouchSize = 140.0f;
     scene.touch->touchMargin = 60.0f;
     GameObject* c = MakeSquare("c", {300, 200, 0}, 20);
-    scene.touch->AddWatchObject(c, true);
+    scene.touch->AddWatchObject(c, {.moving = true});
     const float halfW = 384.0f * 1280.0f / 720.0f;
     for (const Vec2 far : {Vec2{-3000, 200}, Vec2{3000, 200}, Vec2{300, 3000}, Vec2{300, -3000}}) {
         const Vec3 at = c->Position();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/RunState.h"
 #include "localization/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/render/Font.h"
@@ -58,10 +59,10 @@ protected:
         previousRoot_ = engine::Resources::Root();
         const char* assets = std::getenv("GRINWICK_ASSET_DIR");
         if (!assets || !engine::Resources::SetRoot(assets)) GTEST_SKIP() << "no baked assets";
-        Localization::ResetForTests();
+        RunState::Current().texts = {};
     }
     void TearDown() override {
-        Localization::ResetForTests();
+        RunState::Current().texts = {};
         engine::Resources::SetRoot(previousRoot_);
     }
     std::string previousRoot_;

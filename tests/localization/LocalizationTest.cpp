@@ -1,3 +1,4 @@
+#include "app/RunState.h"
 #include "localization/Localization.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,10 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / ("grinwick-localization-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(root_);
-        Localization::ResetForTests();
+        RunState::Current().texts = {};
     }
     ~LocalizationTest() override {
-        Localization::ResetForTests();
+        RunState::Current().texts = {};
         engine::Resources::SetRoot(previousRoot_);
         fs::remove_all(root_);
     }
@@ -207,14 +208,14 @@ TEST_F(LocalizationTest, TheFirstLookUpLoadsTheDevicesLanguageForTheRestOfTheRun
         {"fi_FI.UTF-8", "Key", "[NULL]", "English"},
     };
     for (const Case& c : cases) {
-        Localization::ResetForTests();
+        RunState::Current().texts = {};
         LocaleEnvironment::Only(c.lang);
         const std::string where = std::string(c.lang ? c.lang : "(unset)") + " " + c.key;
         EXPECT_EQ(Text(c.key), c.alone) << where;
         EXPECT_EQ(Text(c.key, true), c.withEnglish) << where << " with English";
     }
 
-    Localization::ResetForTests();
+    RunState::Current().texts = {};
     LocaleEnvironment::Only("de_DE.UTF-8");
     EXPECT_EQ(Text("Key"), "Deutsch");
     LocaleEnvironment::Only("ru_RU.UTF-8");

@@ -10,6 +10,7 @@
 #include "app/ConfigMain.h"
 #include "app/GameLevels.h"
 #include "app/Loading_General.h"
+#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
 #include "menu/MainMenu_ButtonsController.h"
@@ -64,7 +65,7 @@ TEST(MainMenuTest, TheMusicSwitchHasTheChildsCornerAndTheGrownUpsButtonsTheirOwn
     const std::pair<int, int> screens[] = {{2048, 1536}, {1920, 1080}, {2400, 1080}};
     for (const auto& [width, height] : screens) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        UsefulFeatures::ResetForTests();  // the layouts measure this shape, not the last one's
+        RunState::Current().layout = {};  // the layouts measure this shape, not the last one's
         MenuBench m(width, height);
         m.OpenMenu();
         const Camera* camera = Camera::Main();
@@ -134,11 +135,11 @@ TEST(MainMenuTest, ALevelCardStartsItsGameThroughTheLoadingSceneAndAnUnbuiltOneC
     m.OpenMenu();
     Log::Clear();
     m.Press(card, 0.0f);
-    EXPECT_EQ(Loading_General::loadingLevel, unbuilt->level);
+    EXPECT_EQ(Loading_General::loadingLevel(), unbuilt->level);
     // A second card within the 0.25 s changes nothing: every button is disabled.
     m.Press("level_memory", 0.0f);
     for (MainMenu_LevelButton* b : m.All<MainMenu_LevelButton>()) EXPECT_TRUE(b->IsDisable());
-    EXPECT_EQ(Loading_General::loadingLevel, unbuilt->level);
+    EXPECT_EQ(Loading_General::loadingLevel(), unbuilt->level);
     m.bench.Seconds(0.3f);
     EXPECT_EQ(m.bench.Eng().Scenes().ActiveSceneName(), "Loading");
     m.bench.Seconds(3.0f);
@@ -161,7 +162,7 @@ TEST(MainMenuTest, ADragAlongThePanelThatBeginsOnACardDoesNotStartItsGame) {
     // A press that moves a few units and lets go on the card does.
     GameObject* again = m.Named("level_clean");
     m.bench.Drag(m.Px(again), m.Px(again) + Vec2{4, 0}, 2);
-    EXPECT_EQ(Loading_General::loadingLevel, GAMES_LEVEL::Clean);
+    EXPECT_EQ(Loading_General::loadingLevel(), GAMES_LEVEL::Clean);
 }
 
 TEST(MainMenuTest, ThePanelScrollsEndToEndAndKeepsItsPlaceAcrossAGame) {

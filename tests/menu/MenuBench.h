@@ -5,6 +5,7 @@
 
 #include "app/ConfigMain.h"
 #include "app/GameScenes.h"
+#include "app/RunState.h"
 #include "app/StoreController.h"
 #include "menu/PopUp_Controller.h"
 #include "menu/PopUp_ParentLock.h"
@@ -26,9 +27,6 @@ class MenuBench {
 public:
     MenuBench(int width = 1280, int height = 720) : bench(width, height) {
         NewRun();
-        PopUp_ParentLock::ResetForTests();
-        UIScrollController::ResetForTests();
-        StoreController::ResetForTests();
         app::RegisterGameScenes(bench.Eng().Scenes());
         engine::UrlOpener::SetHandlerForTests([this](const std::string& url) {
             opened.push_back(url);
@@ -37,17 +35,12 @@ public:
     }
     ~MenuBench() {
         engine::UrlOpener::SetHandlerForTests({});
-        PopUp_Controller::ResetForTests();
-        PopUp_ParentLock::ResetForTests();
+        RunState::Current().Reset();
         engine::Time::SetTimeScale(1.0f);
     }
 
-    // What a new run forgets; the stored settings stay.
-    static void NewRun() {
-        ConfigMain::ResetForTests();
-        PopUp_RateApp::ResetForTests();
-        PopUp_Controller::ResetForTests();
-    }
+    // What a new run forgets (all of the run's state); the stored settings stay.
+    static void NewRun() { RunState::Current().Reset(); }
 
     void OpenMenu() {
         bench.Load("Menu");
@@ -120,7 +113,7 @@ public:
         const int answer = gate->Answer() + (right ? 0 : 1);
         TypeOnGate(std::to_string(answer) + "k", settle);
     }
-    bool AnyWindow() { return !All<PopUp_Controller>().empty() || PopUp_Controller::isPopUpOpen; }
+    bool AnyWindow() { return !All<PopUp_Controller>().empty() || PopUp_Controller::isPopUpOpen(); }
 
     enginetest::Bench bench;
     std::vector<std::string> opened;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunState.h"
 #include "localization/Localization.h"
 #include "menu/MainMenu_ButtonsController.h"
 #include "menu/MainMenu_FunctionalButton.h"
@@ -49,7 +50,7 @@ TEST(PopUpTest, NoAddressOpensOnAnyPathWithoutARightAnswerAtTheGate) {
         m.TypeOnGate(std::to_string(gate->Answer() + 1) + "k" + answer + "k");
         EXPECT_TRUE(m.opened.empty());
         // The wait after two wrong answers in a row is not what this test is about.
-        PopUp_ParentLock::ResetForTests();
+        RunState::Current().popUps.gateWrongInARow = 0, RunState::Current().popUps.gateLockedUntil = 0.0;
     }
     ASSERT_TRUE(m.opened.empty());
 
@@ -202,7 +203,7 @@ TEST(PopUpTest, AnAnswerIsTwoDigitsAndOkAndAnythingElseIsWrong) {
     m.OpenMenu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PopUp_ParentLock::ResetForTests();
+        RunState::Current().popUps.gateWrongInARow = 0, RunState::Current().popUps.gateLockedUntil = 0.0;
         m.opened.clear();
         m.Press("button_mail");
         PopUp_ParentLock* gate = m.One<PopUp_ParentLock>();
@@ -235,7 +236,7 @@ TEST(PopUpTest, ARandomKeyMashAlmostNeverGetsThroughTheGate) {
     constexpr int kWindows = 600;
     int passes = 0;
     for (int w = 0; w < kWindows; ++w) {
-        PopUp_ParentLock::ResetForTests();
+        RunState::Current().popUps.gateWrongInARow = 0, RunState::Current().popUps.gateLockedUntil = 0.0;
         PopUp_ParentLock* gate = PopUp_ParentLock::Create();
         m.bench.Frames(1);
         const std::vector<ButtonsMain*> buttons = gate->Owner()->GetComponentsInChildren<ButtonsMain>();
@@ -248,7 +249,7 @@ TEST(PopUpTest, ARandomKeyMashAlmostNeverGetsThroughTheGate) {
         // A right answer hands the gate's action to the end of the slide out.
         if (gate->OnPopUpHide) ++passes;
         GameObject::Destroy(gate->Owner());
-        PopUp_Controller::ResetForTests();
+        RunState::Current().popUps.open = false;
     }
     m.bench.Frames(1);
     Time::SetTimeScale(1.0f);

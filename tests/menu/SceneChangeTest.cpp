@@ -17,8 +17,8 @@ namespace {
 class SceneChangeTest : public ::testing::Test {
 protected:
     SceneChangeTest() {
-        Loading_General::loadingLevel = GAMES_LEVEL::FindItem;
-        Loading_General::prevLoadingLevel = GAMES_LEVEL::none;
+        Loading_General::loadingLevel() = GAMES_LEVEL::FindItem;
+        Loading_General::prevLoadingLevel() = GAMES_LEVEL::none;
         m.bench.Load(app::FirstSceneName());
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/RunState.h"
 #include "input/InputScene.h"
 #include "menu/PopUp_Controller.h"
 #include "menu/UIScrollController.h"
@@ -37,8 +38,7 @@ protected:
         bench.Eng().Scenes().Register("Elsewhere", [] { inputtest::MakeCamera(); });
     }
     ~UIScrollControllerTest() override {
-        Scroll::ResetForTests();
-        PopUp_Controller::isPopUpOpen = false;
+        RunState::Current().Reset();
     }
 
     void Open(ListSetup s) {
@@ -251,18 +251,18 @@ TEST_F(UIScrollControllerTest, APressOutsideTheTouchRectangleNeverDragsButItsRel
 
 TEST_F(UIScrollControllerTest, WhileAPopUpIsOpenTheListIgnoresDragsAndPausesItsGlide) {
     Open({});
-    PopUp_Controller::isPopUpOpen = true;
+    PopUp_Controller::isPopUpOpen() = true;
     Swipe(0, -300, 10);
     EXPECT_EQ(ContentX(), -600);
     EXPECT_TRUE(events.empty());
-    PopUp_Controller::isPopUpOpen = false;
+    PopUp_Controller::isPopUpOpen() = false;
 
     Swipe(0, -300, 10);
     const float released = ContentX();
-    PopUp_Controller::isPopUpOpen = true;
+    PopUp_Controller::isPopUpOpen() = true;
     bench.Frames(30);
     EXPECT_EQ(ContentX(), released) << "the glide waits";
-    PopUp_Controller::isPopUpOpen = false;
+    PopUp_Controller::isPopUpOpen() = false;
     GlideToEnd();
     EXPECT_LT(ContentX(), released) << "and goes on once the window has closed";
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ConfigMain.h"
+#include "app/RunState.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavEncoder.h"
 #include "platform/storage/Resources.h"
@@ -28,7 +29,7 @@ protected:
         std::filesystem::create_directories(root_);
         engine::SettingsStore::SetDefaultPath((root_ / "settings.json").string());
         engine::SettingsStore::Default().DeleteAll();
-        ConfigMain::ResetForTests();
+        RunState::Current().settings = {};
         engine::AudioClip::ClearCache();
     }
     ~AudioFixture() override {

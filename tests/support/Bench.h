@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/backend/sdl/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Vec3.h"
 
 namespace enginetest {
@@ -63,5 +67,27 @@ struct Pixel {
     int r, g, b;
 };
 Pixel PixelAt(const std::vector<std::uint8_t>& rgb, int width, int x, int y);
+
+// The first T on a root object of the running scene (a game's frame, a scene's controller); null when
+// none is there, or no engine runs. Tests find a scene's parts this way: the game keeps no global
+// handle on itself.
+template <class T>
+T* InScene() {
+    if (!engine::Engine::HasCurrent()) return nullptr;
+    for (const auto& root : engine::Engine::Current().ActiveScene().RootObjects()) {
+        if (T* found = root->template GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+// The T a case needs in the running scene (its game): when it is gone (the scene completed or left),
+// this throws, so the case fails with the scene's name and the next cases run on, where a null
+// pointer would end the whole test program.
+template <class T>
+T* Present() {
+    if (T* found = InScene<T>()) return found;
+    const std::string scene = engine::Engine::HasCurrent() ? engine::Engine::Current().Scenes().ActiveSceneName() : "none";
+    throw std::logic_error("the game is not in the running scene, which is '" + scene + "'");
+}
 
 }  // namespace enginetest

@@ -73,7 +73,7 @@ std::vector<std::string> CostumeBones() {
 // The face clips, named by the code for every emotion and each of its variants.
 std::vector<std::string> FaceClips() {
     std::set<std::string> names = {TeethRigNames::kNormal};
-    const int saved = Teeth_Skin_Emotion::currentEmotionNumber;
+    const int saved = Teeth_Skin_Emotion::currentEmotionNumber();
     using E = Teeth_Skin_Emotion;
     const std::vector<std::pair<EMOTION_TYPE, int>> variants = {
         {EMOTION_TYPE::normal, E::emotionNormalCount}, {EMOTION_TYPE::think, E::emotionThinkCount},
@@ -83,11 +83,11 @@ std::vector<std::string> FaceClips() {
     };
     for (const auto& [type, count] : variants) {
         for (int v = 1; v <= count; ++v) {
-            Teeth_Skin_Emotion::currentEmotionNumber = v;
+            Teeth_Skin_Emotion::currentEmotionNumber() = v;
             names.insert(Teeth_Skin_Emotion::GetCurrentEmotionStr(type));
         }
     }
-    Teeth_Skin_Emotion::currentEmotionNumber = saved;
+    Teeth_Skin_Emotion::currentEmotionNumber() = saved;
     return {names.begin(), names.end()};
 }
 

@@ -107,12 +107,12 @@ TEST(SkinCatalogue, FaceClipNamesFollowTheSharedVariant) {
         {EMO::shy, 3, "Sad_4"},       {EMO::laugh, 2, "Think_3"},  // fixed clips ignore the variant
         {EMO::COUNT, 2, "Normal"},    {Out<EMO>(-1), 1, "Normal"},
     };
-    const int saved = Teeth_Skin_Emotion::currentEmotionNumber;
+    const int saved = Teeth_Skin_Emotion::currentEmotionNumber();
     for (const Case& c : cases) {
-        Teeth_Skin_Emotion::currentEmotionNumber = c.variant;
+        Teeth_Skin_Emotion::currentEmotionNumber() = c.variant;
         EXPECT_EQ(Teeth_Skin_Emotion::GetCurrentEmotionStr(c.type), c.clip) << static_cast<int>(c.type);
     }
-    Teeth_Skin_Emotion::currentEmotionNumber = saved;
+    Teeth_Skin_Emotion::currentEmotionNumber() = saved;
 }
 
 TEST(SkinCatalogue, HairstyleNamesBonesAndCounts) {

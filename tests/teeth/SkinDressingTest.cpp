@@ -226,9 +226,9 @@ TEST_F(SkinDressingTest, EveryEmotionDrawsAVariantInItsRange) {
     for (const Case& c : cases) {
         std::set<int> seen;
         for (int i = 0; i < 100; ++i) {
-            Teeth_Skin_Emotion::currentEmotionNumber = 99;
+            Teeth_Skin_Emotion::currentEmotionNumber() = 99;
             Teeth_Skin_Emotion::SetEmotion(anim, c.type, NAKED::none);
-            seen.insert(Teeth_Skin_Emotion::currentEmotionNumber);
+            seen.insert(Teeth_Skin_Emotion::currentEmotionNumber());
             ASSERT_TRUE(L::CheckAnimationClip(anim, Teeth_Skin_Emotion::GetCurrentEmotionStr(c.type)))
                 << Teeth_Skin_Emotion::GetCurrentEmotionStr(c.type);
         }
@@ -238,7 +238,7 @@ TEST_F(SkinDressingTest, EveryEmotionDrawsAVariantInItsRange) {
     }
     // An unknown emotion has no variants and falls back to the plain face.
     Teeth_Skin_Emotion::SetEmotion(anim, EMO::COUNT, NAKED::none);
-    EXPECT_EQ(Teeth_Skin_Emotion::currentEmotionNumber, 1);
+    EXPECT_EQ(Teeth_Skin_Emotion::currentEmotionNumber(), 1);
     EXPECT_EQ(Teeth_Skin_Emotion::GetCurrentEmotionStr(EMO::COUNT), "Normal");
 }
 
@@ -279,7 +279,7 @@ TEST_F(SkinDressingTest, CheeksAndMouthFollowTheEmotionAndVariant) {
         int matching = 0;
         for (int i = 0; i < 400; ++i) {
             Teeth_Skin_Emotion::SetEmotion(anim, c.type, c.naked);
-            if (c.variant != 0 && Teeth_Skin_Emotion::currentEmotionNumber != c.variant) continue;
+            if (c.variant != 0 && Teeth_Skin_Emotion::currentEmotionNumber() != c.variant) continue;
             ++matching;
             ASSERT_EQ(Shown("CheekL"), Shown("CheekR"));
             cheeks.insert(Shown("CheekL"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RunState.h"
 #include "teeth/FixtureAtlas.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ protected:
             for (int i = 1; i <= 5; ++i) AddClip("Sounds/Effects/" + std::string(name) + std::to_string(i), 0.2f);
         }
         for (int i = 1; i <= 4; ++i) AddClip("Sounds/Effects/step_" + std::to_string(i), 0.2f);
-        UsefulFeatures::ResetForTests();
+        RunState::Current().layout = {};
         camera = MakeCamera();
         MakeRegistry();
         atlas = TeethAtlas();

@@ -62,8 +62,8 @@ protected:
 
     static void Reset() {
         STC::TexturesContainer().clear();
-        STC::ExceptionUnloadingTextures = {""};
-        STC::isPause = false;
+        STC::ExceptionUnloadingTextures() = {""};
+        STC::isPause() = false;
         Screen::SetSize(1280, 720);
     }
 
@@ -392,15 +392,15 @@ TEST_F(TextureServiceTest, UnloadingKeepsWhatTheExceptionsName) {
     STC::removeAllTextures();  // the one empty exception is in every name
     EXPECT_EQ(paths(), (std::vector<std::string>{"Images/Atlas/red", "Images/Atlas/twin", "Images/Atlas/twin@2x"}));
 
-    STC::ExceptionUnloadingTextures = {"twin"};
+    STC::ExceptionUnloadingTextures() = {"twin"};
     STC::removeAllTextures();
     EXPECT_EQ(paths(), (std::vector<std::string>{"Images/Atlas/twin", "Images/Atlas/twin@2x"}));
 
-    STC::ExceptionUnloadingTextures = {"@2x", "nothing"};
+    STC::ExceptionUnloadingTextures() = {"@2x", "nothing"};
     STC::removeAllTextures();
     EXPECT_EQ(paths(), (std::vector<std::string>{"Images/Atlas/twin@2x"}));
 
-    STC::ExceptionUnloadingTextures = {};
+    STC::ExceptionUnloadingTextures() = {};
     STC::removeAllTextures();
     EXPECT_TRUE(STC::TexturesContainer().empty());
     EXPECT_NE(STC::LoadTexture("Images/Atlas/red"), red) << "an unloaded image is decoded afresh";
@@ -437,7 +437,7 @@ TEST_F(TextureServiceTest, ReloadPutsFreshImagesOnSpritesAndKeepsSharing) {
     EXPECT_EQ(STC::TexturesContainer().size(), 2u);
 
     // Without it every image is decoded again and put back where the old one was.
-    STC::ExceptionUnloadingTextures = {};
+    STC::ExceptionUnloadingTextures() = {};
     STC::WP8UpdateAllTexturesAndMaterials(false);  // not paused before: nothing
     EXPECT_EQ(a->GetSharedMaterial()->mainTexture, oldRed);
     STC::WP8UpdateAllTexturesAndMaterials(true);   // pausing: nothing yet

@@ -68,6 +68,8 @@ void Beach_General::BuildScene() {
     Clouds();
     Waves();
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
+    // A piece let go where the finger no longer covers it is judged where it lies all the same.
+    dispatcher->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     auto* game = GameObject::Create("Beach")->AddComponent<Beach_General>();

@@ -171,7 +171,7 @@ void Beach_General::ShowParts() {
     BoneAnimation* anim = AnimOf(Tooth());
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* piece = dynamic_cast<Beach_Parts*>(items[i]);
-        if (d) d->AddWatchObject(items[i]->Owner(), items[i], d->useTouchBy, true);
+        if (d) d->AddWatchObject(items[i]->Owner(), {.part = items[i], .moving = true});
         items[i]->Show(1.0f, static_cast<float>(i) * 0.25f, true);
         Bone* bone = anim ? Teeth_Skin_BeachSkin::GetBonePart(anim, static_cast<int>(i) + 1) : nullptr;
         if (piece && bone && bone->Transform()) {
@@ -192,28 +192,22 @@ Vec3 Beach_General::TargetOf(const Beach_Parts* piece) const {
     return {at.x + place.x * scale.x, at.y + place.y * scale.y, at.z};
 }
 
-void Beach_General::OnTouchDown() {
-    CheckTeathTouchDown();
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    auto* piece = dynamic_cast<Beach_Parts*>(d->List_moving_objects().front()->SelfComponent());
+void Beach_General::OnTouchDown(const TouchEvent& event) {
+    CheckTeathTouchDown(event);
+    auto* piece = event.Held<Beach_Parts>();
     if (!piece) return;
     if (wrongAnswerTotalCount > MAX_WRONG_ANSWER_TOTAL_COUNT) piece->StartHelp();
 }
 
-void Beach_General::OnTouchUpOutside() { OnTouchUp(); }
-
-void Beach_General::OnTouchUp() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    auto* piece = dynamic_cast<Beach_Parts*>(d->List_untouched_objects().front()->SelfComponent());
+void Beach_General::OnTouchUp(const TouchEvent& event) {
+    auto* piece = event.Released<Beach_Parts>();
     Teeth_General* tooth = Tooth();
     if (!piece || !tooth) return;
     const Vec3 target = TargetOf(piece);
     const Vec3 p = piece->Owner()->Position();
     piece->StopHelp();
     // A tap on a piece, or a drag that went nowhere, answers nothing: the piece just goes back.
-    const Vec3 taken = d->List_untouched_objects().front()->PointStartPosition();
+    const Vec3 taken = event.FirstReleased()->PointStartPosition();
     if (std::hypot(p.x - taken.x, p.y - taken.y) < kTapTravel) {
         piece->ReturnToShowPos();
         return;
@@ -245,7 +239,7 @@ void Beach_General::OnTouchUp() {
     AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER);
     const auto at = std::find_if(list_Items.begin(), list_Items.end(), [piece](const Ref<Games_GeneralItem>& r) { return r.Get() == piece; });
     if (at != list_Items.end()) list_Items.erase(at);
-    d->RemoveWatchObject(piece->Owner());
+    if (TouchableObjectController* d = Dispatcher()) d->RemoveWatchObject(piece->Owner());
     GameObject::Destroy(piece->Owner());
     OnRightAnswer();
     if (List_Items().empty()) {

@@ -31,14 +31,12 @@ public:
     void GenerateTeeth(int count) override;
     std::vector<engine::Vec3> GetTeethStartShowPos() override;
     void TeethStartPosComplete() override;
-    void OnTouchDown() override;
-    void OnTouchUp() override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnTouchUp(const TouchEvent& event) override;
     // A fallen piece from the row back to its place on the tooth.
     Games_Hint NextUsefulMove() const override;
     // A piece let go this close to where the finger took it was tapped, not dragged: no answer.
     static constexpr float kTapTravel = 20.0f;
-    // A piece let go where the finger no longer covers it goes back all the same.
-    void OnTouchUpOutside() override;
     void OnTeethTouchActions(Teeth_General* teeth, engine::TouchStage stage) override;
 
     // Where the piece belongs on the round's tooth, in the world.

@@ -24,7 +24,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/BezierCurve.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextureAtlas.h"
 #include "teeth/TeethTemplate.h"
@@ -216,6 +216,11 @@ void Clean_General::BuildScene() {
     TouchableObjectController* round = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     TouchableObjectController* tools = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     tools->Owner()->SetName("ToolsTouchableObjectController");
+    // A scrap, the brush or the tube let go where the finger no longer covers it (the tube stands
+    // still while squeezing, and the finger moves on) is let go all the same: left hanging, the
+    // tube would never fall and the brush never come.
+    round->releaseOutsideIsRelease = true;
+    tools->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     // The jaws: the teeth and the food hang off their gums.
@@ -245,7 +250,6 @@ void Clean_General::BuildScene() {
     cover->SetName("ToolsCover");
     cover->GetComponent<AtlasSprite>()->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     auto* controller = GameObject::Create("ToolsController")->AddComponent<Clean_ToolsController>();
-    controller->script_Clean_General = game;
     controller->spriteCover = cover->GetComponent<AtlasSprite>();
     controller->script_TouchableObjectController = tools;
     controller->script_Clean_ToothBrush = MakeBrush();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioController.h"
-#include "games/Clean/CleanXy.h"
+#include "app/Xy.h"
 #include "games/Clean/Clean_Food.h"
 #include "games/Clean/Clean_Microbe.h"
 #include "games/Clean/Clean_MicrobeController.h"
@@ -39,6 +39,9 @@ void Clean_General::OnInit() {
     delayGenerateTeethPos = 0.0f;
     if (Clean_MicrobeController* microbes = script_Clean_MicrobeController.Get()) {
         microbes->OnMicrobeControllerDestroy = Guarded(this, [this] { OnMicrobeControllerDestroy(); });
+    }
+    if (Clean_ToolsController* tools = script_Clean_ToolsController.Get()) {
+        tools->OnToolsComplete = Guarded(this, [this](Clean_ToothBrush* brush) { AddToothBrush(brush); });
     }
 }
 
@@ -110,7 +113,7 @@ void Clean_General::CreateItems() {
             fall->OnFallDownObjectWithParam = Guarded(this, [this](FallDownObject* f) { OnFallDownObjectWithParam(f); });
         }
         list_Items.emplace_back(food);
-        if (d) d->AddWatchObject(food->Owner(), food, d->useTouchBy, true);
+        if (d) d->AddWatchObject(food->Owner(), {.part = food, .moving = true});
     }
 }
 
@@ -186,7 +189,7 @@ void Clean_General::AddToothBrush(Clean_ToothBrush* brush) {
     // 1. Every touch is ignored while it flies in.
     d->SetIsWait(true);
     // 2. From now on the child drags it.
-    d->AddWatchObject(brush->Owner(), brush, touchType::touchTestBy_mesh, true);
+    d->AddWatchObject(brush->Owner(), {.part = brush, .by = touchType::touchTestBy_mesh, .moving = true});
     // 3. Over the teeth, at its rest size.
     const Vec3 p = brush->Owner()->Position();
     Tween::Move(brush->Owner(), {100.0f, -100.0f, p.z}, 0.5f).SetEase(Ease::Linear).OnComplete(this, [this] {
@@ -205,25 +208,22 @@ void Clean_General::OnAddToothBrushComplete() {
 
 // --- Touches on the round ------------------------------------------------------------------------
 
-void Clean_General::OnTouchDown() {
-    CheckTeathTouchDown();
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
+void Clean_General::OnTouchDown(const TouchEvent& event) {
+    CheckTeathTouchDown(event);
+    if (event.held.empty()) return;
     // One press may take two scraps lying over each other (one falling past another): each is held.
-    for (const TouchableObjectController::Record& r : d->List_touched_objects()) {
+    for (const TouchableObjectController::Record& r : event.hits) {
         if (!r->IsMoving()) continue;
         if (auto* food = dynamic_cast<Clean_Food*>(r->SelfComponent())) food->SetIsTouch(true);
     }
-    if (auto* brush = dynamic_cast<Clean_ToothBrush*>(d->List_moving_objects().front()->SelfComponent())) brush->OnTouchDown();
+    if (auto* brush = event.Held<Clean_ToothBrush>()) brush->OnTouchDown();
 }
 
-Vec3 Clean_General::OnMoveObjectToPosition(Vec3 pos) {
+Vec3 Clean_General::OnMoveObjectToPosition(const TouchEvent& event, Vec3 pos) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return pos;
-    const TouchableObjectController::Record& record = d->List_moving_objects().front();
-    auto* food = dynamic_cast<Clean_Food*>(record->SelfComponent());
-    if (!food || food->IsExtract()) return pos;
-    const Vec3 s = record->PointStartPosition();
+    auto* food = event.Held<Clean_Food>();
+    if (!d || !food || food->IsExtract()) return pos;
+    const Vec3 s = event.FirstHeld()->PointStartPosition();
     // Towards the gum it does not move.
     const bool hanging = food->Owner()->LocalScale().y < 0.0f;
     if ((!hanging && pos.y < s.y) || (hanging && pos.y > s.y)) return s;
@@ -236,16 +236,14 @@ Vec3 Clean_General::OnMoveObjectToPosition(Vec3 pos) {
     return {s.x, pos.y, d->defZorder};
 }
 
-void Clean_General::OnMoveObject() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    if (auto* brush = dynamic_cast<Clean_ToothBrush*>(d->List_moving_objects().front()->SelfComponent())) CheckTeeth(brush);
+void Clean_General::OnMoveObject(const TouchEvent& event) {
+    if (auto* brush = event.Held<Clean_ToothBrush>()) CheckTeeth(brush);
 }
 
-void Clean_General::OnTouchUp() {
+void Clean_General::OnTouchUp(const TouchEvent& event) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    const TouchableObjectController::Record record = d->List_untouched_objects().front();
+    if (!d || !event.FirstReleased()) return;
+    const TouchableObjectController::Record record = event.released.front();
     Component* released = record->SelfComponent();
     if (auto* food = dynamic_cast<Clean_Food*>(released)) {
         food->SetIsTouch(false);
@@ -281,8 +279,6 @@ void Clean_General::OnTouchUp() {
     d->RemoveAllWatchObject();
 }
 
-void Clean_General::OnTouchUpOutside() { OnTouchUp(); }
-
 // --- Brushing ------------------------------------------------------------------------------------
 
 void Clean_General::CheckTeeth(Clean_ToothBrush* brush) {
@@ -295,7 +291,7 @@ void Clean_General::CheckTeeth(Clean_ToothBrush* brush) {
     CancelInvoke("StopCleanSound");
     AudioController* audio = AudioController::Instance();
     if (!audio->IsSoundPlayNow(SOUND_TYPE::TOOTH_CLEAN)) {
-        audio->PlaySoundEffect(true, SOUND_TYPE::TOOTH_CLEAN);
+        audio->PlaySoundEffect(SOUND_TYPE::TOOTH_CLEAN, {.loop = true});
     } else if (isCleanSoundFading_) {
         // A stroke during the fade-out: the sound is still there but going quiet, so it comes back
         // up instead of dying under a brushing child.
@@ -413,8 +409,8 @@ void Clean_General::DescribeValues(StateValue& out) const {
         if (!f) continue;
         StateValue& entry = food.Append(StateValue::Record());
         entry.Set("path", f->Owner()->Path());
-        entry.Set("position", CleanXy(f->Owner()->Position()));
-        entry.Set("center", CleanXy(f->selfSprite ? f->selfSprite->WorldBounds().center : f->Owner()->Position()));
+        entry.Set("position", Xy(f->Owner()->Position()));
+        entry.Set("center", Xy(f->selfSprite ? f->selfSprite->WorldBounds().center : f->Owner()->Position()));
         entry.Set("pull", f->Owner()->LocalScale().y < 0.0f ? "down" : "up");
         entry.Set("isExtract", f->IsExtract());
         entry.Set("isTouch", f->IsTouch());

@@ -56,11 +56,10 @@ public:
     void GetTeethStartHidePos() override;
     void CreateItems() override;
     void ShowItems() override;
-    void OnTouchDown() override;
-    void OnTouchUp() override;
-    void OnTouchUpOutside() override;
-    void OnMoveObject() override;
-    engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position) override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnTouchUp(const TouchEvent& event) override;
+    void OnMoveObject(const TouchEvent& event) override;
+    engine::Vec3 OnMoveObjectToPosition(const TouchEvent& event, engine::Vec3 position) override;
 
     void DescribeState(State& out) const override;
     void DescribeValues(engine::StateValue& out) const override;

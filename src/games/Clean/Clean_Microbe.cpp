@@ -4,7 +4,7 @@
 
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
-#include "games/Clean/CleanXy.h"
+#include "app/Xy.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
@@ -145,5 +145,5 @@ void Clean_Microbe::DescribeState(State& out) const {
 
 void Clean_Microbe::DescribeValues(StateValue& out) const {
     const BoneAnimation* anim = selffAnim.Get();
-    out.Set("center", CleanXy(anim ? anim->WorldBounds().center : Owner()->Position()));
+    out.Set("center", Xy(anim ? anim->WorldBounds().center : Owner()->Position()));
 }

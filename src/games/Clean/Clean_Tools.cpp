@@ -1,7 +1,7 @@
 #include "games/Clean/Clean_Tools.h"
 
 #include "app/UsefulFeatures.h"
-#include "games/Clean/CleanXy.h"
+#include "app/Xy.h"
 #include "audio/AudioController.h"
 #include "games/FallDownObject.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +22,7 @@ void Clean_Tools::Show(SHOW_SIDE side, float posY) {
     // 1. Just outside the screen edge.
     Owner()->SetPosition({(screenW / 2.0f + w / 2.0f) * sign, posY, -8.0f});
     // 2. The bell rings as it arrives.
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL, 1.5f);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BELL, {.delay = 1.5f});
     // 3. In, 30 units inside the edge.
     Tween::Move(Owner(), {(screenW / 2.0f - w / 2.0f - 30.0f) * sign, posY, -8.0f}, 1.0f)
         .SetDelay(1.0f)
@@ -83,6 +83,6 @@ void Clean_Tools::DescribeState(State& out) const {
 }
 
 void Clean_Tools::DescribeValues(StateValue& out) const {
-    out.Set("position", CleanXy(Owner()->Position()));
-    if (const AtlasSprite* sprite = selfSprite.Get()) out.Set("center", CleanXy(sprite->WorldBounds().center));
+    out.Set("position", Xy(Owner()->Position()));
+    if (const AtlasSprite* sprite = selfSprite.Get()) out.Set("center", Xy(sprite->WorldBounds().center));
 }

@@ -1,6 +1,5 @@
 #include "games/Clean/Clean_ToolsController.h"
 
-#include "games/Clean/Clean_General.h"
 #include "games/Clean/Clean_ToothBrush.h"
 #include "games/Clean/Clean_ToothPaste.h"
 #include "input/TouchableObjectController.h"
@@ -13,25 +12,9 @@ using namespace engine;
 TouchableObjectController* Clean_ToolsController::Dispatcher() const { return script_TouchableObjectController.Get(); }
 
 void Clean_ToolsController::Start() {
-    if (TouchableObjectController* d = Dispatcher()) {
-        Ref<Clean_ToolsController> self = this;
-        d->OnTouchDown = [self] {
-            if (Clean_ToolsController* c = self.Get()) c->OnTouchDown();
-        };
-        d->OnTouchUp = [self] {
-            if (Clean_ToolsController* c = self.Get()) c->OnTouchUp();
-        };
-        // A tube let go where the finger no longer covers it (it stood still while squeezing, and
-        // the finger moved on) is let go all the same: left hanging after the squeeze it would
-        // never fall, and the brush would never come.
-        d->OnTouchUpOutside = [self] {
-            if (Clean_ToolsController* c = self.Get()) c->OnTouchUp();
-        };
-        d->OnMoveObjectToPosition = [self](Vec3 p) {
-            Clean_ToolsController* c = self.Get();
-            return c ? c->OnMoveObjectToPosition(p) : p;
-        };
-    }
+    // The scene has the dispatcher count a release outside as a release: a tube let go where the
+    // finger no longer covers it is let go all the same.
+    if (TouchableObjectController* d = Dispatcher()) d->SetHandler(this);
     list_ShowFunction = {[this] { HelpPasta(); }, [this] { HelpPasta(); }, [this] { HelpBrush(); }};
     if (Clean_ToothPaste* tube = script_Clean_ToothPaste.Get()) {
         tube->OnToothPastePasteShowComplete = Guarded(this, [this] { OnToothPastePasteShowComplete(); });
@@ -57,8 +40,8 @@ void Clean_ToolsController::ShowTools() {
     }
     // 3. Both can be tapped; neither is dragged yet.
     if (TouchableObjectController* d = Dispatcher()) {
-        if (tube) d->AddWatchObject(tube->Owner(), tube, d->useTouchBy, false);
-        if (brush) d->AddWatchObject(brush->Owner(), brush, d->useTouchBy, false);
+        if (tube) d->AddWatchObject(tube->Owner(), {.part = tube});
+        if (brush) d->AddWatchObject(brush->Owner(), {.part = brush});
     }
     // 4.
     HelpTimerReStart();
@@ -99,13 +82,23 @@ void Clean_ToolsController::HelpBrush() {
 
 // --- Touches on the tools ------------------------------------------------------------------------
 
-void Clean_ToolsController::OnTouchDown() {
+void Clean_ToolsController::OnTouch(const TouchEvent& event) {
+    switch (event.kind) {
+        case TouchEvent::Kind::press: OnTouchDown(event); return;
+        case TouchEvent::Kind::release:
+        case TouchEvent::Kind::releaseOutside: OnTouchUp(event); return;
+        case TouchEvent::Kind::drag:
+        case TouchEvent::Kind::nothing: return;
+    }
+}
+
+void Clean_ToolsController::OnTouchDown(const TouchEvent& event) {
     TouchableObjectController* d = Dispatcher();
     if (!d) return;
     Clean_ToothPaste* tube = script_Clean_ToothPaste.Get();
     // 1. A tap on a tool that is not dragged: the brush wiggles, the closed tube opens.
-    if (!d->List_touched_objects().empty() && !d->List_touched_objects().front()->IsMoving()) {
-        const TouchableObjectController::Record record = d->List_touched_objects().front();
+    if (event.FirstHit() && !event.FirstHit()->IsMoving()) {
+        const TouchableObjectController::Record record = event.hits.front();
         Component* hit = record->SelfComponent();
         if (auto* brush = dynamic_cast<Clean_ToothBrush*>(hit)) {
             brush->Shake();
@@ -123,7 +116,7 @@ void Clean_ToolsController::OnTouchDown() {
         return;
     }
     // 2. A press on the open tube starts a drag, unless it is squeezing.
-    if (!d->List_moving_objects().empty() && tube && d->List_moving_objects().front()->SelfComponent() == tube) {
+    if (tube && event.Held<Clean_ToothPaste>() == tube) {
         if (tube->IsSetPaste()) return;
         ++tutorialNum;
         tube->OnTouchDown();
@@ -131,10 +124,10 @@ void Clean_ToolsController::OnTouchDown() {
     }
 }
 
-Vec3 Clean_ToolsController::OnMoveObjectToPosition(Vec3 pos) {
+Vec3 Clean_ToolsController::DragTo(const TouchEvent& event, Vec3 pos) {
     TouchableObjectController* d = Dispatcher();
     Clean_ToothPaste* tube = script_Clean_ToothPaste.Get();
-    if (!d || !tube || d->List_moving_objects().empty() || d->List_moving_objects().front()->SelfComponent() != tube) return pos;
+    if (!d || !tube || event.Held<Clean_ToothPaste>() != tube) return pos;
     // 1. Squeezing: the tube no longer follows the finger.
     if (tube->IsSetPaste()) return tube->Owner()->Position();
     // 2. The paste is on: it follows the finger until let go.
@@ -152,10 +145,10 @@ Vec3 Clean_ToolsController::OnMoveObjectToPosition(Vec3 pos) {
     return tube->Owner()->Position();
 }
 
-void Clean_ToolsController::OnTouchUp() {
+void Clean_ToolsController::OnTouchUp(const TouchEvent& event) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    const TouchableObjectController::Record record = d->List_untouched_objects().front();
+    if (!d || !event.FirstReleased()) return;
+    const TouchableObjectController::Record record = event.released.front();
     Clean_ToothPaste* tube = script_Clean_ToothPaste.Get();
     if (!record->IsMoving() || !tube || record->SelfComponent() != tube) return;
     if (tube->IsSetPaste()) return;
@@ -176,7 +169,7 @@ void Clean_ToolsController::OnToothPastePasteShowComplete() {
     TouchableObjectController* d = Dispatcher();
     Clean_ToothPaste* tube = script_Clean_ToothPaste.Get();
     // The finger is already off: the tube drops at once; otherwise it drops when let go.
-    if (tube && (!d || d->List_moving_objects().empty())) tube->FallDown();
+    if (tube && (!d || !d->IsHolding())) tube->FallDown();
 }
 
 void Clean_ToolsController::OnToothPastePastFallComplete() { ToolthComplete(); }
@@ -186,9 +179,8 @@ void Clean_ToolsController::ToolthComplete() {
     if (isToolsComplete_) return;
     isToolsComplete_ = true;
     Tween::Value(Owner(), 1.0f, 0.0f, 0.5f).SetEase(Ease::Linear).OnUpdate(this, [this](float a) { OnCoverColorUpdate(a); });
-    Clean_General* round = script_Clean_General.Get();
     Clean_ToothBrush* brush = script_Clean_ToothBrush.Get();
-    if (round && brush) round->AddToothBrush(brush);
+    if (brush && OnToolsComplete) OnToolsComplete(brush);
 }
 
 void Clean_ToolsController::DescribeState(State& out) const {

@@ -4,13 +4,13 @@
 #include <functional>
 #include <vector>
 
+#include "input/TouchHandler.h"
 #include "platform/core/Component.h"
 #include "platform/core/Inspectable.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec3.h"
 #include "platform/render/AtlasSprite.h"
 
-class Clean_General;
 class Clean_ToothBrush;
 class Clean_ToothPaste;
 class TouchableObjectController;
@@ -19,15 +19,17 @@ class TouchableObjectController;
 // paste on the brush: tap the tube to open it, drag it to the brush, and the tube squeezes by
 // itself and drops away; then the cover fades and the brush goes to the round. While the child
 // hesitates the tool to use next flashes red. The tools live on a dispatcher of their own.
-class Clean_ToolsController : public engine::Component, public engine::Inspectable {
+class Clean_ToolsController : public engine::Component, public engine::Inspectable, public TouchHandler {
 public:
     using actionHelpFun = std::function<void()>;
 
     // The hint waits this long after the tools come in and after each change of step.
     static constexpr float kHelpDelay = 5.0f;
 
+    // Told once the tube has landed, with the brush the child brushes with now (the round takes it).
+    std::function<void(Clean_ToothBrush*)> OnToolsComplete;
+
     // --- Set in the scene ---
-    engine::Ref<Clean_General> script_Clean_General;
     engine::Ref<engine::AtlasSprite> spriteCover;
     engine::Ref<TouchableObjectController> script_TouchableObjectController;
     engine::Ref<Clean_ToothBrush> script_Clean_ToothBrush;
@@ -58,9 +60,11 @@ private:
     void HelpPasta();
     void HelpBrush();
 
-    void OnTouchDown();
-    void OnTouchUp();
-    engine::Vec3 OnMoveObjectToPosition(engine::Vec3 pos);
+    // The tools' dispatcher's touches: a press, a release; a drag may stop at the brush.
+    void OnTouch(const TouchEvent& event) override;
+    engine::Vec3 DragTo(const TouchEvent& event, engine::Vec3 pos) override;
+    void OnTouchDown(const TouchEvent& event);
+    void OnTouchUp(const TouchEvent& event);
     void OnToothPastePasteShowComplete();
     void OnToothPastePastFallComplete();
     void ToolthComplete();

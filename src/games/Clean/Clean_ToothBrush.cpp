@@ -5,7 +5,7 @@
 #include "app/ObjectPoolController.h"
 #include "app/UsefulFeatures.h"
 #include "games/Clean/Clean_Bubble.h"
-#include "games/Clean/CleanXy.h"
+#include "app/Xy.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -86,10 +86,10 @@ void Clean_ToothBrush::DescribeState(State& out) const {
 
 void Clean_ToothBrush::DescribeValues(StateValue& out) const {
     Clean_Tools::DescribeValues(out);
-    out.Set("head", CleanXy(HeadPosition()));
+    out.Set("head", Xy(HeadPosition()));
     if (const AtlasSprite* paste = spriteAditional.Get()) {
         const Bounds b = paste->WorldBounds();
-        out.Set("pasteCenter", CleanXy(b.center));
-        out.Set("pasteSize", CleanXy(b.Size()));
+        out.Set("pasteCenter", Xy(b.center));
+        out.Set("pasteSize", Xy(b.Size()));
     }
 }

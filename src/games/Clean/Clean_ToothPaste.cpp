@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioController.h"
-#include "games/Clean/CleanXy.h"
+#include "app/Xy.h"
 #include "games/FallDownObject.h"
 #include "platform/tween/Tween.h"
 
@@ -118,6 +118,6 @@ void Clean_ToothPaste::DescribeState(State& out) const {
 
 void Clean_ToothPaste::DescribeValues(StateValue& out) const {
     Clean_Tools::DescribeValues(out);
-    if (const GameObject* nozzle = pointGO.Get()) out.Set("nozzle", CleanXy(nozzle->Position()));
+    if (const GameObject* nozzle = pointGO.Get()) out.Set("nozzle", Xy(nozzle->Position()));
     out.Set("angle", Owner()->LocalEulerAngles().z);
 }

@@ -80,19 +80,18 @@ void FindExtra_General::TeethStartPosComplete() { AddTeethToWatch(); }
 
 Games_Hint FindExtra_General::NextUsefulMove() const {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_objects().empty()) return {};
+    if (!d || !d->IsWatching()) return {};
     for (const Ref<Teeth_General>& t : list_Teeths) {
         if (t && SkinTypeStruct(t.Get()).SkinType() != rightSkinType && Standing(t.Get())) return Games_Hint::Tap(TeethCentre(t.Get()));
     }
     return {};
 }
 
-void FindExtra_General::OnTouchDown() {
+void FindExtra_General::OnTouchDown(const TouchEvent& event) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_touched_objects().empty()) return;
-    auto* tooth = dynamic_cast<Teeth_General*>(d->List_touched_objects().front()->SelfComponent());
+    auto* tooth = event.Hit<Teeth_General>();
     // A tooth still walking in takes no tap yet.
-    if (!tooth || !Standing(tooth)) return;
+    if (!d || !tooth || !Standing(tooth)) return;
     if (SkinTypeStruct(tooth).SkinType() == rightSkinType) {
         OnWrongAnswer(tooth);
         return;

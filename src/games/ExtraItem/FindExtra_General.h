@@ -26,7 +26,7 @@ public:
     int GetTeethCount() override;
     void GenerateTeethPos() override;
     void TeethStartPosComplete() override;
-    void OnTouchDown() override;
+    void OnTouchDown(const TouchEvent& event) override;
     // A tap on the tooth of the other family.
     Games_Hint NextUsefulMove() const override;
 

@@ -89,15 +89,13 @@ Games_Hint FindItem_General::NextUsefulMove() const {
     return {};
 }
 
-void FindItem_General::OnTouchDown() {
-    CheckTeathTouchDown();
-    Games_General::OnTouchDown();
+void FindItem_General::OnTouchDown(const TouchEvent& event) {
+    CheckTeathTouchDown(event);
+    Games_General::OnTouchDown(event);
 }
 
-void FindItem_General::OnMoveObject() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    const GameObject* o = d->List_moving_objects().front()->SelfObj();
+void FindItem_General::OnMoveObject(const TouchEvent& event) {
+    const GameObject* o = event.FirstHeld() ? event.FirstHeld()->SelfObj() : nullptr;
     if (!o) return;
     MouthOpenClose(CheckTeethPosition(o->Position()));
 }
@@ -109,10 +107,8 @@ void FindItem_General::CloseMouthsBut(Teeth_General* keep) {
     }
 }
 
-void FindItem_General::OnTouchUp() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    auto* item = dynamic_cast<FindItem_Item*>(d->List_untouched_objects().front()->SelfComponent());
+void FindItem_General::OnTouchUp(const TouchEvent& event) {
+    auto* item = event.Released<FindItem_Item>();
     if (!item) return;
     Teeth_General* tooth = CheckTeethPosition(item->Owner()->Position());
     if (!tooth) {

@@ -13,10 +13,10 @@ public:
 
     void SetTeethRndSkin(Teeth_General* tooth) override;
     void SetItemRndSkin() override;
-    void OnTouchDown() override;
-    void OnTouchUp() override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnTouchUp(const TouchEvent& event) override;
     void MoveAway() override;
-    void OnMoveObject() override;
+    void OnMoveObject(const TouchEvent& event) override;
     // The leftmost picture into the mouth of the tooth that wears it.
     Games_Hint NextUsefulMove() const override;
 

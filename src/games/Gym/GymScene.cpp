@@ -91,6 +91,7 @@ void Gym_General::BuildScene() {
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     // Where a microbe stands in front of another, the front one is picked up.
     dispatcher->touchObjectReturn = TouchableObjectController::TOUCH_OBJECT_RETURN::z_order_front;
+    dispatcher->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     // The tooth and its stones.
@@ -172,6 +173,15 @@ void Gym_General::BuildScene() {
     game->script_Teeth_General = tooth;
     game->script_TeethStoneController = stones;
     game->script_ItemController = items;
+    // Each part reaches what it acts on through its own references, never through the game.
+    items->script_TouchableObjectController = dispatcher;
+    microbes->script_TouchableObjectController = dispatcher;
+    for (const Ref<Gym_Item>& item : items->list_Items) item->script_TouchableObjectController = dispatcher;
+    hammer->script_TeethStoneController = stones;
+    hammer->script_Teeth_General = tooth;
+    leaf->script_LeafController = leafController;
+    leafController->script_GymController = pictures;
+    for (const Ref<Gym_Microbe>& microbe : microbes->list_Microbes) microbe->script_ItemController = items;
     game->script_GymController = pictures;
     game->script_MicrobeController = microbes;
     game->script_LeafController = leafController;

@@ -1,6 +1,7 @@
 #include "games/Gym/Gym_General.h"
 
 #include "app/UsefulFeatures.h"
+#include "app/Xy.h"
 #include "games/Gym/Gym_ItemBottle.h"
 #include "games/Gym/Gym_ItemHammer.h"
 #include "games/Gym/Gym_Microbe.h"
@@ -16,7 +17,6 @@
 using namespace engine;
 using ITEMS_TYPE = Gym_Item::ITEMS_TYPE;
 
-Gym_General* Gym_General::Current() { return dynamic_cast<Gym_General*>(Games_General::instance); }
 
 void Gym_General::OnInit() {
     Teeth_General* tooth = script_Teeth_General.Get();
@@ -29,12 +29,16 @@ void Gym_General::OnInit() {
         skin->SetRndSex();
         skin->SetRndTeeth();
     }
-    // 2. The tools report their slide-out here.
+    // 2. The tools report their slide-out here, and every useful move of the child with them.
     if (Gym_ItemController* items = script_ItemController.Get()) {
         items->OnItemControllerHammerHide = Guarded(this, [this] { OnItemControllerHammerHide(); });
         items->OnItemControllerBottleHide = Guarded(this, [this] { OnItemControllerBottleHide(); });
         items->OnItemControllerLeafHide = Guarded(this, [this] { OnItemControllerLeafHide(); });
+        for (const Ref<Gym_Item>& item : items->list_Items) {
+            if (item) item->OnUsefulMove = Guarded(this, [this] { NoteUsefulMove(); });
+        }
     }
+    if (Gym_LeafController* cream = script_LeafController.Get()) cream->OnUsefulMove = Guarded(this, [this] { NoteUsefulMove(); });
     // 3. It drops in from above the screen onto where the scene stood it. Its hide position stays
     //    at the origin, above the scene's place, so the way in is a fall.
     const Vec3 at = tooth->Owner()->Position();
@@ -72,40 +76,28 @@ void Gym_General::OnItemControllerLeafHide() {
     Invoke("GameComplete", 1.0f, [this] { GameComplete(); });
 }
 
-Gym_Item* Gym_General::MovingItem() const {
-    const TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return nullptr;
-    return dynamic_cast<Gym_Item*>(d->List_moving_objects().front()->SelfComponent());
+void Gym_General::OnTouchDown(const TouchEvent& event) {
+    Games_General::OnTouchDown(event);
+    if (Gym_Item* item = event.Held<Gym_Item>()) item->OnTouchDown();
 }
 
-void Gym_General::OnTouchDown() {
-    Games_General::OnTouchDown();
-    if (Gym_Item* item = MovingItem()) item->OnTouchDown();
-}
-
-Vec3 Gym_General::OnMoveObjectToPosition(Vec3 position) {
-    if (Gym_Item* item = MovingItem()) item->OnTouchMove(position);
+Vec3 Gym_General::OnMoveObjectToPosition(const TouchEvent& event, Vec3 position) {
+    if (Gym_Item* item = event.Held<Gym_Item>()) item->OnTouchMove(position);
     return position;
 }
 
-void Gym_General::ReleaseItem() {
-    const TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    if (auto* item = dynamic_cast<Gym_Item*>(d->List_untouched_objects().front()->SelfComponent())) item->OnTouchUp();
+// A finger let go where nothing watched is under it (off the window, or the system took the touch)
+// counts as a release (the scene says so to the dispatcher): what it dragged is let go of all the
+// same, so a tool always goes back and a microbe never stays where it was dropped without its fidgets.
+void Gym_General::OnTouchUp(const TouchEvent& event) {
+    if (auto* item = event.Released<Gym_Item>()) item->OnTouchUp();
 }
-
-void Gym_General::OnTouchUp() { ReleaseItem(); }
 
 Games_Hint Gym_General::NextUsefulMove() const {
     TouchableObjectController* d = Dispatcher();
     const Gym_ItemController* items = script_ItemController.Get();
-    if (!d || !items || !MovingItemNone(*d)) return {};
-    auto watched = [d](const GameObject* o) {
-        for (const auto& r : d->List_objects()) {
-            if (r->SelfObj() == o) return true;
-        }
-        return false;
-    };
+    if (!d || !items || d->IsHolding()) return {};
+    auto watched = [d](const GameObject* o) { return d->IsWatching(o); };
     auto ready = [&](ITEMS_TYPE type) -> const Gym_Item* {
         const Gym_Item* item = items->GetItem(type);
         return item && item->IsShown() && watched(item->Owner()) ? item : nullptr;
@@ -142,12 +134,6 @@ Games_Hint Gym_General::NextUsefulMove() const {
     }
 }
 
-bool Gym_General::MovingItemNone(TouchableObjectController& d) { return d.List_moving_objects().empty(); }
-
-// A finger let go where nothing watched is under it (off the window, or the system took the
-// touch): what it dragged is let go of all the same, so a tool always goes back and a microbe
-// never stays where it was dropped without its fidgets.
-void Gym_General::OnTouchUpOutside() { ReleaseItem(); }
 
 namespace {
 
@@ -185,13 +171,7 @@ void Gym_General::DescribeValues(StateValue& out) const {
     // What a player needs for each step: where the tool is and whether it may be taken, and where
     // it must go.
     TouchableObjectController* d = Dispatcher();
-    auto watched = [d](const GameObject* o) {
-        if (!d || !o) return false;
-        for (const auto& r : d->List_objects()) {
-            if (r->SelfObj() == o) return true;
-        }
-        return false;
-    };
+    auto watched = [d](const GameObject* o) { return d && o && d->IsWatching(o); };
     StateValue& tools = out.Set("tools", StateValue::List());
     if (const Gym_ItemController* items = script_ItemController.Get()) {
         for (const Ref<Gym_Item>& r : items->list_Items) {
@@ -202,7 +182,7 @@ void Gym_General::DescribeValues(StateValue& out) const {
             item->DescribeState(words);
             for (const auto& [k, v] : words) entry.Set(k, v);
             item->DescribeValues(entry);
-            Gym_Item::AppendXY(entry, "position", item->Owner()->Position());
+            entry.Set("position", Xy(item->Owner()->Position()));
             entry.Set("watched", watched(item->Owner()));
         }
     }
@@ -221,14 +201,14 @@ void Gym_General::DescribeValues(StateValue& out) const {
     if (const Gym_MicrobeController* m = script_MicrobeController.Get()) {
         for (const Gym_Microbe* microbe : m->List_Microbes()) {
             StateValue& entry = microbes.Append(StateValue::Record());
-            Gym_Item::AppendXY(entry, "position", microbe->Owner()->Position());
-            if (const BoneAnimation* anim = microbe->selfAnim.Get()) Gym_Item::AppendXY(entry, "center", anim->WorldBounds().center);
+            entry.Set("position", Xy(microbe->Owner()->Position()));
+            if (const BoneAnimation* anim = microbe->selfAnim.Get()) entry.Set("center", Xy(anim->WorldBounds().center));
             entry.Set("watched", watched(microbe->Owner()));
         }
     }
     if (const Gym_LeafController* l = script_LeafController.Get()) {
         StateValue& leaf = out.Set("cream", StateValue::Record());
-        Gym_Item::AppendXY(leaf, "position", l->Owner()->Position());
+        leaf.Set("position", Xy(l->Owner()->Position()));
         leaf.Set("progress", l->Progress());
         leaf.Set("complete", l->IsGrowComplete());
     }

@@ -29,17 +29,13 @@ public:
     engine::Ref<Gym_GymController> script_GymController;
     engine::Ref<Gym_MicrobeController> script_MicrobeController;
     engine::Ref<Gym_LeafController> script_LeafController;
-
-    // The gym of the running scene; null in any other scene.
-    static Gym_General* Current();
     STEP Step() const { return step_; }
 
     void OnInit() override;
     void GenerateTeeth(int count) override;
-    void OnTouchDown() override;
-    void OnTouchUp() override;
-    void OnTouchUpOutside() override;
-    engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position) override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnTouchUp(const TouchEvent& event) override;
+    engine::Vec3 OnMoveObjectToPosition(const TouchEvent& event, engine::Vec3 position) override;
     // The hammer onto a stone, a microbe into the bottle, the leaf onto the tooth.
     Games_Hint NextUsefulMove() const override;
 
@@ -53,11 +49,6 @@ private:
     void OnItemControllerBottleHide();
     void OnItemControllerLeafHide();
     void OnStartLevel();
-    // The first item a finger drags; null when none.
-    Gym_Item* MovingItem() const;
-    // No finger drags anything: a hint may show.
-    static bool MovingItemNone(TouchableObjectController& dispatcher);
-    void ReleaseItem();
 
     STEP step_ = STEP::start;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/UsefulFeatures.h"
+#include "app/Xy.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/StateValue.h"
 #include "platform/render/Camera.h"
@@ -24,12 +25,6 @@ const char* TypeName(Gym_Item::ITEMS_TYPE type) {
 }
 
 }  // namespace
-
-void Gym_Item::AppendXY(StateValue& out, const char* key, const Vec3& p) {
-    StateValue& list = out.Set(key, StateValue::List());
-    list.Append(p.x);
-    list.Append(p.y);
-}
 
 void Gym_Item::Start() {
     // The hammer waits beyond the left edge and rests just inside it, the leaf the same on the
@@ -96,6 +91,6 @@ void Gym_Item::DescribeState(State& out) const {
 }
 
 void Gym_Item::DescribeValues(StateValue& out) const {
-    AppendXY(out, "showPos", showPos);
-    AppendXY(out, "hidePos", hidePos);
+    out.Set("showPos", Xy(showPos));
+    out.Set("hidePos", Xy(hidePos));
 }

@@ -9,6 +9,8 @@
 #include "platform/core/Vec3.h"
 #include "platform/render/AtlasSprite.h"
 
+class TouchableObjectController;
+
 // One thing of the gym the child handles: a tool that slides in from a screen edge (the hammer,
 // the bottle, the leaf) or one of the microbes. When it starts it works out where it rests on the
 // screen and where it waits off it, and goes to the waiting place.
@@ -23,6 +25,10 @@ public:
     // --- Set in the scene ---
     ITEMS_TYPE selfItemType = ITEMS_TYPE::hammer;
     engine::Ref<engine::AtlasSprite> selfSprite;
+    // The dispatcher that watches the thing (the scene's).
+    engine::Ref<TouchableObjectController> script_TouchableObjectController;
+    // Told when the child's handling brings the gym on (the game's hint waits again); set by the game.
+    std::function<void()> OnUsefulMove;
 
     const engine::Vec3& ShowPos() const { return showPos; }
     const engine::Vec3& HidePos() const { return hidePos; }
@@ -43,8 +49,6 @@ public:
 
     void DescribeState(State& out) const override;
     void DescribeValues(engine::StateValue& out) const override;
-    // For the state dumps: `key` := [x, y] of the point.
-    static void AppendXY(engine::StateValue& out, const char* key, const engine::Vec3& p);
 
 protected:
     void Start() override;

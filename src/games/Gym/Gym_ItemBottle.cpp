@@ -1,6 +1,5 @@
 #include "games/Gym/Gym_ItemBottle.h"
 
-#include "games/Gym/Gym_General.h"
 
 #include "audio/AudioController.h"
 #include "games/Gym/Gym_Microbe.h"
@@ -19,7 +18,7 @@ void Gym_ItemBottle::AddMicrobe(Gym_Microbe* microbe) {
     GameObject* mouth = pointGO.Get();
     if (!microbe || !mouth) return;
     ++added_;
-    if (Gym_General* gym = Gym_General::Current()) gym->NoteUsefulMove();
+    if (OnUsefulMove) OnUsefulMove();
     const Vec3 m = mouth->Position();
     Ref<Gym_Microbe> ref = microbe;
     Tween::Move(microbe->Owner(), {m.x, m.y, microbe->Owner()->Position().z}, 1.0f)
@@ -65,7 +64,7 @@ void Gym_ItemBottle::CloseLid() {
         const Vec3 p = lid->Owner()->LocalPosition();
         Tween::MoveLocal(lid->Owner(), {p.x, kLidClosedY, p.z}, 1.0f).SetEase(Ease::EaseInSine);
     }
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, 0.8f);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, {.delay = 0.8f});
     Invoke("Hide", 1.0f, [this] { Hide(); });
 }
 

@@ -1,7 +1,6 @@
 #include "games/Gym/Gym_ItemController.h"
 
 #include "audio/AudioController.h"
-#include "games/Gym/Gym_General.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Guarded.h"
@@ -33,9 +32,8 @@ Gym_Item* Gym_ItemController::GetItem(ITEMS_TYPE type) const {
 
 void Gym_ItemController::OnItemShowComplete(Gym_Item* item) {
     if (item->selfItemType != ITEMS_TYPE::hammer && item->selfItemType != ITEMS_TYPE::leaf) return;
-    Gym_General* gym = Gym_General::Current();
-    if (TouchableObjectController* d = gym ? gym->script_TouchableObjectController.Get() : nullptr) {
-        d->AddWatchObject(item->Owner(), item, touchType::touchTestBy_mesh, true);
+    if (TouchableObjectController* d = script_TouchableObjectController.Get()) {
+        d->AddWatchObject(item->Owner(), {.part = item, .by = touchType::touchTestBy_mesh, .moving = true});
     }
 }
 

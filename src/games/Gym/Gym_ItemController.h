@@ -18,6 +18,8 @@ public:
     actionItemController OnItemControllerLeafHide;
     // --- Set in the scene ---
     std::vector<engine::Ref<Gym_Item>> list_Items;
+    // The scene's dispatcher: a shown hammer or leaf is watched there.
+    engine::Ref<TouchableObjectController> script_TouchableObjectController;
 
     // Every item of that type slides in.
     void ShowItem(Gym_Item::ITEMS_TYPE type);

@@ -1,7 +1,6 @@
 #include "games/Gym/Gym_ItemHammer.h"
 
 #include "audio/AudioController.h"
-#include "games/Gym/Gym_General.h"
 #include "games/Gym/Gym_TeethStone.h"
 #include "games/Gym/Gym_TeethStoneController.h"
 #include "input/TouchableObjectController.h"
@@ -20,8 +19,7 @@ void Gym_ItemHammer::OnTouchDown() {
 
 void Gym_ItemHammer::OnTouchMove(Vec3 pos) {
     if (isKnockDown) return;
-    Gym_General* gym = Gym_General::Current();
-    Gym_TeethStoneController* stones = gym ? gym->script_TeethStoneController.Get() : nullptr;
+    Gym_TeethStoneController* stones = script_TeethStoneController.Get();
     if (!stones) return;
     if (Gym_TeethStone* stone = stones->Check(pos)) KnockDownStone(stone);
 }
@@ -31,7 +29,7 @@ void Gym_ItemHammer::OnTouchMove(Vec3 pos) {
 // hammer would never strike again.
 void Gym_ItemHammer::KnockDownStone(Gym_TeethStone* stone) {
     isKnockDown = true;
-    if (Gym_General* gym = Gym_General::Current()) gym->NoteUsefulMove();
+    if (OnUsefulMove) OnUsefulMove();
     Tween::Stop(Owner());
     Tween::RotateZ(Owner(), kBlowAngle, kBlowHalfTime).SetEase(Ease::EaseInSine);
     Ref<Gym_TeethStone> target = stone;
@@ -39,13 +37,12 @@ void Gym_ItemHammer::KnockDownStone(Gym_TeethStone* stone) {
 }
 
 void Gym_ItemHammer::OnKnockDownBottom(Gym_TeethStone* stone) {
-    Gym_General* gym = Gym_General::Current();
-    Gym_TeethStoneController* stones = gym ? gym->script_TeethStoneController.Get() : nullptr;
+    Gym_TeethStoneController* stones = script_TeethStoneController.Get();
     if (stone && stones && !stone->IsFallDown()) {
         AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::STONE);
         if (stones->RemoveStone(stone) == 0) {
             isNeedHide = true;
-            Teeth_General* tooth = gym->script_Teeth_General.Get();
+            Teeth_General* tooth = script_Teeth_General.Get();
             if (Teeth_Skin* skin = tooth ? tooth->script_Teeth_Skin.Get() : nullptr) {
                 skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
             }
@@ -63,10 +60,7 @@ void Gym_ItemHammer::OnKnockDownComplete() {
 
 void Gym_ItemHammer::OnTouchUp() {
     if (isNeedHide) {
-        Gym_General* gym = Gym_General::Current();
-        if (TouchableObjectController* d = gym ? gym->script_TouchableObjectController.Get() : nullptr) {
-            d->RemoveWatchObject(Owner());
-        }
+        if (TouchableObjectController* d = script_TouchableObjectController.Get()) d->RemoveWatchObject(Owner());
     }
     isTouchDown = false;
     if (isKnockDown) return;

@@ -5,6 +5,8 @@
 #include "platform/core/Ref.h"
 
 class Gym_TeethStone;
+class Gym_TeethStoneController;
+class Teeth_General;
 
 // The toy hammer: the child drags it over the tooth, and each stone it passes over is knocked
 // off with one blow. Once the last stone is gone the tooth smiles, and the hammer slides away
@@ -20,6 +22,9 @@ public:
     // Where the head strikes, for the scene's eye only: the hits are tested at the hammer's own
     // position.
     engine::Ref<engine::GameObject> pointTouchGO;
+    // The stones it knocks off, and the tooth that smiles when the last one falls (set in the scene).
+    engine::Ref<Gym_TeethStoneController> script_TeethStoneController;
+    engine::Ref<Teeth_General> script_Teeth_General;
 
     bool isKnockDown = false;
     bool isTouchDown = false;

@@ -1,7 +1,6 @@
 #include "games/Gym/Gym_LeafController.h"
 
 #include "audio/AudioController.h"
-#include "games/Gym/Gym_General.h"
 #include "games/Gym/Gym_GymController.h"
 #include "games/Gym/Gym_Leaf.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +12,7 @@ void Gym_LeafController::Check(const Gym_Leaf* leaf) {
     if (isGrowComplete || !leaf) return;
     if ((leaf->Owner()->Position().XY() - Owner()->Position().XY()).Length() > kReach) return;
     progress += growSpeed * Time::DeltaTime();
-    if (Gym_General* gym = Gym_General::Current()) gym->NoteUsefulMove();
+    if (OnUsefulMove) OnUsefulMove();
     const float s = progress <= 1.0f ? progress : 1.0f;
     Owner()->SetLocalScale({s, s, s});
     AudioController* audio = AudioController::Instance();
@@ -32,7 +31,6 @@ void Gym_LeafController::Check(const Gym_Leaf* leaf) {
         // The cream soaks in, and the tooth shines.
         isGrowComplete = true;
         if (Gym_Color* c = colorCrema.Get()) c->SetAlphaColor(1.0f, 0.0f, 0.5f);
-        Gym_General* gym = Gym_General::Current();
-        if (Gym_GymController* pictures = gym ? gym->script_GymController.Get() : nullptr) pictures->Scenario3();
+        if (Gym_GymController* pictures = script_GymController.Get()) pictures->Scenario3();
     }
 }

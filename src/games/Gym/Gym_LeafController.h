@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "games/Gym/Gym_Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+class Gym_GymController;
 class Gym_Leaf;
 
 // What the leaf leaves on the tooth: its object sits on the tooth and grows from nothing while
@@ -18,6 +20,10 @@ public:
 
     // --- Set in the scene ---
     engine::Ref<Gym_Color> colorCrema;
+    // The badge that shows the cream has grown (set in the scene).
+    engine::Ref<Gym_GymController> script_GymController;
+    // Told while the cream grows (the game's hint waits again); set by the game.
+    std::function<void()> OnUsefulMove;
     std::vector<engine::Ref<Gym_Color>> list_Leaf;
     float growSpeed = 10.0f;
 

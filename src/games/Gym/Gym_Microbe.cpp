@@ -1,10 +1,8 @@
 #include "games/Gym/Gym_Microbe.h"
 
 #include "audio/AudioController.h"
-#include "games/Gym/Gym_General.h"
 #include "games/Gym/Gym_ItemBottle.h"
 #include "games/Gym/Gym_ItemController.h"
-#include "games/Gym/Gym_MicrobeController.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -31,8 +29,7 @@ void Gym_Microbe::OnTouchDown() {
 }
 
 void Gym_Microbe::OnTouchUp() {
-    Gym_General* gym = Gym_General::Current();
-    Gym_ItemController* items = gym ? gym->script_ItemController.Get() : nullptr;
+    Gym_ItemController* items = script_ItemController.Get();
     auto* bottle = dynamic_cast<Gym_ItemBottle*>(items ? items->GetItem(ITEMS_TYPE::bottle) : nullptr);
     GameObject* mouth = bottle ? bottle->pointGO.Get() : nullptr;
     const Vec3 at = Owner()->Position();
@@ -44,7 +41,7 @@ void Gym_Microbe::OnTouchUp() {
         });
         return;
     }
-    if (TouchableObjectController* d = gym->script_TouchableObjectController.Get()) d->RemoveWatchObject(Owner());
-    if (Gym_MicrobeController* microbes = gym->script_MicrobeController.Get()) microbes->RemoveMicrobe(this);
+    if (TouchableObjectController* d = script_TouchableObjectController.Get()) d->RemoveWatchObject(Owner());
+    if (OnIntoBottle) OnIntoBottle(this);
     bottle->AddMicrobe(this);
 }

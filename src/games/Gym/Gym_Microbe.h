@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "games/Gym/Gym_Item.h"
+
+class Gym_ItemController;
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/Ref.h"
 
@@ -17,6 +20,10 @@ public:
 
     // --- Set in the scene ---
     engine::Ref<engine::BoneAnimation> selfAnim;
+    // The tools, among them the bottle it is dropped into (set in the scene).
+    engine::Ref<Gym_ItemController> script_ItemController;
+    // Told as it goes into the bottle (its controller counts it out).
+    std::function<void(Gym_Microbe*)> OnIntoBottle;
     std::vector<std::string> list_IdleAnim;
 
     // A random idle clip in 3 to 7 s, and so on.

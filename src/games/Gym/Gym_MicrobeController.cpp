@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "games/Gym/Gym_General.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Guarded.h"
 
 using namespace engine;
 
 void Gym_MicrobeController::Init() {
-    Gym_General* gym = Gym_General::Current();
-    TouchableObjectController* d = gym ? gym->script_TouchableObjectController.Get() : nullptr;
+    TouchableObjectController* d = script_TouchableObjectController.Get();
     for (Gym_Microbe* m : List_Microbes()) {
         m->StartIdleTimer();
-        if (d) d->AddWatchObject(m->Owner(), m, touchType::touchTestBy_skinnedmesh, true);
+        m->OnIntoBottle = Guarded(this, [this](Gym_Microbe* microbe) { RemoveMicrobe(microbe); });
+        if (d) d->AddWatchObject(m->Owner(), {.part = m, .by = touchType::touchTestBy_skinnedmesh, .moving = true});
     }
 }
 

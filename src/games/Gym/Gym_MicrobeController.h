@@ -11,6 +11,8 @@ class Gym_MicrobeController : public engine::Component {
 public:
     // --- Set in the scene ---
     std::vector<engine::Ref<Gym_Microbe>> list_Microbes;
+    // The scene's dispatcher: the microbes are watched there once they begin.
+    engine::Ref<TouchableObjectController> script_TouchableObjectController;
 
     // The microbes wake up: each fidgets now and then and may be picked up.
     void Init();

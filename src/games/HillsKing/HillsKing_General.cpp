@@ -74,7 +74,7 @@ void HillsKing_General::OnTeethStartPosComplete() {
     }
     TouchableObjectController* d = Dispatcher();
     Teeth_General* tooth = script_Teeth_General.Get();
-    if (d && tooth) d->AddWatchObject(tooth->Owner(), tooth, touchType::touchTestBy_skinnedmesh, false);
+    if (d && tooth) d->AddWatchObject(tooth->Owner(), {.part = tooth, .by = touchType::touchTestBy_skinnedmesh});
 }
 
 HillsKing_Hands::HAND_TYPE HillsKing_General::ShootingHand(float microbeX) const {
@@ -83,12 +83,10 @@ HillsKing_Hands::HAND_TYPE HillsKing_General::ShootingHand(float microbeX) const
     return microbeX < toothX ? HillsKing_Hands::HAND_TYPE::left : HillsKing_Hands::HAND_TYPE::right;
 }
 
-void HillsKing_General::OnTouchDown() {
+void HillsKing_General::OnTouchDown(const TouchEvent& event) {
     // 1. A tap on the tooth tickles it.
-    CheckTeathTouchDown();
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_touched_objects().empty()) return;
-    auto* microbe = dynamic_cast<HillsKing_Microbe*>(d->List_touched_objects().front()->SelfComponent());
+    CheckTeathTouchDown(event);
+    auto* microbe = event.Hit<HillsKing_Microbe>();
     if (!microbe || microbe->CurrentState() == HillsKing_Microbe::STATE::idle) return;
     // 2. The hand on its side fires at it, and it is hit.
     const Vec3 at = microbe->Owner()->Position();

@@ -33,7 +33,7 @@ public:
 
     int GetTeethCount() override;
     void OnInit() override;
-    void OnTouchDown() override;
+    void OnTouchDown(const TouchEvent& event) override;
     // A tap on the microbe nearest the cowboy.
     Games_Hint NextUsefulMove() const override;
 

@@ -119,5 +119,5 @@ void HillsKing_Hands::OnGetGunBackComplete() {
 void HillsKing_Hands::CompleteShot() {
     if (completeCalled_) return;
     completeCalled_ = true;
-    if (Games_General* game = Games_General::instance) game->GameComplete();
+    if (HillsKing_General* board = script_HillsKingGeneral.Get()) board->GameComplete();
 }

@@ -4,8 +4,6 @@
 
 #include "app/ObjectPoolControllerList.h"
 #include "audio/AudioController.h"
-#include "games/Games_General.h"
-#include "games/HillsKing/HillsKing_General.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
@@ -13,15 +11,6 @@
 #include "teeth/Teeth_Skin.h"
 
 using namespace engine;
-
-namespace {
-
-Teeth_General* HillTooth() {
-    auto* game = dynamic_cast<HillsKing_General*>(Games_General::instance);
-    return game ? game->script_Teeth_General.Get() : nullptr;
-}
-
-}  // namespace
 
 // --- The dirt blob ---------------------------------------------------------------------------
 
@@ -48,7 +37,7 @@ void HillsKing_Dirty::OnThrowComplete() {
         Tween::Scale(splat, splat->LocalScale() * 1.4f, 0.6f).SetEase(Ease::EaseOutSine);
         Tween::Color(splat, {1.0f, 1.0f, 1.0f, 0.0f}, 0.6f).OnComplete([splat] { GameObject::Destroy(splat); });
     }
-    if (Teeth_General* tooth = HillTooth()) {
+    if (Teeth_General* tooth = script_Teeth_General.Get()) {
         if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) {
             skin->DirtyIncrease(true);
             skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::agly);
@@ -171,10 +160,11 @@ void HillsKing_Microbe::OnMicrobeAction(const BoneEvent& e) {
     } else if (tag == "OnDisappearanceComplete") {
         OnMicrobeDestroy();
     } else if (tag == "Throw") {
-        Teeth_General* tooth = HillTooth();
+        Teeth_General* tooth = script_Teeth_General.Get();
         if (!prefab_Dirty || !tooth) return;
         HillsKing_Dirty* dirty = prefab_Dirty();
         if (!dirty) return;
+        dirty->script_Teeth_General = tooth;
         const Vec3 from = BonePosition("Dirty");
         dirty->Owner()->SetPosition({from.x, from.y, Owner()->Position().z - 0.001f});
         const Vec3 t = tooth->Owner()->Position();

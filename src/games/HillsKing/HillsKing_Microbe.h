@@ -12,6 +12,7 @@
 #include "platform/render/BezierCurve.h"
 
 class HillsKing_Dirty;
+class Teeth_General;
 
 // One thrown dirt blob: it flies from the microbe to somewhere on the tooth, leaves a splat there,
 // makes the tooth dirtier and pulls a face, and is gone.
@@ -21,6 +22,8 @@ public:
     engine::Ref<engine::AtlasSprite> selfSprite;
     // Inactive in the template; shown where the blob lands.
     engine::Ref<engine::GameObject> smoke;
+    // The tooth it dirties; set by the microbe that throws it.
+    engine::Ref<Teeth_General> script_Teeth_General;
 
     // Flies to `pos` (x, y and z) at 1000 units a second after 0.1 s.
     void Throw(const engine::Vec3& pos);
@@ -42,6 +45,8 @@ public:
     using DirtyPrefab = std::function<HillsKing_Dirty*()>;
 
     actionOnMicrobeDestry OnMicrobeDestry;
+    // The tooth on the hill it climbs and dirties; set by the controller that sends it.
+    engine::Ref<Teeth_General> script_Teeth_General;
     // --- Set in the template ---
     engine::Ref<engine::BoneAnimation> selfAnim;
     DirtyPrefab prefab_Dirty;

@@ -124,9 +124,10 @@ void HillsKing_MicrobeController::GenerateMicrobe() {
     o->SetLocalScale({s, s, s});
     const Vec3 at = o->Position();
     o->SetPosition({at.x, at.y, path->Owner()->Position().z});
+    microbe->script_Teeth_General = tooth;
     microbe->OnMicrobeDestry = Guarded(this, [this](HillsKing_Microbe* m) { OnMicrobeDestry(m); });
     if (TouchableObjectController* d = board->script_TouchableObjectController.Get()) {
-        d->AddWatchObject(o, microbe, d->useTouchBy, false);
+        d->AddWatchObject(o, {.part = microbe});
     }
     microbe->Move();
     list_Microbe.emplace_back(microbe);

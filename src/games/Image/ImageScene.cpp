@@ -151,6 +151,8 @@ void Image_General::BuildScene() {
     camera->SetPosition({0.0f, 0.0f, kCameraZ});
     GamesScene::Background(kSceneName);
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_skinnedmesh);
+    // An item let go where the finger no longer covers it is dropped where it lies all the same.
+    dispatcher->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     GameObject* panelsObject = GameObject::Create("Panels");

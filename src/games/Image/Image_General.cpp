@@ -8,6 +8,7 @@
 #include "app/ConfigMain.h"
 #include "app/StoreController.h"
 #include "app/UsefulFeatures.h"
+#include "app/Xy.h"
 #include "audio/AudioController.h"
 #include "games/Image/Image_ButtonTop.h"
 #include "games/Image/Image_Item.h"
@@ -60,13 +61,6 @@ const std::vector<int>& AccessoryGroups(SEX sex) {
 constexpr const char* kShareLinkPrefixKey = "ShareLinkPrefix";
 constexpr const char* kShareLinkPrefixDefault = "https://play.google.com/store/apps/details?id=";
 
-StateValue Xy(const Vec3& v) {
-    StateValue xy = StateValue::List();
-    xy.Append(v.x);
-    xy.Append(v.y);
-    return xy;
-}
-
 }  // namespace
 
 // --- Start ---------------------------------------------------------------------------------------
@@ -107,7 +101,7 @@ void Image_General::SetTeethRndSkin(Teeth_General* tooth) {
     } else {
         skin->SetCurrentTeeth(Teeth_Skin::TEETH_TYPE::incisor);
     }
-    if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(tooth->Owner(), tooth, d->useTouchBy, false);
+    if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(tooth->Owner(), {.part = tooth});
 }
 
 std::vector<Vec3> Image_General::GetTeethStartShowPos() {
@@ -122,10 +116,11 @@ void Image_General::TeethStartPosComplete() {
 
 // --- Choosing the tooth --------------------------------------------------------------------------
 
-void Image_General::OnTouchDown() {
+void Image_General::OnTouchDown(const TouchEvent& event) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_touched_objects().empty()) return;
-    const TouchableObjectController::Record touched = d->List_touched_objects().front();
+    if (!d || !event.FirstHit()) return;
+    // Held by a handle of its own: the reaction may change what the dispatcher holds.
+    const TouchableObjectController::Record touched = event.hits.front();
     Component* component = touched->SelfComponent();
 
     if (List_Teeths().size() == 2) {
@@ -214,7 +209,7 @@ Games_Hint Image_General::NextUsefulMove() const {
     if (!d || d->IsWait() || IsGameComplete()) return {};
     // 1. The choice: the teeth stand, waiting for a tap.
     if (list_Teeths.size() == 2) {
-        if (d->List_objects().empty()) return {};
+        if (!d->IsWatching()) return {};
         for (const Ref<Teeth_General>& t : list_Teeths) {
             if (!t || !Standing(t.Get())) return {};
         }
@@ -327,7 +322,7 @@ void Image_General::AddItems(SKIN_TYPE skinType, const std::vector<int>& itemGro
             item->SetTexture();
             SetItemSize(item, {gridW, gridW});
             list_Items.emplace_back(item);
-            if (d) d->AddWatchObject(item->Owner(), item, touchType::touchTestBy_collider, true);
+            if (d) d->AddWatchObject(item->Owner(), {.part = item, .by = touchType::touchTestBy_collider, .moving = true});
         }
     }
 }
@@ -417,13 +412,11 @@ int Image_General::FindCell(const Image_Item* item) const {
 
 // --- Dragging and dropping ---------------------------------------------------------------------
 
-Vec3 Image_General::OnMoveObjectToPosition(Vec3 position) {
+Vec3 Image_General::OnMoveObjectToPosition(const TouchEvent& event, Vec3 position) {
     UIScrollController* scroll = script_ScrollController.Get();
-    TouchableObjectController* d = Dispatcher();
-    if (!scroll || !d || !scroll->IsScrollEnable() || d->List_moving_objects().empty()) return position;
-    const auto& record = d->List_moving_objects().front();
-    auto* item = dynamic_cast<Image_Item*>(record->SelfComponent());
-    GameObject* o = record->SelfObj();
+    if (!scroll || !scroll->IsScrollEnable() || !event.FirstHeld()) return position;
+    auto* item = event.Held<Image_Item>();
+    GameObject* o = event.FirstHeld()->SelfObj();
     if (!item || !o) return position;
     // Near its cell the item only slides sideways and a vertical finger scrolls the list; farther
     // out it leaves the list, which stops, and follows the finger.
@@ -435,13 +428,9 @@ Vec3 Image_General::OnMoveObjectToPosition(Vec3 position) {
     return position;
 }
 
-void Image_General::OnTouchUp() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    if (auto* item = dynamic_cast<Image_Item*>(d->List_untouched_objects().front()->SelfComponent())) OnItemDropped(item);
+void Image_General::OnTouchUp(const TouchEvent& event) {
+    if (auto* item = event.Released<Image_Item>()) OnItemDropped(item);
 }
-
-void Image_General::OnTouchUpOutside() { OnTouchUp(); }
 
 void Image_General::OnItemDropped(Image_Item* item) {
     if (item->isBoneItem) return;
@@ -486,7 +475,7 @@ void Image_General::OnItemDropped(Image_Item* item) {
             const Vec2 off = replaced->MeasuredOffset();
             replaced->Owner()->SetLocalPosition({-off.x, -off.y, 0.0f});
             scroll->ChangeItemSize(cell, {gridW, replaced->MeasuredSize().y}, 0.5f);
-            if (d) d->AddWatchObject(replaced->Owner(), replaced, touchType::touchTestBy_collider, true);
+            if (d) d->AddWatchObject(replaced->Owner(), {.part = replaced, .by = touchType::touchTestBy_collider, .moving = true});
             const auto at = std::find_if(list_Items.begin(), list_Items.end(), [item](const Ref<Games_GeneralItem>& r) { return r.Get() == item; });
             const auto index = std::min<std::ptrdiff_t>(cell, static_cast<std::ptrdiff_t>(list_Items.size()));
             if (at != list_Items.end()) list_Items.erase(at);
@@ -525,7 +514,7 @@ Image_Item* Image_General::WearingItem(Image_Item* item1, Teeth_General* teeth) 
     Image_Item* boneItem = item1->WearingItem(skin);
     if (d && boneItem) {
         for (const Ref<GameObject>& bone : item1->BoneList()) {
-            if (GameObject* o = bone.Get()) d->AddWatchObject(o, boneItem, touchType::touchTestBy_collider, false);
+            if (GameObject* o = bone.Get()) d->AddWatchObject(o, {.part = boneItem, .by = touchType::touchTestBy_collider});
         }
     }
     return replaced;
@@ -565,7 +554,7 @@ void Image_General::AddUndressedItemToScroll(Image_Item* item) {
     const auto at = std::find_if(list_Items.begin(), list_Items.end(), [item](const Ref<Games_GeneralItem>& r) { return r.Get() == item; });
     if (at != list_Items.end()) list_Items.erase(at);
     list_Items.insert(list_Items.begin() + std::min<std::ptrdiff_t>(index, static_cast<std::ptrdiff_t>(list_Items.size())), item);
-    if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(item->Owner(), item, touchType::touchTestBy_collider, true);
+    if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(item->Owner(), {.part = item, .by = touchType::touchTestBy_collider, .moving = true});
 }
 
 // --- The top panel and the list's events ---------------------------------------------------------
@@ -623,13 +612,7 @@ void Image_General::ClipListToFrame() {
     if (!scroll) return;
     const UIRect& frame = scroll->RectScrollConteiner();
     const TouchableObjectController* d = Dispatcher();
-    auto held = [d](const GameObject* o) {
-        if (!d) return false;
-        for (const TouchableObjectController::Record& r : d->List_moving_objects()) {
-            if (r->SelfObj() == o) return true;
-        }
-        return false;
-    };
+    auto held = [d](const GameObject* o) { return d && d->IsHolding(o); };
     for (const UIScrollItem* cell : scroll->GetItemsList()) {
         GameObject* child = cell ? cell->ChildObj() : nullptr;
         // One a finger holds stays, wherever the list has gone.
@@ -730,7 +713,7 @@ void Image_General::OnButtonBottomTouch(Image_ButtonBottom* tmpButton) {
 // --- The photo and the share ---------------------------------------------------------------------
 
 std::string Image_General::ShareText() {
-    if (StoreController::_storeType == StoreController::zumbly) return "";
+    if (StoreController::StoreType() == StoreController::zumbly) return "";
     return ConfigMain::GetString(kShareLinkPrefixKey, kShareLinkPrefixDefault) + StoreController::GetAppID();
 }
 

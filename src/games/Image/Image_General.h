@@ -79,10 +79,9 @@ public:
     void SetTeethRndSkin(Teeth_General* tooth) override;
     void TeethStartPosComplete() override;
     void ShowItems() override;
-    void OnTouchDown() override;
-    void OnTouchUp() override;
-    void OnTouchUpOutside() override;
-    engine::Vec3 OnMoveObjectToPosition(engine::Vec3 position) override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnTouchUp(const TouchEvent& event) override;
+    engine::Vec3 OnMoveObjectToPosition(const TouchEvent& event, engine::Vec3 position) override;
     // Tap a tooth to choose it; then drag an item from the list onto it, and at last tap "ok".
     Games_Hint NextUsefulMove() const override;
 

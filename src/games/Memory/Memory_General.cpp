@@ -117,7 +117,7 @@ void Memory_General::GenerateHouse(int count) {
             if (!house) continue;
             house->GenerateHouse(look);
             list_House.emplace_back(house);
-            if (d && house->spriteHouse) d->AddWatchObject(house->spriteHouse->Owner(), house, d->useTouchBy, false);
+            if (d && house->spriteHouse) d->AddWatchObject(house->spriteHouse->Owner(), {.part = house});
         }
     }
     SetHousePosition();
@@ -230,11 +230,11 @@ void Memory_General::OnHouseAction(Memory_House* house, ACTION action) {
     }
 }
 
-void Memory_General::OnTouchUp() {
+void Memory_General::OnTouchUp(const TouchEvent& event) {
+    // A tap: the house under the finger as it lets go.
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_touched_objects().empty()) return;
-    auto* house = dynamic_cast<Memory_House*>(d->List_touched_objects().front()->SelfComponent());
-    if (!house) return;
+    auto* house = event.Hit<Memory_House>();
+    if (!d || !house) return;
     if (house->IsFlip() || house->IsSuccess()) {
         // An open tooth that is not cheering ponders being poked.
         Teeth_General* tooth = house->Script_Teeth_General();

@@ -50,7 +50,7 @@ public:
 
     int GetTeethCount() override;
     void StartGame() override;
-    void OnTouchUp() override;
+    void OnTouchUp(const TouchEvent& event) override;
     // The teeth in the houses, which stay open after the last round.
     std::vector<Teeth_General*> CelebrationHeroes() const override;
     // A tap on a closed house: the partner of the one standing open, or any while none is.

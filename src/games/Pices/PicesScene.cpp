@@ -11,7 +11,7 @@
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextureAtlas.h"
 #include "teeth/TeethTemplate.h"

@@ -146,7 +146,7 @@ void Pices_General::OnStoneMoveComplete(Pices_Stone* stone) {
     if (!tooth) return;
     // A ball bumps the piece out with a pop: the tooth wonders what happened, it is not hurt.
     if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::think);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE, 1.0f, 0.0f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUBBLE);
     if (const Pices_TeethSkinMaker* maker = tooth->Owner()->GetComponent<Pices_TeethSkinMaker>()) {
         if (Pices_Part* piece = maker->script_Pices_Part.Get()) ItemsFallDown(piece);
     }
@@ -161,7 +161,7 @@ void Pices_General::OnStoneMoveComplete(Pices_Stone* stone) {
 }
 
 void Pices_General::ItemsFallDown(Pices_Part* piece) {
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, 1.0f, 0.5f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, {.delay = 0.5f});
     FallDownObject* fall = piece->script_FallDownObject.Get();
     if (!fall) return;
     fall->SetMoveEaseType(Ease::EaseInBack);
@@ -211,14 +211,14 @@ void Pices_General::OnFallDownObjectWithParam(FallDownObject* fall) {
     fall->Owner()->SetLocalScale({s.x * kLoosePieceGrowth, s.y * kLoosePieceGrowth, s.z});
     list_Items.emplace_back(piece);
     TouchableObjectController* d = Dispatcher();
-    if (d) d->AddWatchObject(piece->Owner(), piece, d->useTouchBy, true);
+    if (d) d->AddWatchObject(piece->Owner(), {.part = piece, .moving = true});
     if (List_Items().size() == List_Teeths().size()) {
         if (d) d->SetIsWait(false);
         ShowItems();
     }
 }
 
-void Pices_General::OnTouchDown() { CheckTeathTouchDown(); }
+void Pices_General::OnTouchDown(const TouchEvent& event) { CheckTeathTouchDown(event); }
 
 Games_Hint Pices_General::NextUsefulMove() const {
     const TouchableObjectController* d = Dispatcher();
@@ -236,17 +236,13 @@ Games_Hint Pices_General::NextUsefulMove() const {
     return {};
 }
 
-void Pices_General::OnMoveObject() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    const GameObject* o = d->List_moving_objects().front()->SelfObj();
+void Pices_General::OnMoveObject(const TouchEvent& event) {
+    const GameObject* o = event.FirstHeld() ? event.FirstHeld()->SelfObj() : nullptr;
     if (o) MouthOpenClose(CheckTeethPosition(o->Position()));
 }
 
-void Pices_General::OnTouchUp() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    auto* piece = dynamic_cast<Pices_Part*>(d->List_untouched_objects().front()->SelfComponent());
+void Pices_General::OnTouchUp(const TouchEvent& event) {
+    auto* piece = event.Released<Pices_Part>();
     if (!piece) return;
     Teeth_General* tooth = CheckTeethPosition(piece->Owner()->Position());
     if (!tooth) {
@@ -263,10 +259,10 @@ void Pices_General::OnTouchUp() {
         piece->SetPart(tooth, maker->PicesId());
         if (Teeth_Skin* skin = tooth->script_Teeth_Skin.Get()) skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
         maker->SetIsPicesAdd(true);
-        AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER, 1.0f, 0.0f, false, false);
+        AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER);
         const auto at = std::find_if(list_Items.begin(), list_Items.end(), [piece](const Ref<Games_GeneralItem>& r) { return r.Get() == piece; });
         if (at != list_Items.end()) list_Items.erase(at);
-        d->RemoveWatchObject(piece->Owner());
+        if (TouchableObjectController* d = Dispatcher()) d->RemoveWatchObject(piece->Owner());
     } else if (tooth) {
         piece->ReturnToShowPos();
         OnWrongAnswer(tooth);

@@ -41,13 +41,13 @@ public:
     void GenerateTeeth(int count) override;
     std::vector<engine::Vec3> GetTeethStartShowPos() override;
     void GetTeethStartHidePos() override;
-    void OnTouchDown() override;
-    void OnMoveObject() override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnMoveObject(const TouchEvent& event) override;
     // The row of pieces: each under the tooth it came out of.
     void ShowItems() override;
     // A piece from the row into the tooth with its hole.
     Games_Hint NextUsefulMove() const override;
-    void OnTouchUp() override;
+    void OnTouchUp(const TouchEvent& event) override;
 
     // One start point per tooth just beyond an edge of the screen (z -2), at least kStoneGap
     // apart, for stones of `size`.

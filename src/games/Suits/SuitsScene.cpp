@@ -116,6 +116,8 @@ void Suits_General::BuildScene() {
     Clouds();
     Curtains();
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_objectSizeGetter);
+    // A piece let go where the finger no longer covers it is dropped all the same.
+    dispatcher->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     auto* game = GameObject::Create("Suits")->AddComponent<Suits_General>();

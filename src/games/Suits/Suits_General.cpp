@@ -87,7 +87,7 @@ void Suits_General::CreateItems() {
         }
         SetItemSize(item, box);
         list_Items.emplace_back(item);
-        if (d) d->AddWatchObject(item->Owner(), item, d->useTouchBy, true);
+        if (d) d->AddWatchObject(item->Owner(), {.part = item, .moving = true});
     }
 }
 
@@ -105,7 +105,7 @@ void Suits_General::SetItemSize(Suits_Item* item, Vec2 rectSize) {
     item->Owner()->SetLocalScale({s.x / k, s.y / k, s.z});
 }
 
-void Suits_General::OnTouchDown() { CheckTeathTouchDown(); }
+void Suits_General::OnTouchDown(const TouchEvent& event) { CheckTeathTouchDown(event); }
 
 Games_Hint Suits_General::NextUsefulMove() const {
     for (const Ref<Games_GeneralItem>& ref : list_Items) {
@@ -121,19 +121,13 @@ Games_Hint Suits_General::NextUsefulMove() const {
     return {};
 }
 
-void Suits_General::OnMoveObject() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    const GameObject* o = d->List_moving_objects().front()->SelfObj();
+void Suits_General::OnMoveObject(const TouchEvent& event) {
+    const GameObject* o = event.FirstHeld() ? event.FirstHeld()->SelfObj() : nullptr;
     if (o) MouthOpenClose(CheckTeethPosition(o->Position()));
 }
 
-void Suits_General::OnTouchUpOutside() { OnTouchUp(); }
-
-void Suits_General::OnTouchUp() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    auto* item = dynamic_cast<Suits_Item*>(d->List_untouched_objects().front()->SelfComponent());
+void Suits_General::OnTouchUp(const TouchEvent& event) {
+    auto* item = event.Released<Suits_Item>();
     if (!item) return;
     Teeth_General* tooth = CheckTeethPosition(item->Owner()->Position());
     if (!tooth) {
@@ -155,7 +149,7 @@ void Suits_General::OnTouchUp() {
     OnRightAnswer();
     skin->ShowSuitPart(item->boneStringArr, true);
     if (item->TakesWholeAccessory()) skin->ShowSuitPart(Teeth_Skin::SUITS_PART::accesory, true);
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER, 1.0f, 0.0f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::RIGHT_ANSWER);
     skin->SetCurrentEmotion(Teeth_Skin::EMOTION_TYPE::happy);
     RemoveItem(item);
     GameObject::Destroy(item->Owner());

@@ -38,13 +38,11 @@ public:
     std::vector<engine::Vec3> GetTeethStartShowPos() override;
     void GenerateTeethPos() override;
     void CreateItems() override;
-    void OnTouchDown() override;
-    void OnMoveObject() override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnMoveObject(const TouchEvent& event) override;
     // A piece from the row onto the tooth that lost it.
     Games_Hint NextUsefulMove() const override;
-    void OnTouchUp() override;
-    // A piece let go where the finger no longer covers it is dropped all the same.
-    void OnTouchUpOutside() override;
+    void OnTouchUp(const TouchEvent& event) override;
 
     void DescribeState(State& out) const override;
 

@@ -14,7 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/AtlasSprite.h"
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 #include "platform/render/TextureAtlas.h"
 #include "teeth/TeethTemplate.h"
 #include "teeth/Teeth_General.h"
@@ -71,6 +71,9 @@ void Trash_General::BuildScene() {
     GamesScene::Camera({0.99f, 0.93f, 0.80f, 1.0f});
     GamesScene::Background(kSceneName);
     TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
+    // A piece let go where the finger no longer covers it is released all the same: left hanging,
+    // it would keep the game from ever ending.
+    dispatcher->releaseOutsideIsRelease = true;
     Games_CompleteEffect* effect = GamesScene::CompleteEffect();
 
     Teeth_General* tooth = TeethTemplate::Create();

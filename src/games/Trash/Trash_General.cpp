@@ -74,7 +74,7 @@ void Trash_General::OnInit() {
     }
     // 6. The tooth laughs when tickled; it is never dragged.
     if (TouchableObjectController* d = Dispatcher(); d && tooth) {
-        d->AddWatchObject(tooth->Owner(), tooth, touchType::touchTestBy_skinnedmesh, false);
+        d->AddWatchObject(tooth->Owner(), {.part = tooth, .by = touchType::touchTestBy_skinnedmesh});
     }
 }
 
@@ -87,7 +87,7 @@ void Trash_General::GenerateFallingItems() {
     if (product) {
         product->isCatchable = true;
         product->OnProductHide = Guarded(this, [this](Trash_Product* p) { OnProductHide(p); });
-        if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(product->Owner(), product, d->useTouchBy, true);
+        if (TouchableObjectController* d = Dispatcher()) d->AddWatchObject(product->Owner(), {.part = product, .moving = true});
         list_products.emplace_back(product);
     }
     Invoke("GenerateFallingItems", kDropInterval, [this] { GenerateFallingItems(); });
@@ -131,16 +131,14 @@ bool Trash_General::OverTooth(const Vec3& pos) const {
     return anim && TouchableObjectController::MeshContains(anim->WorldBounds(), pos);
 }
 
-void Trash_General::OnTouchDown() {
-    CheckTeathTouchDown();
+void Trash_General::OnTouchDown(const TouchEvent& event) {
+    CheckTeathTouchDown(event);
     // A caught piece stops falling.
-    Games_General::OnTouchDown();
+    Games_General::OnTouchDown(event);
 }
 
-void Trash_General::OnMoveObject() {
-    TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_moving_objects().empty()) return;
-    const GameObject* o = d->List_moving_objects().front()->SelfObj();
+void Trash_General::OnMoveObject(const TouchEvent& event) {
+    const GameObject* o = event.FirstHeld() ? event.FirstHeld()->SelfObj() : nullptr;
     if (!o) return;
     const Vec3 p = o->Position();
     Teeth_General* tooth = script_Teeth_General.Get();
@@ -190,11 +188,10 @@ void Trash_General::Feed(Trash_Product* product) {
     action->EatItem(product->Owner());
 }
 
-void Trash_General::OnTouchUp() {
+void Trash_General::OnTouchUp(const TouchEvent& event) {
     TouchableObjectController* d = Dispatcher();
-    if (!d || d->List_untouched_objects().empty()) return;
-    auto* product = dynamic_cast<Trash_Product*>(d->List_untouched_objects().front()->SelfComponent());
-    if (!product) return;
+    auto* product = event.Released<Trash_Product>();
+    if (!d || !product) return;
     Tween::Stop(product->Owner());
     const Vec3 p = product->Owner()->Position();
     // A little beside where it belongs counts: good food near the tooth, junk near the bin.
@@ -231,8 +228,6 @@ void Trash_General::OnTouchUp() {
     }
     product->FallDown();
 }
-
-void Trash_General::OnTouchUpOutside() { OnTouchUp(); }
 
 Games_Hint Trash_General::NextUsefulMove() const {
     const Teeth_General* tooth = script_Teeth_General.Get();

@@ -38,16 +38,13 @@ public:
 
     void OnInit() override;
     void GenerateTeeth(int count) override;
-    void OnTouchDown() override;
-    void OnTouchUp() override;
-    // A piece let go where the finger no longer covers it is released all the same: left
-    // hanging, it would keep the game from ever ending.
-    void OnTouchUpOutside() override;
+    void OnTouchDown(const TouchEvent& event) override;
+    void OnTouchUp(const TouchEvent& event) override;
     // The highest falling piece between these heights: good food to the tooth, junk to the bin.
     Games_Hint NextUsefulMove() const override;
     static constexpr float kHintTop = 300.0f;
     static constexpr float kHintBottom = -150.0f;
-    void OnMoveObject() override;
+    void OnMoveObject(const TouchEvent& event) override;
 
     // The pieces in play that still exist.
     std::vector<Trash_Product*> List_products() const;

@@ -55,7 +55,7 @@ void Trash_Trash::ThrowOut(Trash_Product* product) {
 }
 
 void Trash_Trash::OnThrowOutStart(Trash_Product* product) {
-    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET, 1.0f, 0.0f, false, false);
+    AudioController::Instance()->PlaySoundEffect(SOUND_TYPE::BUCKET);
     GameObject* o = product->Owner();
     Ref<Trash_Product> piece = product;
     Tween::Scale(o, {0.0f, 0.0f, o->LocalScale().z}, kShrinkTime).SetEase(Ease::Linear);

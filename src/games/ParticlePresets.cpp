@@ -1,9 +1,12 @@
-#include "platform/render/ParticlePresets.h"
+#include "games/ParticlePresets.h"
 
-namespace engine {
+#include "textures/AtlasNames.h"
+
+using namespace engine;
+
 namespace {
 
-constexpr const char* kAtlas = "effects";
+constexpr const char* kAtlas = AtlasNames::kEffects;
 
 // Bright party colours: strawberry, lemon, sky, mint, tangerine, grape.
 const std::vector<Rgba> kPartyColors = {
@@ -151,5 +154,3 @@ void ParticlePresets::Pop(ParticleSystem& ps, const Rgba& tint) {
     ps.SetFadeOutFraction(0.5f);
     ps.SetMaxParticles(64);
 }
-
-}  // namespace engine
