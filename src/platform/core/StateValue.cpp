@@ -2,16 +2,29 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
 double StateValue::ShortestDecimal(float number) {
     if (!std::isfinite(number)) return number;
     char text[32];
+#if defined(__cpp_lib_to_chars)
     const auto written = std::to_chars(text, text + sizeof text, number);
     double decimal = number;
     std::from_chars(text, written.ptr, decimal);
     return decimal;
+#else
+    // A library without floating-point to_chars (the web build's): the fewest significant digits
+    // that read back as the same float, which is the number to_chars writes.
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(number));
+        if (std::strtof(text, nullptr) == number) return std::strtod(text, nullptr);
+    }
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(number));
+    return std::strtod(text, nullptr);
+#endif
 }
 
 StateValue& StateValue::Append(StateValue value) {
