@@ -10,6 +10,9 @@ target_link_options(grinwick PRIVATE
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_FUNCTIONS=_main,_grinwick_control
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
+  # SDL's own JavaScript (sound that starts on the first touch, its callbacks) calls these; a file,
+  # since their names begin with a dollar sign.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-library-functions.json
   -lidbfs.js)
 add_custom_target(web_site ALL
   COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web/make-site --program $<TARGET_FILE_DIR:grinwick>
