@@ -40,25 +40,27 @@
   window.grinwickPage = {
     persist,
     open(url) {
-      const opened = window.open(url, '_blank', 'noopener,noreferrer');
-      // With noopener the browser hands back no window; a blocked pop-up is told apart only where
-      // it says so, so the address counts as opened.
-      return opened === null && !/^mailto:/.test(url) && window.grinwickPage.blockedForTests ? 0 : 1;
+      // A tab of its own that cannot reach back into the game's page.
+      window.open(url, '_blank', 'noopener,noreferrer');
+      return 1;
     },
     offerPicture(bytes, name, text) {
       const file = new File([bytes], name, { type: 'image/png' });
-      if (window.grinwickPage.offeredForTests) { window.grinwickPage.offeredForTests.push({ name, text, size: bytes.length }); return 1; }
+      const download = () => {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(file);
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      };
       if (navigator.canShare && navigator.canShare({ files: [file] })) {
-        navigator.share({ files: [file], text }).catch(() => {});
-        return 1;
+        // A person who closes the sheet has chosen; a sheet the browser refused becomes a download.
+        navigator.share({ files: [file], text }).catch((error) => { if (error.name !== 'AbortError') download(); });
+      } else {
+        download();
       }
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(file);
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
       return 1;
     },
     density,
@@ -81,10 +83,11 @@
       });
     }],
     onRuntimeInitialized: () => {
+      // The game draws from here on; the waiting tooth goes.
+      const waiting = document.getElementById('loading');
+      if (waiting) waiting.remove();
       if (automation) Module.grinwickControl = Module.cwrap('grinwick_control', 'string', ['string']);
     },
-    // The first frame hides the waiting tooth.
-    postRun: [() => { document.getElementById('loading').remove(); }],
   };
 
   // Loaded in this order: the packages add their files before the program starts.

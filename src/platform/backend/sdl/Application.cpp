@@ -421,7 +421,9 @@ bool Application::RunFrame() {
         Draw();
         if (stats_) stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
         [[maybe_unused]] DriverAllocations driver;
-        if (options_.headless) drawer_->WaitForFrame();  // nothing else bounds the frames in flight
+        // Nothing else bounds the frames in flight; a page's WebGL has its own bound, and a read back
+        // there would wait on the browser's GPU process every frame.
+        if (options_.headless && !kPageThreadOnly) drawer_->WaitForFrame();
         SDL_RenderPresent(renderer_);
         if (stats_ && ShowsAPicture(drawList_)) stats_->NoteFirstPicture(WallSeconds());
     } else if (stats_) {
