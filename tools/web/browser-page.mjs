@@ -23,7 +23,12 @@ export function watch(page, origin, log) {
   const fault = (text) => { faults++; log('[error] ' + text); };
   page.on('console', (message) => {
     const text = message.text();
-    if (message.type() === 'error') {
+    // Chromium's own intervention note when it dispatches a touchstart as not cancelable (it does so
+    // for some of the test's synthetic drags while it believes a scroll runs, though the page allows
+    // none): a note about the browser's dispatch, not a fault of the page, kept in the log.
+    if (message.type() === 'error' && text.startsWith('Ignored attempt to cancel a touchstart event with cancelable=false')) {
+      log('[note] ' + text);
+    } else if (message.type() === 'error') {
       // The game's own error lines say so themselves.
       fault(text.startsWith('[error] ') ? text.slice(8) : 'console: ' + text);
     } else {
