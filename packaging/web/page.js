@@ -7,12 +7,13 @@
   const canvas = document.getElementById('canvas');
   const clamp = (v) => Math.max(64, Math.min(16384, Math.round(v)));
   const cssWidth = clamp(window.innerWidth), cssHeight = clamp(window.innerHeight);
-  const ratio = window.devicePixelRatio || 1;
-  // The engine shows the @2x pictures once the screen's shorter side passes 768 pixels; the page
-  // fetches only the pictures of that density.
   const asked = /^(\d+)x(\d+)$/.exec(query.get('window') || '');
-  const pixels = asked ? [Number(asked[1]), Number(asked[2])] : [cssWidth * ratio, cssHeight * ratio];
-  const density = Math.min(pixels[0], pixels[1]) > 768 ? '2x' : '1x';
+  // The engine shows the @2x pictures where they are, once the screen's shorter side passes 768
+  // pixels, and the 1x ones otherwise. A page fetches one density only. By default that is 1x on
+  // every screen: the @2x pictures are 58 MB to download and up to 444 MiB of a scene's textures on
+  // a phone, past what a phone's browser is given, where the 1x ones stay under 30 MB and 150 MiB.
+  // ?density=2x asks for the sharper ones (a tablet with memory to spare).
+  const density = query.get('density') === '2x' ? '2x' : '1x';
   // A finger-first device reads touches; a laptop's mouse clicks.
   const handheld = query.has('handheld') ? query.get('handheld') !== '0' : window.matchMedia('(pointer: coarse)').matches;
 
