@@ -11,7 +11,9 @@ export async function launchBrowser() {
     executablePath: CHROMIUM,
     headless: true,
     // Root runs chromium without its sandbox; WebGL on the CPU (SwiftShader), as there is no GPU.
+    // No name but the loopback address resolves: a link the game opens in a new tab goes nowhere.
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-first-run',
+           '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
            '--disable-background-networking', '--disable-component-update', '--disable-default-apps',
            '--disable-sync', '--metrics-recording-only', '--no-default-browser-check'],
   });
