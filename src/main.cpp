@@ -25,6 +25,7 @@
 #include "dev/RigViewer.h"
 #include "platform/automation/AutomationChannel.h"
 #include "platform/backend/sdl/Application.h"
+#include "platform/backend/sdl/FrameLoop.h"
 #include "platform/backend/sdl/entry/GameMain.h"
 #include "platform/core/AllocationCount.h"
 #include "platform/core/FrameStats.h"
@@ -32,6 +33,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/storage/BrowserPage.h"
 #include "platform/storage/FileIo.h"
 #include "platform/storage/PicturesFolder.h"
 #include "platform/storage/SettingsStore.h"
@@ -245,6 +247,11 @@ int GameMain(int argc, char** argv) {
 
     if (options->control) {
         engine::AutomationChannel channel(application);
+        if (engine::BrowserPage::InBrowser()) {
+            // A page has no standard input: its test script sends the lines, and the channel lives on.
+            channel.ServePage();
+            engine::FrameLoop::KeepPageAlive();
+        }
         const int status = channel.Run(STDIN_FILENO, std::cout);
         // Standard output carries the channel's answers, so the recorded run's own hash goes to the log.
         if (recording) {
@@ -271,7 +278,9 @@ int GameMain(int argc, char** argv) {
     bool screenshotPending = !options->screenshot.empty();
     int status = 0;
     std::size_t frames = 0;
-    while (application.RunFrame()) {
+    // In a browser the loop never ends: a page is closed, not quit.
+    engine::FrameLoop::Run([&] {
+        if (!application.RunFrame()) return false;
         ++frames;
         // Real (unscaled) time: a pop-up that pauses the game must not stop the clock of the run,
         // or a paused scene would never reach its screenshot or its end. Headless it is exact frames.
@@ -280,10 +289,10 @@ int GameMain(int argc, char** argv) {
             screenshotPending = false;
             if (!application.Screenshot(options->screenshot)) status = 1;
             // A headless capture with no duration has done its job.
-            if (options->headless && !options->duration) break;
+            if (options->headless && !options->duration) return false;
         }
-        if (options->duration && now + 1e-4f >= *options->duration) break;
-    }
+        return !(options->duration && now + 1e-4f >= *options->duration);
+    });
     if (screenshotPending) {
         engine::Log::Error("The run ended before the screenshot time");
         status = 1;

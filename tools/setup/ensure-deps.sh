@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs: `ensure-deps.sh play` (the default) what building and running it
 # need, `ensure-deps.sh tests` that and what the tests, the fuzzers, the benchmarks and the package
-# checks need. Idempotent: when everything is present it only looks and returns.
+# checks need, `ensure-deps.sh web` what the browser build and its test need beside `play`. Idempotent: when everything is present it only looks and returns.
 #
 # On Debian (dpkg and apt-get) the packages are installed with apt-get. Elsewhere nothing is
 # installed: each need is looked for by its own mark (a pkg-config module, a program, a file), the
@@ -48,10 +48,19 @@ test_needs=(
   "dpkg-dev cmd:dpkg-buildpackage" "debhelper cmd:dh" "lintian cmd:lintian"
 )
 
+web_needs=(
+  # the browser build (tools/web/build): Debian's emscripten, and apt-get source's unpacker for the
+  # libraries tools/web/deps builds from Debian's sources
+  "emscripten cmd:emcc" "dpkg-dev cmd:dpkg-source"
+  # the browser test (tools/web/browser-test): chromium, headless, driven from node; the players
+  "chromium cmd:chromium" "python3 cmd:python3"
+)
+
 case "$set_name" in
   play) needs=("${play_needs[@]}") ;;
   tests) needs=("${play_needs[@]}" "${test_needs[@]}") ;;
-  *) echo "usage: $0 [play|tests]" >&2; exit 2 ;;
+  web) needs=("${play_needs[@]}" "${web_needs[@]}") ;;
+  *) echo "usage: $0 [play|tests|web]" >&2; exit 2 ;;
 esac
 
 present_without_dpkg() {

@@ -1,5 +1,9 @@
 #include "platform/automation/AutomationChannel.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cxxabi.h>
 
 #include <cmath>
@@ -165,6 +169,24 @@ std::string AutomationChannel::GameFault(const std::string& cmd, const std::stri
     Log::Error("Automation: " + message + " (during \"" + cmd + "\")");
     return Failure(cmd, "game", message);
 }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+AutomationChannel* gPageChannel = nullptr;
+}  // namespace
+
+// Called by the page's script with one command line; the answer stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* grinwick_control(const char* line) {
+    static std::string answer;
+    answer = gPageChannel ? gPageChannel->Handle(line)
+                          : R"({"ok":false,"cmd":"","kind":"command","error":"no channel: the page was not opened for tests"})";
+    return answer.c_str();
+}
+
+void AutomationChannel::ServePage() { gPageChannel = this; }
+#else
+void AutomationChannel::ServePage() {}
+#endif
 
 void AutomationChannel::Step(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames && !quit_; ++i) {

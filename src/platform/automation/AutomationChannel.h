@@ -35,6 +35,10 @@ public:
     int Run(int inputFd, std::ostream& out);
     // Handles one command line and returns its answer (no newline).
     std::string Handle(std::string_view line);
+    // In a browser's page, where there is no standard input: the page's script gets the channel as
+    // one function, `Module.grinwickControl(line)`, which returns the answer. Only a page opened for
+    // tests (index.html's `?automation`) starts it. Outside a browser it does nothing.
+    void ServePage();
 
     bool QuitRequested() const { return quit_; }
     bool GameFaulted() const { return faulted_; }

@@ -55,6 +55,9 @@ public:
     const StateValue* Find(const std::string& key) const;
 
     static double ShortestDecimal(float number);
+    // The same found by printing: the fewest significant digits that read back as the float. What a
+    // standard library without floating-point to_chars (the web build's) gives ShortestDecimal.
+    static double ShortestDecimalPrinted(float number);
 
 private:
     Kind kind_ = Kind::Null;

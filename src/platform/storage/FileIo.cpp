@@ -15,6 +15,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/storage/BrowserPage.h"
+
 namespace engine {
 namespace {
 
@@ -228,6 +230,9 @@ bool FileIo::WriteAtomic(const std::string& path, std::string_view data, Error& 
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    // In a browser the folder lives in memory until the page writes it to IndexedDB: only a whole
+    // file is ever handed over, so the stored copy is the old file or the new one.
+    BrowserPage::Persist();
     return true;
 }
 

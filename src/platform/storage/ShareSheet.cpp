@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/BrowserPage.h"
 #include "platform/storage/FileIo.h"
 #include "platform/storage/PicturesFolder.h"
 
@@ -25,6 +26,14 @@ std::string Stamp() {
 std::string ShareSheet::Share(const std::string& file, const std::string& text, const std::string& subFolder,
                               const std::string& baseName) {
     Log::Info("ShareSheet: share text \"" + text + "\"");
+    if (BrowserPage::InBrowser()) {
+        // A page has no Pictures folder: the person gets the picture from the browser itself (its
+        // share sheet or a download), so it stays on the device either way.
+        const std::string name = baseName + " " + Stamp() + ".png";
+        if (!BrowserPage::OfferPicture(file, name, text)) return {};
+        Log::Info("ShareSheet: photo offered as " + name);
+        return name;
+    }
     const std::string pictures = PicturesFolder::Path();
     std::error_code ec;
     if (pictures.empty() || !std::filesystem::is_directory(pictures, ec)) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/BrowserPage.h"
 
 namespace engine {
 namespace {
@@ -93,6 +94,12 @@ std::string ExitText(int status) {
 }
 
 bool OpenWithSystem(const std::string& url) {
+    if (BrowserPage::InBrowser()) {
+        // A page starts no program: the browser opens the address beside the game.
+        if (BrowserPage::OpenInNewTab(url)) return true;
+        NoteFailure("the browser did not open " + url + " (a blocked pop-up?)");
+        return false;
+    }
     const std::string opener = FindOnPath("xdg-open");
     if (opener.empty()) {
         NoteFailure("no program opens links on this desktop (xdg-open is not installed); " + url + " did not open");
@@ -119,6 +126,7 @@ bool OpenWithSystem(const std::string& url) {
 
 bool SchemeHasProgram(const std::string& scheme) {
     if (scheme == "http" || scheme == "https" || scheme == "mailto") return true;
+    if (BrowserPage::InBrowser()) return false;  // a page has no store app to hand market: links to
     for (const char c : scheme) {
         if (!(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '+' ||
               c == '-' || c == '.')) {

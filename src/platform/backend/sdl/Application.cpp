@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/DriverAllocations.h"
 #include "platform/backend/sdl/SdlDrawer.h"
 #include "platform/backend/sdl/SdlOffscreenRenderer.h"
+#include "platform/core/BackgroundWorker.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -54,6 +55,13 @@ int MouseButtonFromSdl(Uint8 button) {
         default: return -1;
     }
 }
+
+// A browser's page runs on one thread, which it must hand back after each frame.
+#ifdef __EMSCRIPTEN__
+constexpr bool kPageThreadOnly = true;
+#else
+constexpr bool kPageThreadOnly = false;
+#endif
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -117,14 +125,18 @@ bool Application::Prepare(const Options& options, std::string& error) {
     Screen::SetSize(options.width, options.height);
     engine_ = std::make_unique<Engine>();
     // Headless runs are exact frames: a held load waits for its work rather than take more frames.
-    engine_->Scenes().SetBlockOnHeldWork(options.headless);
+    engine_->Scenes().SetBlockOnHeldWork(options.headless || kPageThreadOnly);
+    // A page has one thread: the worker's jobs run on it when a load waits for them.
+    if (kPageThreadOnly) engine_->Worker().SetManual(true);
     return true;
 }
 
 bool Application::Start(const Options& options, std::string& error) {
     if (!Prepare(options, error)) return false;
-    // 1. Drivers: headless runs pin them; people's runs need a display.
-    if (options.headless) {
+    // 1. Drivers: headless runs pin them; people's runs need a display. A page has its one canvas,
+    // drawn on even by a scripted run, so a test sees what a child would.
+    if (kPageThreadOnly) {
+    } else if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     } else if (!HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
@@ -149,7 +161,7 @@ bool Application::Start(const Options& options, std::string& error) {
     // 2. The window and its renderer.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
+    if (options.headless && !kPageThreadOnly) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!window_) {
@@ -406,13 +418,17 @@ bool Application::RunFrame() {
         Draw();
         if (stats_) stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
         [[maybe_unused]] DriverAllocations driver;
-        if (options_.headless) drawer_->WaitForFrame();  // nothing else bounds the frames in flight
+        // Nothing else bounds the frames in flight; a page's WebGL has its own bound, and a read back
+        // there would wait on the browser's GPU process every frame.
+        if (options_.headless && !kPageThreadOnly) drawer_->WaitForFrame();
         SDL_RenderPresent(renderer_);
         if (stats_ && ShowsAPicture(drawList_)) stats_->NoteFirstPicture(WallSeconds());
     } else if (stats_) {
         stats_->Add(ThreadCpuSeconds() - cpuStart, AllocationCount() - allocationsStart);
     }
-    if (paused && !options_.headless) {
+    if (kPageThreadOnly) {
+        // The browser paces the frames and wakes the page; a wait here would freeze the page.
+    } else if (paused && !options_.headless) {
         // Nothing moves: wait for the system's next event (or a tenth of a second, for a scripted
         // window) instead of drawing the same picture sixty times a second; the time away is no step.
         SDL_WaitEventTimeout(nullptr, 100);
