@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 #include "teeth/LimbwiseController.h"
 #include "teeth/TeethRigNames.h"
@@ -111,6 +112,21 @@ void Beach_General::FallPartsItem() {
     GenerateItemPos();
 }
 
+namespace {
+
+// How far a piece's picture reaches across from its middle: the picture's frame reaches past the
+// piece's size (it covers the place the piece goes on the tooth, where a finger still takes it).
+float HalfDrawnWidth(const Games_GeneralItem* item) {
+    float half = item->Size().x / 2.0f;
+    if (const Renderer* r = item->Owner()->GetComponentInChildren<Renderer>()) {
+        const Bounds b = r->WorldBounds();
+        half = std::max(half, std::fabs(b.center.x - item->Owner()->Position().x) + b.extents.x);
+    }
+    return half;
+}
+
+}  // namespace
+
 void Beach_General::GenerateItemPos() {
     const std::vector<Games_GeneralItem*> items = List_Items();
     const int n = static_cast<int>(items.size());
@@ -134,7 +150,7 @@ void Beach_General::GenerateItemPos() {
         // (20:9) would show the piece waiting there, half under the home button, and a piece drawn
         // turned or lifted is a little wider than its size.
         const float side = slot.x < 0.0f ? -1.0f : 1.0f;
-        item->SetHidePosAndMove({side * (viewHalfWidth + item->Size().x / 2.0f + kHideMargin), slot.y, slot.z});
+        item->SetHidePosAndMove({side * (viewHalfWidth + HalfDrawnWidth(item) + kHideMargin), slot.y, slot.z});
     }
 }
 
