@@ -4,8 +4,10 @@
 #include <cctype>
 
 #include "app/SceneArt.h"
+#include "app/SkinRegistry.h"
 #include "app/UsefulFeatures.h"
 #include "games/Games_CompleteEffect.h"
+#include "games/Games_General.h"
 #include "input/PopUp_Buttons.h"
 #include "input/TouchableObjectController.h"
 #include "platform/render/Camera.h"
@@ -66,6 +68,29 @@ Games_CompleteEffect* CompleteEffect() {
     ParticlePresets::Confetti(*burst("ConfettiRight", {x, -420, -20}), 112.0f);
     ParticlePresets::SparkleBurst(*burst("Stars", {0, 60, -21}));
     return effect;
+}
+
+Common MakeCommon(const std::string& scene, const Look& look) {
+    app::EnsureSkinRegistry();
+    Common common;
+    common.camera = Camera(look.background);
+    Background(scene);
+    if (look.scenery) look.scenery();
+    for (std::size_t i = 0; i < (look.secondDispatcher ? 2u : 1u); ++i) {
+        TouchableObjectController* d = Dispatcher(look.touchBy);
+        if (look.frontIsTouched) d->touchObjectReturn = TouchableObjectController::TOUCH_OBJECT_RETURN::z_order_front;
+        d->releaseOutsideIsRelease = look.releaseOutsideIsRelease;
+        common.dispatchers[i] = d;
+    }
+    common.effect = CompleteEffect();
+    return common;
+}
+
+void Wire(Games_General& game, GAMES_LEVEL level, const Common& common) {
+    game.currentLevel = level;
+    game.script_TouchableObjectController = common.dispatchers[0];
+    game.script_CompleteEffect = common.effect;
+    game.prefab_ButtonsMainMenu = HomeButton;
 }
 
 }  // namespace GamesScene

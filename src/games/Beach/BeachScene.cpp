@@ -1,12 +1,9 @@
 // The "Beach" scene: what the controller finds set when it starts.
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
 #include "games/Beach/Beach_General.h"
 #include "games/Beach/Beach_Parts.h"
 #include "games/Beach/Beach_Scenery.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
-#include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/TextureAtlas.h"
@@ -61,22 +58,15 @@ void Waves() {
 }  // namespace
 
 void Beach_General::BuildScene() {
-    // The look registry first: the tooth of the first round is dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.72f, 0.90f, 0.97f, 1.0f});
-    GamesScene::Background(kSceneName);
-    Clouds();
-    Waves();
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     // A piece let go where the finger no longer covers it is judged where it lies all the same.
-    dispatcher->releaseOutsideIsRelease = true;
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+    auto scene = GamesScene::Make<Beach_General>(GAMES_LEVEL::Beach, {.background = {0.72f, 0.90f, 0.97f, 1.0f},
+                                                                     .releaseOutsideIsRelease = true,
+                                                                     .scenery = [] {
+                                                                         Clouds();
+                                                                         Waves();
+                                                                     }});
 
-    auto* game = GameObject::Create("Beach")->AddComponent<Beach_General>();
-    game->currentLevel = GAMES_LEVEL::Beach;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
+    Beach_General* game = scene.Game();
     game->prefab_Teeth = [] { return TeethTemplate::Create(); };
     game->prefab_Item = MakePiece;
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
 }

@@ -4,7 +4,6 @@
 
 #include "app/ObjectPoolController.h"
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
 #include "app/UsefulFeatures.h"
 #include "games/Clean/CleanArtNames.h"
 #include "games/Clean/Clean_Bubble.h"
@@ -17,7 +16,6 @@
 #include "games/Clean/Clean_ToothBrush.h"
 #include "games/Clean/Clean_ToothPaste.h"
 #include "games/FallDownObject.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "input/TouchableObjectController.h"
 #include "platform/bones/BoneAnimation.h"
@@ -209,19 +207,14 @@ Clean_ToothPaste* MakeTube() {
 }  // namespace
 
 void Clean_General::BuildScene() {
-    // The look registry first: the teeth are dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.98f, 0.86f, 0.86f, 1.0f});
-    GamesScene::Background(kSceneName);
-    TouchableObjectController* round = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
-    TouchableObjectController* tools = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
-    tools->Owner()->SetName("ToolsTouchableObjectController");
     // A scrap, the brush or the tube let go where the finger no longer covers it (the tube stands
     // still while squeezing, and the finger moves on) is let go all the same: left hanging, the
-    // tube would never fall and the brush never come.
-    round->releaseOutsideIsRelease = true;
-    tools->releaseOutsideIsRelease = true;
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+    // tube would never fall and the brush never come. The tools have a dispatcher of their own.
+    auto scene = GamesScene::Make<Clean_General>(
+        GAMES_LEVEL::Clean,
+        {.background = {0.98f, 0.86f, 0.86f, 1.0f}, .releaseOutsideIsRelease = true, .secondDispatcher = true});
+    TouchableObjectController* tools = scene.Dispatcher(1);
+    tools->Owner()->SetName("ToolsTouchableObjectController");
 
     // The jaws: the teeth and the food hang off their gums.
     GameObject* lower = SceneArt::Sprite(names::kAtlas, names::kGumBottom, {0.0f, kLowerGumY, 0.0f});
@@ -229,12 +222,8 @@ void Clean_General::BuildScene() {
     GameObject* upper = SceneArt::Sprite(names::kAtlas, names::kGumTop, {0.0f, kUpperGumY, 0.0f});
     upper->SetName("GumTop");
 
-    auto* game = GameObject::Create("Clean")->AddComponent<Clean_General>();
-    game->currentLevel = GAMES_LEVEL::Clean;
+    Clean_General* game = scene.Game();
     game->teethFillType = TEETH_FILL_TYPE::line;
-    game->script_TouchableObjectController = round;
-    game->script_CompleteEffect = effect;
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
     game->prefab_Teeth = [] { return TeethTemplate::Create(); };
     game->prefab_Item = [] { return MakeFood()->GetComponent<Clean_Food>(); };
     game->gumSprite = lower->GetComponent<AtlasSprite>();

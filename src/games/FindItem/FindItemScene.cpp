@@ -1,11 +1,8 @@
 // The "FindItem" scene: what the controller finds set when it starts.
-#include "app/SkinRegistry.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/FindItem/FindItem_Item.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "app/SceneArt.h"
-#include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
 #include "teeth/TeethTemplate.h"
@@ -29,19 +26,9 @@ Games_GeneralItem* MakeItem() {
 }  // namespace
 
 void FindItem_General::BuildScene() {
-    // The look registry first: the teeth of the first round are dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.80f, 0.91f, 0.97f, 1.0f});
-    GamesScene::Background(kSceneName);
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
-
-    auto* game = GameObject::Create("FindItem")->AddComponent<FindItem_General>();
-    game->currentLevel = GAMES_LEVEL::FindItem;
+    auto scene = GamesScene::Make<FindItem_General>(GAMES_LEVEL::FindItem, {.background = {0.80f, 0.91f, 0.97f, 1.0f}});
+    FindItem_General* game = scene.Game();
     game->teethFillType = TEETH_FILL_TYPE::line;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
     game->prefab_Teeth = [] { return TeethTemplate::Create(); };
     game->prefab_Item = MakeItem;
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
 }

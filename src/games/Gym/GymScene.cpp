@@ -2,9 +2,7 @@
 #include <string>
 
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
 #include "games/FallDownObject.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "games/Gym/Gym_General.h"
 #include "games/Gym/Gym_ItemBottle.h"
@@ -85,14 +83,12 @@ Gym_Microbe* Microbe(const MicrobeAt& m) {
 }  // namespace
 
 void Gym_General::BuildScene() {
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.80f, 0.91f, 0.97f, 1.0f});
-    GamesScene::Background(kSceneName);
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
-    // Where a microbe stands in front of another, the front one is picked up.
-    dispatcher->touchObjectReturn = TouchableObjectController::TOUCH_OBJECT_RETURN::z_order_front;
-    dispatcher->releaseOutsideIsRelease = true;
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+    // The gym has no level of its own; it plays the cleaning music and goes on as the clean game
+    // would. Where a microbe stands in front of another, the front one is picked up.
+    auto scene = GamesScene::Make<Gym_General>(
+        GAMES_LEVEL::Clean,
+        {.background = {0.80f, 0.91f, 0.97f, 1.0f}, .frontIsTouched = true, .releaseOutsideIsRelease = true});
+    TouchableObjectController* dispatcher = scene.Dispatcher();
 
     // The tooth and its stones.
     Teeth_General* tooth = TeethTemplate::Create();
@@ -163,13 +159,7 @@ void Gym_General::BuildScene() {
     pictures->spritePimple2 = Picture("pimple_2", {0, 0, -0.03f}, 1.0f, badge);
     pictures->spriteGym3 = Picture("gym_3", {0, 0, -0.04f}, 0.0f, badge);
 
-    auto* game = GameObject::Create("Gym")->AddComponent<Gym_General>();
-    // The gym has no level of its own; it plays the cleaning music and goes on as the clean game
-    // would.
-    game->currentLevel = GAMES_LEVEL::Clean;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
+    Gym_General* game = scene.Game();
     game->script_Teeth_General = tooth;
     game->script_TeethStoneController = stones;
     game->script_ItemController = items;

@@ -5,12 +5,9 @@
 
 #include "app/ObjectPoolControllerList.h"
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
 #include "app/Zorb_ExplosionController.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "games/HillsKing/HillsKing_General.h"
-#include "input/TouchableObjectController.h"
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
@@ -124,14 +121,10 @@ HillsKing_Hands* MakeHands() {
 }  // namespace
 
 void HillsKing_General::BuildScene() {
-    // The look registry first: the cowboy is dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.80f, 0.91f, 0.97f, 1.0f});
-    GamesScene::Background(kSceneName);
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_skinnedmesh);
     // Where microbes overlap, the one drawn in front is the one tapped.
-    dispatcher->touchObjectReturn = TouchableObjectController::TOUCH_OBJECT_RETURN::z_order_front;
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+    auto scene = GamesScene::Make<HillsKing_General>(GAMES_LEVEL::HillsKing, {.background = {0.80f, 0.91f, 0.97f, 1.0f},
+                                                                             .touchBy = touchType::touchTestBy_skinnedmesh,
+                                                                             .frontIsTouched = true});
 
     GameObject* microbes = GameObject::Create("MicrobeController");
     auto* controller = microbes->AddComponent<HillsKing_MicrobeController>();
@@ -152,13 +145,9 @@ void HillsKing_General::BuildScene() {
                                       [] { return MakeBurst("bubble", 6); }};
     controller->list_ExplosionStruct = {{"green", {0, 1}}, {"purple", {1, 2}}, {"orange", {0, 2}}};
 
-    auto* game = GameObject::Create("HillsKing")->AddComponent<HillsKing_General>();
-    game->currentLevel = GAMES_LEVEL::HillsKing;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
+    HillsKing_General* game = scene.Game();
     game->prefab_Teeth = [] { return TeethTemplate::Create(); };
     game->prefab_Hands = MakeHands;
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
     game->script_HillsKing_MicrobeController = controller;
     controller->script_HillsKing_General = game;
 }

@@ -2,9 +2,7 @@
 #include <string>
 
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
 #include "app/UsefulFeatures.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "games/Image/Image_ButtonBottom.h"
 #include "games/Image/Image_ButtonTop.h"
@@ -14,7 +12,6 @@
 #include "games/Image/Image_PanelSide.h"
 #include "games/Image/Image_PanelTop.h"
 #include "games/Image/Image_Panels.h"
-#include "input/TouchableObjectController.h"
 #include "input/objectSizeGetter.h"
 #include "menu/UIScrollController.h"
 #include "platform/core/GameObject.h"
@@ -145,15 +142,11 @@ Image_ButtonBottom* BottomButton(Image_ButtonBottom::BUTTON_TYPE type, const cha
 }  // namespace
 
 void Image_General::BuildScene() {
-    // The look registry first: the teeth are dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GameObject* camera = GamesScene::Camera({0.86f, 0.80f, 0.92f, 1.0f});
-    camera->SetPosition({0.0f, 0.0f, kCameraZ});
-    GamesScene::Background(kSceneName);
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_skinnedmesh);
     // An item let go where the finger no longer covers it is dropped where it lies all the same.
-    dispatcher->releaseOutsideIsRelease = true;
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+    auto scene = GamesScene::Make<Image_General>(GAMES_LEVEL::Image, {.background = {0.86f, 0.80f, 0.92f, 1.0f},
+                                                                     .touchBy = touchType::touchTestBy_skinnedmesh,
+                                                                     .releaseOutsideIsRelease = true});
+    scene.Camera()->SetPosition({0.0f, 0.0f, kCameraZ});
 
     GameObject* panelsObject = GameObject::Create("Panels");
     auto* panels = panelsObject->AddComponent<Image_Panels>();
@@ -177,14 +170,10 @@ void Image_General::BuildScene() {
     // The plain square stretched over the widest view.
     flash->SetLocalScale({1.8f * 768.0f / 64.0f + 2.0f, 768.0f / 64.0f + 2.0f, 1.0f});
 
-    auto* game = GameObject::Create("Image")->AddComponent<Image_General>();
-    game->currentLevel = GAMES_LEVEL::Image;
+    Image_General* game = scene.Game();
     game->teethFillType = TEETH_FILL_TYPE::line;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
     game->prefab_Teeth = [] { return TeethTemplate::Create(); };
     game->prefab_Item = MakeItem;
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
     game->script_Image_Panels = panels;
     game->script_ScrollController = scroll;
     game->spriteFlash = SpriteOf(flash);

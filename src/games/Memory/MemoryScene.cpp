@@ -3,14 +3,11 @@
 #include <vector>
 
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "games/Memory/Memory_Car.h"
 #include "games/Memory/Memory_General.h"
 #include "games/Memory/Memory_House.h"
 #include "games/Memory/Memory_RoadController.h"
-#include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/BezierCurve.h"
@@ -78,14 +75,9 @@ Memory_House* MakeHouse() {
 }  // namespace
 
 void Memory_General::BuildScene() {
-    // The look registry first: the houses of the first round are dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.80f, 0.91f, 0.97f, 1.0f});
-    GamesScene::Background(kSceneName);
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     // Where two houses overlap, the one drawn in front is the one tapped.
-    dispatcher->touchObjectReturn = TouchableObjectController::TOUCH_OBJECT_RETURN::z_order_front;
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+    auto scene = GamesScene::Make<Memory_General>(
+        GAMES_LEVEL::Memory, {.background = {0.80f, 0.91f, 0.97f, 1.0f}, .frontIsTouched = true});
 
     GameObject* road = SceneArt::Sprite(AtlasNames::kMemory, "road", kRoadPosition);
     road->SetName("Road");
@@ -95,11 +87,7 @@ void Memory_General::BuildScene() {
     roads->roadTraectoryDown = Lane(road, "LaneDown", kLaneDown, -0.2f, false);
     for (const CarLook& look : kCars) roads->prefab_CarsArr.emplace_back([&look] { return MakeCar(look); });
 
-    auto* game = GameObject::Create("Memory")->AddComponent<Memory_General>();
-    game->currentLevel = GAMES_LEVEL::Memory;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
+    Memory_General* game = scene.Game();
     game->prefab_House = MakeHouse;
     game->roadGO = road;
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
 }

@@ -1,14 +1,11 @@
 // The "Pices" scene: what the controller finds set when it starts.
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
 #include "games/FallDownObject.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "games/Pices/Pices_Explose.h"
 #include "games/Pices/Pices_General.h"
 #include "games/Pices/Pices_Part.h"
 #include "games/Pices/Pices_Stone.h"
-#include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
 #include "games/ParticlePresets.h"
@@ -53,22 +50,12 @@ GameObject* MakeHit() {
 }  // namespace
 
 void Pices_General::BuildScene() {
-    // The look registry first: the teeth of the first round are dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.80f, 0.91f, 0.97f, 1.0f});
-    GamesScene::Background(kSceneName);
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
-
-    auto* game = GameObject::Create("Pices")->AddComponent<Pices_General>();
-    game->currentLevel = GAMES_LEVEL::Pices;
+    auto scene = GamesScene::Make<Pices_General>(GAMES_LEVEL::Pices, {.background = {0.80f, 0.91f, 0.97f, 1.0f}});
+    Pices_General* game = scene.Game();
     game->teethFillType = TEETH_FILL_TYPE::line;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
     game->prefab_Teeth = [] { return TeethTemplate::Create(); };
     game->prefab_Pices_Part = MakePiece;
     game->prefab_Pices_Stone = MakeStone;
     game->prefab_Explose = MakeHit;
     game->atlasPicesPart = TextureAtlas::Load(AtlasNames::kPices);
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
 }

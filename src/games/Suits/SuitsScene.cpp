@@ -2,13 +2,10 @@
 #include <algorithm>
 
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "games/Suits/Suits_General.h"
 #include "games/Suits/Suits_Item.h"
 #include "games/Suits/Suits_Scenery.h"
-#include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/AtlasSprite.h"
 #include "platform/render/TextureAtlas.h"
@@ -109,26 +106,20 @@ void Curtains() {
 }  // namespace
 
 void Suits_General::BuildScene() {
-    // The look registry first: the teeth of the first round are dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.55f, 0.25f, 0.32f, 1.0f});
-    GamesScene::Background(kSceneName);
-    Clouds();
-    Curtains();
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_objectSizeGetter);
     // A piece let go where the finger no longer covers it is dropped all the same.
-    dispatcher->releaseOutsideIsRelease = true;
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+    auto scene = GamesScene::Make<Suits_General>(GAMES_LEVEL::Suits, {.background = {0.55f, 0.25f, 0.32f, 1.0f},
+                                                                     .touchBy = touchType::touchTestBy_objectSizeGetter,
+                                                                     .releaseOutsideIsRelease = true,
+                                                                     .scenery = [] {
+                                                                         Clouds();
+                                                                         Curtains();
+                                                                     }});
 
-    auto* game = GameObject::Create("Suits")->AddComponent<Suits_General>();
-    game->currentLevel = GAMES_LEVEL::Suits;
+    Suits_General* game = scene.Game();
     game->teethFillType = TEETH_FILL_TYPE::line;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
     game->prefab_Teeth = [] { return TeethTemplate::Create(); };
     // The frame hands out items only with a template; the pieces come from the costume templates.
     game->prefab_Item = []() -> Games_GeneralItem* { return nullptr; };
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
     for (int t = 1; t < static_cast<int>(SUITS_TYPE::COUNT); ++t) {
         for (int p = 1; p < static_cast<int>(SUITS_PART::COUNT); ++p) {
             const auto type = static_cast<SUITS_TYPE>(t);

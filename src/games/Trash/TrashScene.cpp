@@ -1,15 +1,12 @@
 // The "Trash" scene: what the controller finds set when it starts.
 #include "app/ObjectPoolController.h"
 #include "app/SceneArt.h"
-#include "app/SkinRegistry.h"
 #include "games/FallDownObject.h"
-#include "games/Games_CompleteEffect.h"
 #include "games/GamesScene.h"
 #include "games/Trash/TrashBinRigNames.h"
 #include "games/Trash/Trash_General.h"
 #include "games/Trash/Trash_Product.h"
 #include "games/Trash/Trash_Trash.h"
-#include "input/TouchableObjectController.h"
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -66,15 +63,10 @@ Trash_Trash* MakeBin() {
 }  // namespace
 
 void Trash_General::BuildScene() {
-    // The look registry first: the tooth is dressed when the controller starts.
-    app::EnsureSkinRegistry();
-    GamesScene::Camera({0.99f, 0.93f, 0.80f, 1.0f});
-    GamesScene::Background(kSceneName);
-    TouchableObjectController* dispatcher = GamesScene::Dispatcher(touchType::touchTestBy_mesh);
     // A piece let go where the finger no longer covers it is released all the same: left hanging,
     // it would keep the game from ever ending.
-    dispatcher->releaseOutsideIsRelease = true;
-    Games_CompleteEffect* effect = GamesScene::CompleteEffect();
+    auto scene = GamesScene::Make<Trash_General>(
+        GAMES_LEVEL::Trash, {.background = {0.99f, 0.93f, 0.80f, 1.0f}, .releaseOutsideIsRelease = true});
 
     Teeth_General* tooth = TeethTemplate::Create();
     tooth->Owner()->SetName("Teeth");
@@ -91,11 +83,7 @@ void Trash_General::BuildScene() {
     sparkles->SetEmissionEnabled(false);
     sparkles->Stop(true);
 
-    auto* game = GameObject::Create("Trash")->AddComponent<Trash_General>();
-    game->currentLevel = GAMES_LEVEL::Trash;
-    game->script_TouchableObjectController = dispatcher;
-    game->script_CompleteEffect = effect;
-    game->prefab_ButtonsMainMenu = GamesScene::HomeButton;
+    Trash_General* game = scene.Game();
     game->script_Teeth_General = tooth;
     game->script_Trash_Trash = MakeBin();
     game->script_ObjectPoolController = pool;
