@@ -7,6 +7,9 @@
 #include "app/Loading_General.h"
 #include "audio/AudioController.h"
 #include "dev/DevScenes.h"
+#include "games/Games_CompleteEffect.h"
+#include "games/Games_General.h"
+#include "input/TouchableObjectController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
@@ -87,6 +90,37 @@ TEST(SceneRegistryTest, RegistersTheLevelsThatHaveABuilderAndNoOthers) {
         EXPECT_EQ(bench.Eng().Scenes().IsRegistered(row.sceneName), row.builder != nullptr) << row.sceneName;
     }
     EXPECT_NE(app::FindGameLevel(GAMES_LEVEL::Menu)->builder, nullptr) << "the menu is always there to come back to";
+}
+
+// Every game's scene gets its frame from one place: the controller, named after its scene, plays the
+// level of its row (the gym the level whose music it plays), with the scene's dispatcher, its
+// completion burst and the home button; and the scene has one camera.
+TEST(SceneRegistryTest, EveryGameSceneHasItsFrameWired) {
+    std::vector<std::pair<std::string, GAMES_LEVEL>> games;
+    for (const app::GameLevel& row : app::MiniGameLevels()) {
+        if (row.builder) games.emplace_back(row.sceneName, row.level);
+    }
+    for (const app::GameScene& row : app::SceneOnlyGames()) games.emplace_back(row.sceneName, row.musicOf);
+    ASSERT_FALSE(games.empty());
+    for (const auto& [name, level] : games) {
+        SCOPED_TRACE(name);
+        enginetest::Bench bench;
+        app::RegisterGameScenes(bench.Eng().Scenes());
+        bench.Load(name);
+        Games_General* game = nullptr;
+        int cameras = 0;
+        for (const auto& root : bench.Eng().ActiveScene().RootObjects()) {
+            if (!game) game = root->GetComponent<Games_General>();
+            cameras += root->Name() == "Main Camera" ? 1 : 0;
+        }
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->Owner()->Name(), name);
+        EXPECT_EQ(game->currentLevel, level);
+        EXPECT_TRUE(game->script_TouchableObjectController);
+        EXPECT_TRUE(game->script_CompleteEffect);
+        EXPECT_TRUE(game->prefab_ButtonsMainMenu);
+        EXPECT_EQ(cameras, 1);
+    }
 }
 
 // A child who picks a level whose scene is not built yet sees the loading screen, then the menu
