@@ -5,35 +5,27 @@
 
 #include <functional>
 
-#include "app/GameScenes.h"
 #include "app/Loading_General.h"
-#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Beach/Beach_General.h"
 #include "games/Beach/Beach_Parts.h"
 #include "games/ItemsAtShowPlaces.h"
+#include "games/GameFixture.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 #include "teeth/Teeth_Skin_BeachSkin.h"
 
 using namespace engine;
-using enginetest::Bench;
 using EMOTION = Teeth_Skin::EMOTION_TYPE;
 
 namespace {
 
 // The whole program on the "Beach" scene, played with the mouse.
-class BeachTest : public ::testing::Test {
+class BeachTest : public gamestest::GameTest<Beach_General> {
 protected:
-    BeachTest() : bench(1280, 720) {
-        RunState::Current().layout = {};
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(Beach_General::kSceneName);
-    }
-    ~BeachTest() override { RunState::Current().layout = {}; }
+    BeachTest() = default;
 
-    Beach_General* Game() const { return enginetest::Present<Beach_General>(); }
     Teeth_General* Tooth() const { return Game()->List_Teeths().front(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
 
@@ -48,7 +40,6 @@ protected:
         }
     }
 
-    Bench bench;
 };
 
 TEST_F(BeachTest, TheSwimsuitFallsApartTheToothTurnsShyAndThePiecesComeBackAsCutOuts) {

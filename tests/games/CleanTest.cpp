@@ -5,9 +5,7 @@
 #include <functional>
 #include <set>
 
-#include "app/GameScenes.h"
 #include "app/Loading_General.h"
-#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "audio/AudioController.h"
 #include "games/Clean/Clean_DarkPlane.h"
@@ -18,9 +16,9 @@
 #include "games/Clean/Clean_ToolsController.h"
 #include "games/Clean/Clean_ToothBrush.h"
 #include "games/Clean/Clean_ToothPaste.h"
+#include "games/GameFixture.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -31,7 +29,6 @@
 #include "teeth/Teeth_Skin.h"
 
 using namespace engine;
-using enginetest::Bench;
 using PHASE = Clean_General::PHASE;
 
 namespace {
@@ -93,19 +90,11 @@ TEST_F(CleanPiecesTest, TheTubeTurnsAboutItsNozzleWhichStaysOnTheCurve) {
 
 // --- The whole program on the "Clean" scene ------------------------------------------------------
 
-class CleanTest : public ::testing::Test {
+class CleanTest : public gamestest::GameTest<Clean_General> {
 protected:
-    explicit CleanTest(unsigned seed = 16) : bench(1280, 720) {
-        RunState::Current().layout = {};
-        Random::Seed(seed);
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(Clean_General::kSceneName);
-        // The controller starts, the teeth stand on their markers and the food is put in place.
-        bench.Frames(3);
-    }
-    ~CleanTest() override { RunState::Current().layout = {}; }
+    // The controller starts, the teeth stand on their markers and the food is put in place.
+    explicit CleanTest(unsigned seed = 16) : GameTest({.seed = seed, .frames = 3}) {}
 
-    Clean_General* Game() const { return enginetest::Present<Clean_General>(); }
     Clean_MicrobeController* Microbes() const { return Game()->script_Clean_MicrobeController.Get(); }
     Clean_ToolsController* Tools() const { return Game()->script_Clean_ToolsController.Get(); }
     Clean_ToothBrush* Brush() const { return Tools()->script_Clean_ToothBrush.Get(); }
@@ -197,7 +186,6 @@ protected:
         bench.MouseMove(brushFinger);
     }
 
-    Bench bench;
     Vec2 last;
     Vec2 brushFinger;
 };

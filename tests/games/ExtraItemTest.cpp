@@ -3,19 +3,17 @@
 #include <functional>
 #include <map>
 
-#include "app/GameScenes.h"
 #include "app/Loading_General.h"
-#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/ExtraItem/FindExtra_General.h"
 #include "games/FrameFixture.h"
+#include "games/GameFixture.h"
 #include "support/Bench.h"
 #include "teeth/SkinTypeStruct.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 
 using namespace engine;
-using enginetest::Bench;
 using EMOTION = Teeth_Skin::EMOTION_TYPE;
 
 namespace {
@@ -64,16 +62,10 @@ TEST_F(ExtraFamilyTest, TheTeethThatBelongAllDifferAndTheExtraOneStandsWhereItWa
 }
 
 // The whole program on the "ExtraItem" scene, tapped with the mouse.
-class ExtraItemTest : public ::testing::Test {
+class ExtraItemTest : public gamestest::GameTest<FindExtra_General> {
 protected:
-    ExtraItemTest() : bench(1280, 720) {
-        RunState::Current().layout = {};
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(FindExtra_General::kSceneName);
-    }
-    ~ExtraItemTest() override { RunState::Current().layout = {}; }
+    ExtraItemTest() = default;
 
-    FindExtra_General* Game() const { return enginetest::Present<FindExtra_General>(); }
     // The teeth have arrived and may be tapped: each stands still where a child sees it. (A round's
     // teeth are made at their starting place a frame before they set off, still and out of sight.)
     bool Ready() {
@@ -103,7 +95,6 @@ protected:
     }
     Vec2 At(const Teeth_General* t) const { return bench.ToScreen(t->script_Teeth_Skin->selfAnim->WorldBounds().center); }
 
-    Bench bench;
 };
 
 TEST_F(ExtraItemTest, TappingTheExtraToothTwiceQuicklyCountsOnce) {

@@ -6,9 +6,7 @@
 #include <functional>
 
 #include "app/DeveloperKeys.h"
-#include "app/GameScenes.h"
 #include "app/Loading_General.h"
-#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/FindItem/FindItem_General.h"
 #include "games/FindItem/FindItem_Item.h"
@@ -16,6 +14,7 @@
 #include "input/PopUp_Buttons.h"
 #include "platform/input/Input.h"
 #include "games/ItemsAtShowPlaces.h"
+#include "games/GameFixture.h"
 #include "audio/AudioController.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_Action.h"
@@ -23,23 +22,16 @@
 #include "teeth/Teeth_Skin.h"
 
 using namespace engine;
-using enginetest::Bench;
 using EMOTION = Teeth_Skin::EMOTION_TYPE;
 
 namespace {
 
 // The whole program on the "FindItem" scene; the cases play it with the mouse, as a child would,
 // and read the frame only to know where to point.
-class FindItemTest : public ::testing::Test {
+class FindItemTest : public gamestest::GameTest<FindItem_General> {
 protected:
-    explicit FindItemTest(bool handheld = false) : bench(1280, 720, handheld) {
-        RunState::Current().layout = {};
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(FindItem_General::kSceneName);
-    }
-    ~FindItemTest() override { RunState::Current().layout = {}; }
+    explicit FindItemTest(bool handheld = false) : GameTest({.handheld = handheld}) {}
 
-    Games_General* Game() const { return enginetest::Present<Games_General>(); }
 
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
@@ -63,7 +55,6 @@ protected:
         }
     }
 
-    Bench bench;
 };
 
 TEST_F(FindItemTest, EveryToothWearsADifferentLookAndEveryItemShowsOneOfThem) {

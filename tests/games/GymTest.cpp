@@ -6,42 +6,32 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameScenes.h"
 #include "app/Loading_General.h"
-#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Gym/Gym_General.h"
 #include "games/Gym/Gym_ItemBottle.h"
 #include "games/Gym/Gym_ItemHammer.h"
 #include "games/Gym/Gym_Leaf.h"
+#include "games/GameFixture.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 
 using namespace engine;
-using enginetest::Bench;
 using ITEMS = Gym_Item::ITEMS_TYPE;
 using STEP = Gym_General::STEP;
 
 namespace {
 
 // The whole program on the "Gym" scene, worked with the mouse.
-class GymTest : public ::testing::Test {
+class GymTest : public gamestest::GameTest<Gym_General> {
 protected:
-    explicit GymTest(int width = 1280, int height = 720, bool handheld = false) : bench(width, height, handheld) {
-        RunState::Current().layout = {};
-        Random::Seed(11);
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(Gym_General::kSceneName);
-        bench.Frames(1);
-    }
-    ~GymTest() override { RunState::Current().layout = {}; }
+    explicit GymTest(int width = 1280, int height = 720, bool handheld = false)
+        : GameTest({.width = width, .height = height, .handheld = handheld, .seed = 11, .frames = 1}) {}
 
-    Gym_General* Game() const { return enginetest::Present<Gym_General>(); }
     Gym_ItemHammer* Hammer() const {
         return dynamic_cast<Gym_ItemHammer*>(Game()->script_ItemController->GetItem(ITEMS::hammer));
     }
@@ -103,7 +93,6 @@ protected:
     }
     void RubOnce(int i) { bench.MouseMove(At(Vec3{spot.x + (i % 2 ? 40.0f : -40.0f), spot.y, 0.0f})); }
 
-    Bench bench;
     Vec3 spot;
     Teeth_Skin::EMOTION_TYPE emotionWhenClean = Teeth_Skin::EMOTION_TYPE::normal;
 };

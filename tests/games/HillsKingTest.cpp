@@ -15,6 +15,7 @@
 #include "games/HillsKing/HillsKing_Hands.h"
 #include "games/HillsKing/HillsKing_Microbe.h"
 #include "games/HillsKing/HillsKing_MicrobeController.h"
+#include "games/GameFixture.h"
 #include "input/TouchableObjectController.h"
 #include "platform/bones/BoneAnimation.h"
 #include "platform/core/GameObject.h"
@@ -45,19 +46,11 @@ TEST(HillsKingPaths, NearerPathsCarryBiggerFasterMicrobes) {
 }
 
 // The whole program on the "HillsKing" scene, tapped with the mouse.
-class HillsKingTest : public ::testing::Test {
+class HillsKingTest : public gamestest::GameTest<HillsKing_General> {
 protected:
-    HillsKingTest() : bench(1280, 720) {
-        RunState::Current().layout = {};
-        Random::Seed(19);
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(HillsKing_General::kSceneName);
-        // The controller starts in the first frame.
-        bench.Frames(1);
-    }
-    ~HillsKingTest() override { RunState::Current().layout = {}; }
+    // The controller starts in the first frame.
+    HillsKingTest() : GameTest({.seed = 19, .frames = 1}) {}
 
-    HillsKing_General* Game() const { return enginetest::Present<HillsKing_General>(); }
     HillsKing_MicrobeController* Microbes() const { return Game()->script_HillsKing_MicrobeController.Get(); }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
@@ -77,7 +70,6 @@ protected:
     static float PuffAlpha(const HillsKing_Hands* hand) { return hand->script_Puf->spritePuf->Color().a; }
     Vec2 At(const HillsKing_Microbe* m) const { return bench.ToScreen(m->BonePosition("Body")); }
 
-    Bench bench;
 };
 
 TEST_F(HillsKingTest, TheCowboyLandsOnTheHilltopDrawsBothRevolversAndOnlyThenMicrobesCome) {

@@ -8,13 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "app/GameScenes.h"
 #include "app/Loading_General.h"
-#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Memory/Memory_Car.h"
 #include "games/Memory/Memory_General.h"
 #include "games/Memory/Memory_House.h"
+#include "games/GameFixture.h"
 #include "input/PopUp_Buttons.h"
 #include "input/TouchableObjectController.h"
 #include "platform/core/Random.h"
@@ -27,7 +26,6 @@
 #include "teeth/Teeth_Skin.h"
 
 using namespace engine;
-using enginetest::Bench;
 using EMOTION = Teeth_Skin::EMOTION_TYPE;
 
 namespace {
@@ -112,16 +110,10 @@ TEST(MemoryLayout, ATidyGridOfTwoRowsInsideTheViewClearOfTheHomeButtonAndOfEachO
 }
 
 // The whole program on the "Memory" scene, tapped with the mouse.
-class MemoryTest : public ::testing::Test {
+class MemoryTest : public gamestest::GameTest<Memory_General> {
 protected:
-    explicit MemoryTest(int width = 1280, int height = 720) : bench(width, height) {
-        RunState::Current().layout = {};
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(Memory_General::kSceneName);
-    }
-    ~MemoryTest() override { RunState::Current().layout = {}; }
+    explicit MemoryTest(int width = 1280, int height = 720) : GameTest({.width = width, .height = height}) {}
 
-    Memory_General* Game() const { return enginetest::Present<Memory_General>(); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     std::vector<Memory_House*> Houses() const { return Game()->List_House(); }
     // Every house has landed and is still; the child may tap.
@@ -163,7 +155,6 @@ protected:
         ASSERT_TRUE(bench.FramesUntil([&] { return first->IsSuccess() && second->IsSuccess(); }, 3.0f));
     }
 
-    Bench bench;
 };
 
 TEST_F(MemoryTest, TapsAreIgnoredUntilTheRevealHasClosedAndEveryLookLivesInTwoHouses) {

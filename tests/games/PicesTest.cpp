@@ -14,6 +14,7 @@
 #include "input/TouchableObjectController.h"
 #include "platform/render/TextureAtlas.h"
 #include "games/ItemsAtShowPlaces.h"
+#include "games/GameFixture.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
@@ -27,16 +28,10 @@ using TEETH = Teeth_Skin::TEETH_TYPE;
 namespace {
 
 // The whole program on the "Pices" scene, dragged with the mouse.
-class PicesTest : public ::testing::Test {
+class PicesTest : public gamestest::GameTest<Pices_General> {
 protected:
-    PicesTest() : bench(1280, 720) {
-        RunState::Current().layout = {};
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(Pices_General::kSceneName);
-    }
-    ~PicesTest() override { RunState::Current().layout = {}; }
+    PicesTest() = default;
 
-    Pices_General* Game() const { return enginetest::Present<Pices_General>(); }
     TouchableObjectController* Dispatcher() const { return Game()->script_TouchableObjectController.Get(); }
     static Pices_TeethSkinMaker* Maker(const Teeth_General* t) { return t->Owner()->GetComponent<Pices_TeethSkinMaker>(); }
     std::vector<Pices_Part*> Pieces() const {
@@ -77,7 +72,6 @@ protected:
         }
     }
 
-    Bench bench;
 };
 
 TEST_F(PicesTest, NoTouchCountsUntilThePiecesAreUpAndEachToothMissesOnePieceOfItsBody) {

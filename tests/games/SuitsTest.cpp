@@ -8,37 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
 #include "app/Loading_General.h"
-#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Suits/Suits_General.h"
 #include "games/Suits/Suits_Item.h"
 #include "games/ItemsAtShowPlaces.h"
-#include "platform/core/Random.h"
+#include "games/GameFixture.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 
 using namespace engine;
-using enginetest::Bench;
 using EMOTION = Teeth_Skin::EMOTION_TYPE;
 
 namespace {
 
 // The whole program on the "Suits" scene, played with the mouse.
-class SuitsTest : public ::testing::Test {
+class SuitsTest : public gamestest::GameTest<Suits_General> {
 protected:
     // With a seed of its own when `seed` is not negative.
-    explicit SuitsTest(int seed = -1) : bench(1280, 720) {
-        RunState::Current().layout = {};
-        if (seed >= 0) Random::Seed(static_cast<std::uint64_t>(seed));
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(Suits_General::kSceneName);
-    }
-    ~SuitsTest() override { RunState::Current().layout = {}; }
+    explicit SuitsTest(int seed = -1) : GameTest({.seed = seed}) {}
 
-    Suits_General* Game() const { return enginetest::Present<Suits_General>(); }
 
     Vec2 Screen(const Vec3& world) const { return bench.ToScreen(world); }
     static Vec3 Centre(const Teeth_General* t) { return t->script_Teeth_Skin->selfAnim->WorldBounds().center; }
@@ -59,7 +49,6 @@ protected:
         return b && b->Visible();
     }
 
-    Bench bench;
 };
 
 TEST_F(SuitsTest, EveryToothWearsItsOwnCostumeAndHasLostOnePieceThatFitsOnlyIt) {

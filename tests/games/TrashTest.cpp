@@ -4,38 +4,28 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/GameScenes.h"
 #include "app/Loading_General.h"
-#include "app/RunState.h"
 #include "app/UsefulFeatures.h"
 #include "games/Trash/Trash_General.h"
 #include "games/Trash/Trash_Product.h"
 #include "games/Trash/Trash_Trash.h"
+#include "games/GameFixture.h"
 #include "support/Bench.h"
 #include "teeth/Teeth_Action.h"
 #include "teeth/Teeth_General.h"
 #include "teeth/Teeth_Skin.h"
 
 using namespace engine;
-using enginetest::Bench;
 using EMOTION = Teeth_Skin::EMOTION_TYPE;
 
 namespace {
 
 // The whole program on the "Trash" scene, played with the mouse; the frame is read only to know
 // where the food is.
-class TrashTest : public ::testing::Test {
+class TrashTest : public gamestest::GameTest<Trash_General> {
 protected:
-    TrashTest() : bench(1280, 720) {
-        RunState::Current().layout = {};
-        app::RegisterGameScenes(bench.Eng().Scenes());
-        bench.Load(Trash_General::kSceneName);
-        bench.Frames(1);
-    }
-    ~TrashTest() override { RunState::Current().layout = {}; }
+    TrashTest() : GameTest({.frames = 1}) {}
 
-    // Throws (the case fails, and the rest go on) once the game has gone: the scene completed.
-    Trash_General* Game() const { return enginetest::Present<Trash_General>(); }
     Teeth_General* Tooth() const { return Game()->script_Teeth_General.Get(); }
     Teeth_Skin* Skin() const { return Tooth()->script_Teeth_Skin.Get(); }
     Trash_Trash* Bin() const { return Game()->script_Trash_Trash.Get(); }
@@ -64,7 +54,6 @@ protected:
                bench.FramesUntil([action] { return action->CurrentAction() == Teeth_Action::ACTION_TYPE::none; }, 5.0f);
     }
 
-    mutable Bench bench;
 };
 
 TEST_F(TrashTest, TheToothAndTheBinStandInTheSideZonesAndFoodFallsDownTheMiddle) {
