@@ -94,17 +94,17 @@ constexpr TextureBudget kGymBudget{16, 52};
 // The one table of levels. A mini-game gets its scene by giving its row a builder (see SceneBuilder
 // for the convention every builder keeps); the rows stay in level order, the menu last.
 constexpr std::array<GameLevel, 11> kLevels{{
-    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, kFindItemEffects, kFindItemAtlases, kFindItemBudget},
-    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, kCleanEffects, kCleanAtlases, kCleanBudget},
-    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, kTrashEffects, kTrashAtlases, kTrashBudget},
-    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, kBeachEffects, kBeachAtlases, kBeachBudget},
-    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, kSuitsEffects, kSuitsAtlases, kSuitsBudget},
-    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, kHillsKingEffects, kHillsKingAtlases, kHillsKingBudget},
-    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, kExtraItemEffects, kExtraItemAtlases, kExtraItemBudget},
-    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, kImageEffects, kImageAtlases, kImageBudget},
-    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, kPicesEffects, kPicesAtlases, kPicesBudget},
-    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, kMemoryEffects, kMemoryAtlases, kMemoryBudget},
-    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, kMenuEffects, kMenuAtlases, kMenuBudget, atlas::kMenuLooks},
+    {GAMES_LEVEL::FindItem, "FindItem", &FindItem_General::BuildScene, MUSIC_TYPE::MUSIC_1, kFindItemEffects, kFindItemAtlases, kFindItemBudget},
+    {GAMES_LEVEL::Clean, "Clean", &Clean_General::BuildScene, MUSIC_TYPE::MUSIC_2, kCleanEffects, kCleanAtlases, kCleanBudget},
+    {GAMES_LEVEL::Trash, "Trash", &Trash_General::BuildScene, MUSIC_TYPE::MUSIC_3, kTrashEffects, kTrashAtlases, kTrashBudget},
+    {GAMES_LEVEL::Beach, "Beach", &Beach_General::BuildScene, MUSIC_TYPE::MUSIC_4, kBeachEffects, kBeachAtlases, kBeachBudget},
+    {GAMES_LEVEL::Suits, "Suits", &Suits_General::BuildScene, MUSIC_TYPE::MUSIC_1, kSuitsEffects, kSuitsAtlases, kSuitsBudget},
+    {GAMES_LEVEL::HillsKing, "HillsKing", &HillsKing_General::BuildScene, MUSIC_TYPE::MUSIC_3, kHillsKingEffects, kHillsKingAtlases, kHillsKingBudget},
+    {GAMES_LEVEL::ExtraItem, "ExtraItem", &FindExtra_General::BuildScene, MUSIC_TYPE::MUSIC_4, kExtraItemEffects, kExtraItemAtlases, kExtraItemBudget},
+    {GAMES_LEVEL::Image, "Image", &Image_General::BuildScene, MUSIC_TYPE::MUSIC_1, kImageEffects, kImageAtlases, kImageBudget},
+    {GAMES_LEVEL::Pices, "Pices", &Pices_General::BuildScene, MUSIC_TYPE::MUSIC_2, kPicesEffects, kPicesAtlases, kPicesBudget},
+    {GAMES_LEVEL::Memory, "Memory", &Memory_General::BuildScene, MUSIC_TYPE::MUSIC_5, kMemoryEffects, kMemoryAtlases, kMemoryBudget},
+    {GAMES_LEVEL::Menu, "Menu", &MainMenu_General::BuildScene, MainMenu_General::kMusic, kMenuEffects, kMenuAtlases, kMenuBudget, atlas::kMenuLooks},
 }};
 
 constexpr std::array<GameScene, 1> kSceneOnly{{
@@ -170,6 +170,11 @@ const char* SceneLooksAtlas(std::string_view sceneName) {
 const char* LevelSceneName(GAMES_LEVEL level) {
     const GameLevel* row = FindGameLevel(level);
     return row ? row->sceneName : kLevels.back().sceneName;
+}
+
+MUSIC_TYPE LevelMusic(GAMES_LEVEL level) {
+    const GameLevel* row = FindGameLevel(level);
+    return row ? row->music : MUSIC_TYPE::NONE;
 }
 
 }  // namespace app

@@ -30,6 +30,9 @@ struct GameLevel {
     // Null while the level's scene is not built: the scene is then not registered, and loading the
     // level through "Loading" comes back to the menu.
     SceneBuilder builder;
+    // The music its scene starts as it begins: read and decoded on the worker while the scene loads,
+    // and handed to the game's controller (the menu plays its own).
+    MUSIC_TYPE music = MUSIC_TYPE::NONE;
     // The effects the scene plays (besides the common bell): decoded as the scene is built, so a
     // child's first tap does not wait for a decode.
     std::span<const SOUND_TYPE> soundEffects = {};
@@ -52,6 +55,8 @@ std::span<const GameLevel> MiniGameLevels();
 const GameLevel* FindGameLevel(GAMES_LEVEL level);
 // The scene name of a level; the menu's for none, COUNT and any value outside the enumeration.
 const char* LevelSceneName(GAMES_LEVEL level);
+// The music of a level's row; none for none, COUNT and any value outside the enumeration.
+MUSIC_TYPE LevelMusic(GAMES_LEVEL level);
 
 // A game scene without a level of its own (the gym): registered like the levels' scenes, but
 // nothing in the game's flow loads it; the developer test scene and `--level` start it by name.

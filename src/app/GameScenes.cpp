@@ -15,11 +15,12 @@
 #include "audio/AudioController.h"
 #include "games/Games_General.h"
 #include "games/Image/Image_General.h"
-#include "menu/MainMenu_General.h"
 #include "localization/Localization.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/BackgroundWorker.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/PictureStore.h"
 #include "platform/storage/ShareSheet.h"
 #include "textures/SpriteTexturesController.h"
@@ -49,6 +50,10 @@ engine::SceneManager::Builder WithRunObjects(const char* scene, SceneBuilder bui
         AudioController::PreloadSoundEffects(soundEffects, scene, music);
         EnsureSkinRegistry();
         build();
+        // The game's controller starts the music its row names; the menu plays its own.
+        for (const auto& root : engine::Engine::Current().ActiveScene().RootObjects()) {
+            if (auto* game = root->GetComponent<Games_General>()) game->music = music;
+        }
         // After the build, which may ask for the registry itself: the teeth dress as they start.
         ServeLooksFrom(SceneLooksAtlas(scene));
     };
@@ -77,11 +82,6 @@ void PrefetchSceneAtlases(engine::AsyncOperation& op) {
 
 constexpr SOUND_TYPE kIntroEffects[] = {SOUND_TYPE::AHH, SOUND_TYPE::LAUGH};
 
-// The music a level's scene starts as it begins: the menu's, or the mini-game's (Games_General).
-MUSIC_TYPE LevelSceneMusic(GAMES_LEVEL level) {
-    return level == GAMES_LEVEL::Menu ? MainMenu_General::kMusic : static_cast<MUSIC_TYPE>(Games_General::LevelMusic(level));
-}
-
 struct SceneSounds {
     std::span<const SOUND_TYPE> effects;
     MUSIC_TYPE music = MUSIC_TYPE::NONE;
@@ -100,9 +100,9 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     add(FirstLoad_General::kSceneName, FirstLoad_General::BuildScene, {kIntroEffects});
     add(Loading_General::kSceneName, Loading_General::BuildScene, {});
     for (const GameLevel& row : GameLevels()) {
-        if (row.builder) add(row.sceneName, row.builder, {row.soundEffects, LevelSceneMusic(row.level)});
+        if (row.builder) add(row.sceneName, row.builder, {row.soundEffects, row.music});
     }
-    for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, {row.soundEffects, LevelSceneMusic(row.musicOf)});
+    for (const GameScene& row : SceneOnlyGames()) add(row.sceneName, row.builder, {row.soundEffects, LevelMusic(row.musicOf)});
 
     // As one of these scenes starts to load, its atlases are decoded on the worker (first: the
     // intro's picture is what the first frames wait for), and particles and bone animations show

@@ -170,25 +170,8 @@ void Games_General::HideHint() {
     if (TutorialObject* hand = script_Tutorial.Get()) hand->Hide();
 }
 
-int Games_General::LevelMusic(GAMES_LEVEL level) {
-    switch (level) {
-        case GAMES_LEVEL::FindItem:
-        case GAMES_LEVEL::Suits:
-        case GAMES_LEVEL::Image: return static_cast<int>(MUSIC_TYPE::MUSIC_1);
-        case GAMES_LEVEL::Clean:
-        case GAMES_LEVEL::Pices: return static_cast<int>(MUSIC_TYPE::MUSIC_2);
-        case GAMES_LEVEL::Trash:
-        case GAMES_LEVEL::HillsKing: return static_cast<int>(MUSIC_TYPE::MUSIC_3);
-        case GAMES_LEVEL::Memory: return static_cast<int>(MUSIC_TYPE::MUSIC_5);
-        case GAMES_LEVEL::Beach:
-        case GAMES_LEVEL::ExtraItem: return static_cast<int>(MUSIC_TYPE::MUSIC_4);
-        default: return static_cast<int>(MUSIC_TYPE::NONE);
-    }
-}
-
 void Games_General::PlaySound() {
     AudioController* audio = AudioController::Instance();
-    const auto music = static_cast<MUSIC_TYPE>(LevelMusic(currentLevel));
     if (music != MUSIC_TYPE::NONE) audio->PlayMusic(music);
     audio->SetVolume(MUSIC_TYPE::ALL, 0.0f);
     audio->FadeAudioByType(MUSIC_TYPE::ALL, AudioController::FADE_TYPE::fadeIn, 1.0f, 0.0f);

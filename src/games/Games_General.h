@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GAMES_LEVEL.h"
+#include "audio/SoundTypes.h"
 #include "games/Games_Hint.h"
 #include "input/TouchHandler.h"
 #include "platform/core/Component.h"
@@ -59,6 +60,9 @@ public:
     ButtonPrefab prefab_ButtonsMainMenu;
     std::int32_t MAX_ROUND_COUNT = 4;
     GAMES_LEVEL currentLevel = GAMES_LEVEL::none;
+    // What it starts as it begins: the level table's music for its row, handed over as the scene is
+    // built (the frame sits below the table).
+    MUSIC_TYPE music = MUSIC_TYPE::NONE;
     engine::Ref<Games_CompleteEffect> script_CompleteEffect;
     // The ghost hand that shows the next useful move; the frame makes one when the scene sets none.
     engine::Ref<TutorialObject> script_Tutorial;
@@ -196,8 +200,6 @@ public:
     std::vector<engine::Vec2> GetTeethGridSize(float scale, engine::Vec2 gap) const;
     engine::Vec2 GetTeethsAreaSize(float scale, engine::Vec2 gap) const;
 
-    // The music of a level: 0 (none) for levels without one.
-    static int LevelMusic(GAMES_LEVEL level);
     // Whether the celebration has begun; nothing of the round loop starts after it.
     bool IsGameComplete() const { return isGameComplete_; }
 

@@ -6,6 +6,7 @@
 #include "app/GameScenes.h"
 #include "app/Loading_General.h"
 #include "audio/AudioController.h"
+#include "audio/PlaySoundClass.h"
 #include "dev/DevScenes.h"
 #include "games/Games_CompleteEffect.h"
 #include "games/Games_General.h"
@@ -94,7 +95,7 @@ TEST(SceneRegistryTest, RegistersTheLevelsThatHaveABuilderAndNoOthers) {
 
 // Every game's scene gets its frame from one place: the controller, named after its scene, plays the
 // level of its row (the gym the level whose music it plays), with the scene's dispatcher, its
-// completion burst and the home button; and the scene has one camera.
+// completion burst and the home button, and starts its row's music; and the scene has one camera.
 TEST(SceneRegistryTest, EveryGameSceneHasItsFrameWired) {
     std::vector<std::pair<std::string, GAMES_LEVEL>> games;
     for (const app::GameLevel& row : app::MiniGameLevels()) {
@@ -120,6 +121,14 @@ TEST(SceneRegistryTest, EveryGameSceneHasItsFrameWired) {
         EXPECT_TRUE(game->script_CompleteEffect);
         EXPECT_TRUE(game->prefab_ButtonsMainMenu);
         EXPECT_EQ(cameras, 1);
+        // It begins with the music of its row, the only place that names a level's music.
+        EXPECT_NE(app::LevelMusic(level), MUSIC_TYPE::NONE);
+        bench.Frames(2);
+        bool music = false;
+        for (const PlaySoundClass& r : AudioController::Instance()->ListPlaySound()) {
+            music |= r.selfAudioType == PlaySoundClass::AUDIO_TYPE::music && r.selfMusicType == app::LevelMusic(level);
+        }
+        EXPECT_TRUE(music);
     }
 }
 
