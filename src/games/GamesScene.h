@@ -64,9 +64,9 @@ Common MakeCommon(const std::string& scene, const Look& look);
 // button.
 void Wire(Games_General& game, GAMES_LEVEL level, const Common& common);
 
-// A game's scene under construction. Its controller is made by the first Game(), after what the
-// builder made of its own: the controller was always the last thing made, so it starts and
-// updates after the parts it drives, and a recorded run plays back the same.
+// A game's scene under construction. Its controller is made by the first Game(), where the builder
+// calls it: after the parts the game makes first, as each builder always made it, so everything
+// starts and updates in the same order and a recorded run plays back to the same state.
 template <class T>
 class Scene {
 public:
@@ -90,7 +90,7 @@ private:
     T* game_ = nullptr;
 };
 
-// The scene of the game controlled by T, playing `level` (its music and what comes after it).
+// The scene of the game controlled by T, playing `level` (which level comes after it).
 template <class T>
 Scene<T> Make(GAMES_LEVEL level, const Look& look) {
     return Scene<T>(level, look);
