@@ -125,6 +125,23 @@ float HalfDrawnWidth(const Games_GeneralItem* item) {
     return half;
 }
 
+// A piece's picture rests clear of the home button and its margin: the top corner places lie beside
+// it, and a tall picture (the cap's frame reaches over its place on the head) would come under it.
+Vec3 ClearOfHome(const Games_GeneralItem* item, Vec3 slot, const TouchableObjectController* d) {
+    const Renderer* keep = d ? d->keepClear.Get() : nullptr;
+    const Renderer* r = item->Owner()->GetComponentInChildren<Renderer>();
+    if (!keep || !r || !keep->Owner()->ActiveInHierarchy()) return slot;
+    const Bounds home = keep->WorldBounds();
+    const float m = d->keepClearMargin;
+    const Bounds picture = r->WorldBounds();
+    const Vec3 at = item->Owner()->Position();
+    const float x = slot.x + picture.center.x - at.x, y = slot.y + picture.center.y - at.y;
+    const bool across = x + picture.extents.x > home.Min().x - m && x - picture.extents.x < home.Max().x + m;
+    const float top = y + picture.extents.y, clearBelow = home.Min().y - m;
+    if (across && top > clearBelow && y - picture.extents.y < home.Max().y + m) slot.y -= top - clearBelow + 1.0f;
+    return slot;
+}
+
 }  // namespace
 
 void Beach_General::GenerateItemPos() {
@@ -143,7 +160,7 @@ void Beach_General::GenerateItemPos() {
     }
     for (Games_GeneralItem* item : items) {
         const int pick = Random::Range(0, static_cast<int>(slots.size()));
-        const Vec3 slot = slots[static_cast<std::size_t>(pick)];
+        const Vec3 slot = ClearOfHome(item, slots[static_cast<std::size_t>(pick)], Dispatcher());
         slots.erase(slots.begin() + pick);
         item->SetShowPos(slot);
         // Waiting wholly beyond the view's own edge, not the layout's: a screen wider than the layout
